@@ -1,0 +1,7 @@
+#include "calcstate.h"
+
+namespace mirtal {
+
+TCalcState CalcState;
+
+}  // namespace mirtal

@@ -1,0 +1,39 @@
+#pragma once
+// One calculation from a fresh start: a zero state, an empty speeds table and
+// a tooth table with its header row and 9 rows, as the window has them when
+// the program starts. Used by the command-line front end and by everything
+// that needs to know what a given set of inputs produces.
+
+#include "calcstate.h"
+#include "platform/memorycontrols.h"
+#include "run.h"
+
+#include <optional>
+#include <vector>
+
+namespace mirtal {
+
+constexpr int ToothTableInitialRows = 9;
+
+// The six inputs; a list left empty (nullopt) has no selection.
+struct RunRequest {
+    Text in, min;
+    std::optional<Text> speeds, ratio, decomposition, variant;
+};
+
+struct FreshRun {
+    bool completed = false;
+    std::int32_t marker = 0;
+    std::optional<Text> message;  // the error box the run ended with
+    std::optional<Text> error;    // the conversion error of a malformed list item
+    std::vector<Text> warnings;   // shown after a completed run
+    Text editIn, editMin;         // the edits after normalisation
+    RunInputs inputs;             // what the run was given, as the report prints it
+    TCalcState state;
+    MemoryTable speedsTable{SpeedsTableCols, SpeedsTableRows};
+    MemoryTable toothTable{6, ToothTableInitialRows};
+};
+
+FreshRun RunFresh(const RunRequest& request);
+
+}  // namespace mirtal

@@ -1,0 +1,135 @@
+#include "teeth.h"
+
+#include "platform/format.h"
+
+#include <cmath>
+#include <limits>
+
+namespace mirtal {
+
+namespace {
+
+bool withinRatioLimit(Extended u) { return u >= 0.25L && u <= 2.0L; }
+
+struct Pair {
+    Int16 power = 0;  // the ratio is Fi^power
+    Extended u = 0;
+    bool representable = true;  // the power fits the exponent's 16 bits
+};
+
+// The pairs of group i, slowest first: each next one GroupChar[i] steps faster.
+std::vector<Pair> groupPairs(int i, const GroupArray& reductions, const TCalcState& state)
+{
+    std::vector<Pair> pairs;
+    std::int32_t exponent = reductions[i];
+    for (int k = 1; k <= state.GroupSize[i]; ++k) {
+        if (k > 1)
+            exponent -= state.GroupChar[i];
+        Pair pair;
+        pair.representable = -exponent >= std::numeric_limits<Int16>::min() &&
+                             -exponent <= std::numeric_limits<Int16>::max();
+        if (pair.representable) {
+            pair.power = static_cast<Int16>(-exponent);
+            pair.u = Power(state.Fi, pair.power);
+        }
+        pairs.push_back(pair);
+    }
+    return pairs;
+}
+
+bool pairWithinLimit(const Pair& pair) { return pair.representable && withinRatioLimit(pair.u); }
+
+void writeRow(StringTable& table, int row, int group, const Pair& pair, Int16 z1, Int16 z2, Int16 S)
+{
+    if (row >= table.rowCount())
+        table.setRowCount(row + 1);
+    table.setCell(0, row, intToText(group) + U"-" + intToText(group + 1));
+    table.setCell(1, row, formatRatio(pair.u));
+    table.setCell(2, row, intToText(pair.power));
+    table.setCell(3, row, intToText(z1));
+    table.setCell(4, row, intToText(z2));
+    table.setCell(5, row, intToText(S));
+}
+
+}  // namespace
+
+Extended Power(Extended base, Extended exponent) { return std::exp(exponent * std::log(base)); }
+
+bool FitTeeth(Int16& z1, Int16& z2, Int16 S, Extended u, const TCalcState& state)
+{
+    const Extended sum = S;
+    z1 = static_cast<Int16>(std::nearbyint(sum * u / (u + 1)));
+    z2 = static_cast<Int16>(std::nearbyint(sum / (u + 1)));
+    // All pairs of a group share one centre distance: a pair whose teeth do not
+    // add up to the group's sum does not fit, however close its ratio.
+    if (z1 + z2 != S)
+        return false;
+    return std::fabs(static_cast<Extended>(z1) / z2 - u) <= (state.Fi - 1) / 10;
+}
+
+std::vector<GroupWithoutExactSum> CalcTeeth(const GroupArray& reductions, StringTable& table,
+                                            TCalcState& state)
+{
+    std::vector<GroupWithoutExactSum> fallbacks;
+    int rowBase = 1;
+    for (int i = 1; i <= state.GroupCount; ++i) {
+        const std::vector<Pair> pairs = groupPairs(i, reductions, state);
+        bool fitted = false;
+        for (Int16 S = MinToothSum; S <= MaxToothSum && !fitted; ++S) {
+            fitted = true;
+            for (std::size_t k = 0; k < pairs.size(); ++k) {
+                if (!pairWithinLimit(pairs[k])) {
+                    state.RatioError = true;
+                    return fallbacks;
+                }
+                Int16 z1 = 0, z2 = 0;
+                if (!FitTeeth(z1, z2, S, pairs[k].u, state)) {
+                    fitted = false;
+                    break;
+                }
+                writeRow(table, rowBase + static_cast<int>(k), i, pairs[k], z1, z2, S);
+            }
+        }
+        if (!fitted) {
+            // No sum fits. The pairs the search never reached must still obey
+            // the ratio limit; then the group takes the sum whose worst pair
+            // deviates least (the smaller sum on a tie).
+            for (const Pair& pair : pairs) {
+                if (!pairWithinLimit(pair)) {
+                    state.RatioError = true;
+                    return fallbacks;
+                }
+            }
+            GroupWithoutExactSum best{i, 0, std::numeric_limits<Extended>::infinity()};
+            for (Int16 S = MinToothSum; S <= MaxToothSum; ++S) {
+                Extended worst = 0;
+                bool sumsMatch = true;
+                for (const Pair& pair : pairs) {
+                    Int16 z1 = 0, z2 = 0;
+                    FitTeeth(z1, z2, S, pair.u, state);
+                    if (z1 + z2 != S) {
+                        sumsMatch = false;
+                        break;
+                    }
+                    worst = std::fmax(worst, std::fabs(static_cast<Extended>(z1) / z2 - pair.u));
+                }
+                if (sumsMatch && worst < best.deviation) {
+                    best.sum = S;
+                    best.deviation = worst;
+                }
+            }
+            if (best.sum == 0)
+                best.sum = MinToothSum;  // every sum splits some pair unevenly: cannot happen for u in range
+            for (std::size_t k = 0; k < pairs.size(); ++k) {
+                Int16 z1 = 0, z2 = 0;
+                FitTeeth(z1, z2, best.sum, pairs[k].u, state);
+                writeRow(table, rowBase + static_cast<int>(k), i, pairs[k], z1, z2, best.sum);
+            }
+            fallbacks.push_back(best);
+        }
+        rowBase += static_cast<int>(pairs.size());
+    }
+    return fallbacks;
+}
+
+}  // namespace mirtal

@@ -1,0 +1,181 @@
+#include "cli.h"
+
+#include "calc/freshrun.h"
+#include "output.h"
+#include "platform/qt/qttext.h"
+
+#include <QCommandLineParser>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <optional>
+#include <string>
+
+namespace mirtal::cli {
+
+namespace {
+
+struct Options {
+    QCommandLineOption help{{"h", "help"}, "Показать эту справку."};
+    QCommandLineOption in{"in", "Частота вращения на входе, об/мин (текст поля ввода).", "ТЕКСТ"};
+    QCommandLineOption min{"min", "Минимальная частота вращения на выходе, об/мин.", "ТЕКСТ"};
+    QCommandLineOption speeds{"speeds", "Число скоростей (элемент списка).", "ТЕКСТ"};
+    QCommandLineOption ratio{"ratio", "Элемент списка показателя прогрессии, например «1,26 - универсальные».",
+                             "ТЕКСТ"};
+    QCommandLineOption decomposition{"decomposition", "Разложение числа скоростей, например «3x2x2».", "ТЕКСТ"};
+    QCommandLineOption variant{"variant", "Структурный вариант, например «1-3-2».", "ТЕКСТ"};
+    QCommandLineOption json{"json", "Вывести результат одним объектом JSON."};
+    QCommandLineOption batch{"batch", "Читать по одному объекту JSON на строку со стандартного ввода."};
+
+    QList<QCommandLineOption> all() const
+    {
+        return {help, in, min, speeds, ratio, decomposition, variant, json, batch};
+    }
+};
+
+void write(std::FILE* stream, const std::string& text)
+{
+    std::fwrite(text.data(), 1, text.size(), stream);
+    std::fflush(stream);
+}
+
+void writeJsonLine(std::FILE* out, const QJsonObject& object)
+{
+    write(out, QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString() + "\n");
+}
+
+std::string helpText(const Options& options)
+{
+    std::string text = "Использование: mirtal-calc [параметры]\n"
+                       "Расчёт кинематики коробки скоростей (подач).\n\nПараметры:\n";
+    for (const QCommandLineOption& option : options.all()) {
+        QString names;
+        for (const QString& name : option.names())
+            names += (names.isEmpty() ? "" : ", ") + QString(name.size() == 1 ? "-" : "--") + name;
+        if (!option.valueName().isEmpty())
+            names += " " + option.valueName();
+        text += "  " + names.leftJustified(28).toStdString() + " " + option.description().toStdString() + "\n";
+    }
+    return text;
+}
+
+std::optional<Text> listValue(const QCommandLineParser& parser, const QCommandLineOption& option)
+{
+    if (!parser.isSet(option))
+        return std::nullopt;
+    return fromQString(parser.value(option));
+}
+
+RunRequest requestFromOptions(const QCommandLineParser& parser, const Options& o)
+{
+    return {fromQString(parser.value(o.in)), fromQString(parser.value(o.min)), listValue(parser, o.speeds),
+            listValue(parser, o.ratio),       listValue(parser, o.decomposition), listValue(parser, o.variant)};
+}
+
+// A batch line as a request, or the reason it is not one.
+std::optional<RunRequest> requestFromJson(const QByteArray& line, QString& why)
+{
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(line, &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        why = "строка не является JSON: " + parseError.errorString();
+        return std::nullopt;
+    }
+    if (!document.isObject()) {
+        why = "ожидался объект JSON";
+        return std::nullopt;
+    }
+    const QJsonObject object = document.object();
+    RunRequest request;
+    auto text = [&](const char* key, Text& target) {
+        const QJsonValue value = object.value(key);
+        if (value.isUndefined() || value.isNull())
+            return true;
+        if (!value.isString()) {
+            why = QString("значение «%1» должно быть строкой").arg(key);
+            return false;
+        }
+        target = fromQString(value.toString());
+        return true;
+    };
+    auto item = [&](const char* key, std::optional<Text>& target) {
+        Text value;
+        const bool given = !object.value(key).isUndefined() && !object.value(key).isNull();
+        if (!text(key, value))
+            return false;
+        if (given)
+            target = value;
+        return true;
+    };
+    if (!text("in", request.in) || !text("min", request.min) || !item("speeds", request.speeds) ||
+        !item("ratio", request.ratio) || !item("decomposition", request.decomposition) ||
+        !item("variant", request.variant))
+        return std::nullopt;
+    return request;
+}
+
+int runBatch(std::FILE* in, std::FILE* out, std::FILE* err)
+{
+    std::string line;
+    int c = 0;
+    bool pending = false;
+    auto flushLine = [&] {
+        QString why;
+        const auto request = requestFromJson(QByteArray::fromStdString(line), why);
+        writeJsonLine(out, request ? resultJson(RunFresh(*request)) : QJsonObject{{"usage", why}});
+        line.clear();
+        pending = false;
+    };
+    while ((c = std::fgetc(in)) != EOF) {
+        if (c == '\n') {
+            flushLine();
+            continue;
+        }
+        line.push_back(static_cast<char>(c));
+        pending = true;
+    }
+    if (pending)
+        flushLine();
+    if (std::ferror(in)) {
+        write(err, "mirtal-calc: не удалось прочитать входные данные пакета\n");
+        return ExitFailed;
+    }
+    return ExitCompleted;
+}
+
+}  // namespace
+
+int runCli(const QStringList& arguments, std::FILE* in, std::FILE* out, std::FILE* err)
+{
+    Options options;
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOptions(options.all());
+    if (!parser.parse(arguments)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        const QString why = unknown.isEmpty() ? "неверные параметры: " + parser.errorText()
+                                              : QString("неизвестный параметр «%1%2»")
+                                                    .arg(unknown.first().size() == 1 ? "-" : "--", unknown.first());
+        write(err, "mirtal-calc: " + why.toStdString() + "\n");
+        return ExitUsage;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        write(err, "mirtal-calc: лишний аргумент «" + parser.positionalArguments().first().toStdString() + "»\n");
+        return ExitUsage;
+    }
+    if (parser.isSet(options.help)) {
+        write(out, helpText(options));
+        return ExitCompleted;
+    }
+    if (parser.isSet(options.batch))
+        return runBatch(in, out, err);
+
+    const FreshRun run = RunFresh(requestFromOptions(parser, options));
+    if (parser.isSet(options.json))
+        write(out, QJsonDocument(resultJson(run)).toJson(QJsonDocument::Indented).toStdString());
+    else
+        write(out, resultText(run));
+    return run.completed ? ExitCompleted : ExitFailed;
+}
+
+}  // namespace mirtal::cli

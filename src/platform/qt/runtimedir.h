@@ -1,0 +1,9 @@
+#pragma once
+
+namespace mirtal {
+
+// Qt wants a private runtime folder and warns on every start without one; give
+// it the folder it would fall back to anyway, so the warning stays away.
+void ensureRuntimeDir();
+
+}  // namespace mirtal
