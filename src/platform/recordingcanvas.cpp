@@ -1,0 +1,70 @@
+#include "recordingcanvas.h"
+
+#include <ostream>
+
+namespace mirtal {
+
+std::ostream& operator<<(std::ostream& os, const CanvasCall& call)
+{
+    static const char* const names[] = {"penColor", "penWidth", "moveTo", "lineTo", "ellipse", "fontSize", "textOut"};
+    os << names[call.op] << '(';
+    switch (call.op) {
+    case CanvasCall::PenColor:
+    case CanvasCall::PenWidth:
+    case CanvasCall::FontSize:
+        os << call.a;
+        break;
+    case CanvasCall::MoveTo:
+    case CanvasCall::LineTo:
+        os << call.a << ", " << call.b;
+        break;
+    case CanvasCall::Ellipse:
+        os << call.a << ", " << call.b << ", " << call.c << ", " << call.d;
+        break;
+    case CanvasCall::TextOut:
+        os << call.a << ", " << call.b << ", \"" << toUtf8(call.text) << '"';
+        break;
+    }
+    return os << ')';
+}
+
+void RecordingCanvas::setPenColor(std::uint32_t rgb)
+{
+    penColor_ = rgb;
+    calls_.push_back({CanvasCall::PenColor, static_cast<int>(rgb)});
+}
+
+void RecordingCanvas::setPenWidth(int width)
+{
+    penWidth_ = width;
+    calls_.push_back({CanvasCall::PenWidth, width});
+}
+
+void RecordingCanvas::moveTo(int x, int y) { calls_.push_back({CanvasCall::MoveTo, x, y}); }
+
+void RecordingCanvas::lineTo(int x, int y) { calls_.push_back({CanvasCall::LineTo, x, y}); }
+
+void RecordingCanvas::ellipse(int x1, int y1, int x2, int y2)
+{
+    calls_.push_back({CanvasCall::Ellipse, x1, y1, x2, y2});
+}
+
+void RecordingCanvas::setFontSize(int points)
+{
+    fontSize_ = points;
+    calls_.push_back({CanvasCall::FontSize, points});
+}
+
+void RecordingCanvas::textOut(int x, int y, const Text& text)
+{
+    calls_.push_back({CanvasCall::TextOut, x, y, 0, 0, text});
+}
+
+int RecordingCanvas::textHeight(const Text&) { return fontSize_ * unitsPerInch_ / 72; }
+
+int RecordingCanvas::textWidth(const Text& text)
+{
+    return static_cast<int>(text.size()) * (textHeight(text) / 2);
+}
+
+}  // namespace mirtal
