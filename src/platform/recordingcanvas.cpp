@@ -31,33 +31,33 @@ std::ostream& operator<<(std::ostream& os, const CanvasCall& call)
 void RecordingCanvas::setPenColor(std::uint32_t rgb)
 {
     penColor_ = rgb;
-    calls_.push_back({CanvasCall::PenColor, static_cast<int>(rgb)});
+    calls_.push_back(CanvasCall::penColor(rgb));
 }
 
 void RecordingCanvas::setPenWidth(int width)
 {
     penWidth_ = width;
-    calls_.push_back({CanvasCall::PenWidth, width});
+    calls_.push_back(CanvasCall::penWidth(width));
 }
 
-void RecordingCanvas::moveTo(int x, int y) { calls_.push_back({CanvasCall::MoveTo, x, y}); }
+void RecordingCanvas::moveTo(int x, int y) { calls_.push_back(CanvasCall::moveTo(x, y)); }
 
-void RecordingCanvas::lineTo(int x, int y) { calls_.push_back({CanvasCall::LineTo, x, y}); }
+void RecordingCanvas::lineTo(int x, int y) { calls_.push_back(CanvasCall::lineTo(x, y)); }
 
 void RecordingCanvas::ellipse(int x1, int y1, int x2, int y2)
 {
-    calls_.push_back({CanvasCall::Ellipse, x1, y1, x2, y2});
+    calls_.push_back(CanvasCall::ellipse(x1, y1, x2, y2));
 }
 
 void RecordingCanvas::setFontSize(int points)
 {
     fontSize_ = points;
-    calls_.push_back({CanvasCall::FontSize, points});
+    calls_.push_back(CanvasCall::fontSize(points));
 }
 
 void RecordingCanvas::textOut(int x, int y, const Text& text)
 {
-    calls_.push_back({CanvasCall::TextOut, x, y, 0, 0, text});
+    calls_.push_back(CanvasCall::textOut(x, y, text));
 }
 
 int RecordingCanvas::textHeight(const Text&) { return fontSize_ * unitsPerInch_ / 72; }
