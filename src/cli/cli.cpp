@@ -1,6 +1,7 @@
 #include "cli.h"
 
 #include "calc/freshrun.h"
+#include "listing.h"
 #include "output.h"
 #include "platform/qt/qttext.h"
 
@@ -26,10 +27,12 @@ struct Options {
     QCommandLineOption variant{"variant", "Структурный вариант, например «1-3-2».", "ТЕКСТ"};
     QCommandLineOption json{"json", "Вывести результат одним объектом JSON."};
     QCommandLineOption batch{"batch", "Читать по одному объекту JSON на строку со стандартного ввода."};
+    QCommandLineOption list{"list", "Показать каталог вариантов и его ошибки."};
+    QCommandLineOption catalogue{"catalogue", "Папка с файлами каталога (по умолчанию текущая).", "ПАПКА", "."};
 
     QList<QCommandLineOption> all() const
     {
-        return {help, in, min, speeds, ratio, decomposition, variant, json, batch};
+        return {help, in, min, speeds, ratio, decomposition, variant, json, batch, list, catalogue};
     }
 };
 
@@ -169,6 +172,11 @@ int runCli(const QStringList& arguments, std::FILE* in, std::FILE* out, std::FIL
     }
     if (parser.isSet(options.batch))
         return runBatch(in, out, err);
+    if (parser.isSet(options.list)) {
+        bool sound = false;
+        write(out, catalogueListing(parser.value(options.catalogue).toStdString(), sound));
+        return sound ? ExitCompleted : ExitFailed;
+    }
 
     const FreshRun run = RunFresh(requestFromOptions(parser, options));
     if (parser.isSet(options.json))

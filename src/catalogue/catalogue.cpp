@@ -1,0 +1,97 @@
+#include "catalogue.h"
+
+#include "platform/lineloader.h"
+
+namespace mirtal {
+
+namespace {
+
+std::string pathIn(const std::string& folder, const char* name)
+{
+    return folder.empty() || folder == "." ? std::string(name) : folder + "/" + name;
+}
+
+}  // namespace
+
+std::optional<Text> LoadCatalogue(const std::string& folder, Catalogue& catalogue)
+{
+    catalogue = {};
+    const std::string speedsPath = pathIn(folder, SpeedsFileName);
+    const std::string variantsPath = pathIn(folder, VariantsFileName);
+    if (!fileExists(variantsPath) || !fileExists(speedsPath))
+        return MissingFilesMessage;
+    // A file that is there but cannot be read ends the start-up as surely as a
+    // missing one: half-loaded lists would offer a catalogue that is not there.
+    struct File {
+        const std::string& path;
+        const char* name;
+        StringList& lines;
+    };
+    for (const File& file : {File{speedsPath, SpeedsFileName, catalogue.CatalogueSpeeds},
+                             File{variantsPath, VariantsFileName, catalogue.CatalogueVariants}}) {
+        auto lines = loadLines(file.path);
+        if (!lines) {
+            catalogue = {};
+            return U"Не удаётся прочитать файл «" + fromUtf8(file.name) + U"»!\rОбратитесь к разработчику!";
+        }
+        file.lines = std::move(*lines);
+    }
+    return std::nullopt;
+}
+
+void FillNumbersOfSpeeds(const Catalogue& catalogue, PickList& CBNumbVel)
+{
+    const StringList& lines = catalogue.CatalogueSpeeds;
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i)
+        if (lines[i] == Separator && lines[i + 1].size() < 3)
+            CBNumbVel.append(lines[i + 1]);
+    CBNumbVel.selectNone();
+}
+
+int FindKeyLine(const StringList& lines, const Text& key)
+{
+    for (std::size_t i = 1; i + 1 < lines.size(); ++i)
+        if (lines[i] == key && lines[i + 1] == Separator && lines[i - 1] == Separator)
+            return static_cast<int>(i);
+    return -1;
+}
+
+StringList BlockItems(const StringList& lines, int keyLine)
+{
+    StringList items;
+    for (std::size_t j = static_cast<std::size_t>(keyLine) + 2; j < lines.size() && lines[j] != Separator; ++j)
+        items.push_back(lines[j]);
+    return items;
+}
+
+int GroupCountOf(const Text& decomposition) { return (static_cast<int>(decomposition.size()) + 1) / 2; }
+
+void CBNumbVelChange(const Catalogue& catalogue, CatalogueLists& lists)
+{
+    if (!lists.CBNumbVel.hasSelection())
+        return;
+    const int keyLine = FindKeyLine(catalogue.CatalogueSpeeds, lists.CBNumbVel.selectedText());
+    if (keyLine < 0)
+        return;
+    lists.CBStupen.removeAll();
+    lists.CBStructure.selectNone();
+    for (const Text& item : BlockItems(catalogue.CatalogueSpeeds, keyLine))
+        lists.CBStupen.append(item);
+}
+
+void CBStupenChange(const Catalogue& catalogue, CatalogueLists& lists)
+{
+    // The test is on the number-of-speeds list: after Clear the kept
+    // decompositions lead nowhere until a number of speeds is picked again.
+    if (!lists.CBNumbVel.hasSelection())
+        return;
+    const Text groups = intToText(GroupCountOf(lists.CBStupen.selectedText()));
+    const int keyLine = FindKeyLine(catalogue.CatalogueVariants, groups);
+    if (keyLine < 0)
+        return;
+    lists.CBStructure.removeAll();
+    for (const Text& item : BlockItems(catalogue.CatalogueVariants, keyLine))
+        lists.CBStructure.append(item);
+}
+
+}  // namespace mirtal

@@ -1,0 +1,63 @@
+#pragma once
+// The variant catalogue: two text files read once at start-up, offered to the
+// user in cascade. Numbers of speeds (the key lines of mirtal.sk) fill
+// CBNumbVel; picking one fills CBStupen with its decompositions; picking a
+// decomposition fills CBStructure with the variants of mirtal.ss for its
+// number of groups. A block is a "*" line, a key line, a "*" line and then its
+// item lines up to the next "*".
+
+#include "platform/controls.h"
+#include "platform/text.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace mirtal {
+
+using StringList = std::vector<Text>;
+
+inline const char* const SpeedsFileName = "mirtal.sk";
+inline const char* const VariantsFileName = "mirtal.ss";
+inline const Text Separator = U"*";
+inline const Text MissingFilesMessage = U"Нет нескольких файлов!\rОбратитесь к разработчику!";
+
+struct Catalogue {
+    StringList CatalogueSpeeds;    // the lines of mirtal.sk
+    StringList CatalogueVariants;  // the lines of mirtal.ss
+};
+
+// The three lists the cascade fills.
+struct CatalogueLists {
+    PickList& CBNumbVel;
+    PickList& CBStupen;
+    PickList& CBStructure;
+};
+
+// Loads both files from `folder`. On failure returns the message to show
+// before the program ends (then the catalogue is left empty): the missing
+// files message, or one naming a file that exists but cannot be read.
+std::optional<Text> LoadCatalogue(const std::string& folder, Catalogue& catalogue);
+
+// Every line shorter than 3 characters directly below a "*" line of mirtal.sk
+// becomes an item of CBNumbVel, in file order; nothing is selected.
+void FillNumbersOfSpeeds(const Catalogue& catalogue, PickList& CBNumbVel);
+
+// After a pick in CBNumbVel: CBStupen gets the decompositions of the picked
+// number of speeds, and CBStructure loses its selection.
+void CBNumbVelChange(const Catalogue& catalogue, CatalogueLists& lists);
+
+// After a pick in CBStupen: CBStructure gets the variants for the picked
+// decomposition's number of groups.
+void CBStupenChange(const Catalogue& catalogue, CatalogueLists& lists);
+
+// The line index of the first key line `key` framed by "*" lines, or -1.
+int FindKeyLine(const StringList& lines, const Text& key);
+
+// The item lines of the block whose key line is `keyLine`.
+StringList BlockItems(const StringList& lines, int keyLine);
+
+// The number of groups a decomposition text stands for, as the cascade counts it.
+int GroupCountOf(const Text& decomposition);
+
+}  // namespace mirtal

@@ -1,0 +1,199 @@
+#include "check.h"
+
+#include "calc/calcstate.h"
+#include "platform/convert.h"
+
+#include <algorithm>
+#include <set>
+
+namespace mirtal {
+
+namespace {
+
+Text quoted(const Text& text) { return U"«" + text + U"»"; }
+
+// Why a text is not `groups` digits at the odd positions with one separator
+// between neighbours, or nothing when it is. `groups` 0 accepts any count.
+std::optional<Text> layoutProblem(const Text& item, int groups)
+{
+    if (item.empty())
+        return Text(U"пустая строка вместо элемента");
+    if (item.size() % 2 == 0)
+        return Text(U"после последней цифры стоит лишний символ");
+    for (std::size_t p = 0; p < item.size(); p += 2)
+        if (item[p] < U'0' || item[p] > U'9')
+            return U"на месте " + intToText(static_cast<long long>(p) + 1) + U" должна стоять цифра";
+    const int count = GroupCountOf(item);
+    if (count > MaxGroups)
+        return U"больше " + intToText(MaxGroups) + U" групп";
+    if (groups > 0 && count != groups)
+        return U"ожидалось " + intToText(groups) + U" чисел, а их " + intToText(count);
+    return std::nullopt;
+}
+
+int productOf(const Text& item)
+{
+    long long product = 1;
+    for (std::size_t p = 0; p < item.size(); p += 2) {
+        product *= item[p] - U'0';
+        if (product > 1000000)
+            return -1;
+    }
+    return static_cast<int>(product);
+}
+
+// The index of the line at which an item of the block at keyLine stands.
+int itemIndex(int keyLine, std::size_t item) { return keyLine + 2 + static_cast<int>(item); }
+
+}  // namespace
+
+std::vector<SpeedsEntry> ListSpeeds(const Catalogue& catalogue)
+{
+    std::vector<SpeedsEntry> entries;
+    const StringList& lines = catalogue.CatalogueSpeeds;
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        if (lines[i] != Separator || lines[i + 1].size() >= 3)
+            continue;
+        const int keyLine = FindKeyLine(lines, lines[i + 1]);
+        entries.push_back({lines[i + 1], keyLine < 0 ? StringList() : BlockItems(lines, keyLine)});
+    }
+    return entries;
+}
+
+std::vector<VariantsEntry> ListVariants(const Catalogue& catalogue)
+{
+    std::vector<VariantsEntry> entries;
+    const StringList& lines = catalogue.CatalogueVariants;
+    std::set<Text> seen;
+    for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
+        if (lines[i - 1] != Separator || lines[i + 1] != Separator || lines[i] == Separator)
+            continue;
+        if (!seen.insert(lines[i]).second || FindKeyLine(lines, lines[i]) != static_cast<int>(i))
+            continue;
+        entries.push_back({lines[i], BlockItems(lines, static_cast<int>(i))});
+    }
+    return entries;
+}
+
+namespace {
+
+struct Block {
+    int keyLine;
+    StringList items;
+};
+
+// The blocks as the file is laid out: separator, key, separator, items up to
+// the next separator. Lines before the first separator belong to none.
+std::vector<Block> blocksOf(const StringList& lines, std::vector<int>& keysWithoutSeparator)
+{
+    std::vector<Block> blocks;
+    std::size_t i = 0;
+    while (i < lines.size() && lines[i] != Separator)
+        ++i;
+    while (i + 1 < lines.size()) {
+        const std::size_t key = i + 1;
+        std::size_t j = key + 1;
+        if (j < lines.size() && lines[j] == Separator) {
+            Block block{static_cast<int>(key), {}};
+            for (++j; j < lines.size() && lines[j] != Separator; ++j)
+                block.items.push_back(lines[j]);
+            blocks.push_back(std::move(block));
+        } else {
+            keysWithoutSeparator.push_back(static_cast<int>(key));
+            while (j < lines.size() && lines[j] != Separator)
+                ++j;
+        }
+        i = j;
+    }
+    return blocks;
+}
+
+}  // namespace
+
+std::vector<CatalogueProblem> CheckCatalogue(const Catalogue& catalogue)
+{
+    std::vector<CatalogueProblem> problems;
+    const StringList& speeds = catalogue.CatalogueSpeeds;
+    const StringList& variants = catalogue.CatalogueVariants;
+    auto speedsProblem = [&](int index, Text what) { problems.push_back({SpeedsFileName, index + 1, std::move(what)}); };
+    auto variantsProblem = [&](int index, Text what) {
+        problems.push_back({VariantsFileName, index + 1, std::move(what)});
+    };
+
+    std::vector<int> unframed;
+    const std::vector<Block> blocks = blocksOf(speeds, unframed);
+    for (const int index : unframed)
+        speedsProblem(index, U"за ключом " + quoted(speeds[static_cast<std::size_t>(index)]) +
+                                 U" нет строки «*»: блок не будет найден");
+
+    std::set<int> keyLines(unframed.begin(), unframed.end());
+    std::set<int> groupCounts;
+    for (const Block& block : blocks) {
+        const Text& key = speeds[static_cast<std::size_t>(block.keyLine)];
+        keyLines.insert(block.keyLine);
+        if (key.size() >= 3) {
+            speedsProblem(block.keyLine, U"ключ " + quoted(key) +
+                                             U" длиннее двух символов: в список чисел скоростей он не попадёт");
+            continue;
+        }
+        const int first = FindKeyLine(speeds, key);
+        if (first != block.keyLine) {
+            speedsProblem(block.keyLine, U"ключ " + quoted(key) + U" повторяется: выбор всегда возьмёт блок из строки " +
+                                             intToText(first + 1));
+            continue;
+        }
+        std::int32_t count = 0;
+        if (!tryStrToInt(key, count) || count < 1 || count > MaxSpeeds) {
+            speedsProblem(block.keyLine,
+                          U"ключ " + quoted(key) + U" не является числом скоростей от 1 до " + intToText(MaxSpeeds));
+            continue;
+        }
+        if (block.items.empty())
+            speedsProblem(block.keyLine, U"в блоке " + quoted(key) + U" нет ни одного разложения");
+        for (std::size_t k = 0; k < block.items.size(); ++k) {
+            const Text& item = block.items[k];
+            const int line = itemIndex(block.keyLine, k);
+            if (const auto why = layoutProblem(item, 0)) {
+                speedsProblem(line, U"разложение " + quoted(item) + U": " + *why);
+                continue;
+            }
+            if (productOf(item) != count)
+                speedsProblem(line, U"разложение " + quoted(item) + U" не даёт " + key + U" скоростей");
+            groupCounts.insert(GroupCountOf(item));
+        }
+    }
+    if (blocks.empty())
+        problems.push_back({SpeedsFileName, 0, U"нет ни одного блока чисел скоростей"});
+
+    // The list of numbers takes every short line below a separator, keys or not.
+    for (std::size_t i = 0; i + 1 < speeds.size(); ++i) {
+        const int index = static_cast<int>(i) + 1;
+        if (speeds[i] != Separator || speeds[i + 1].size() >= 3 || keyLines.count(index))
+            continue;
+        const int found = FindKeyLine(speeds, speeds[i + 1]);
+        speedsProblem(index, quoted(speeds[i + 1]) + U" стоит сразу под строкой «*» и попадёт в список чисел скоростей, " +
+                                 (found < 0 ? Text(U"но выбор ничего не изменит")
+                                            : U"а выбор возьмёт блок из строки " + intToText(found + 1)));
+    }
+
+    for (const int groups : groupCounts) {
+        const Text key = intToText(groups);
+        const int keyLine = FindKeyLine(variants, key);
+        if (keyLine < 0) {
+            problems.push_back({VariantsFileName, 0, U"нет блока вариантов для " + key + U" групп"});
+            continue;
+        }
+        const StringList items = BlockItems(variants, keyLine);
+        if (items.empty())
+            variantsProblem(keyLine, U"в блоке " + quoted(key) + U" нет ни одного варианта");
+        for (std::size_t k = 0; k < items.size(); ++k)
+            if (const auto why = layoutProblem(items[k], groups))
+                variantsProblem(itemIndex(keyLine, k), U"вариант " + quoted(items[k]) + U": " + *why);
+    }
+    std::stable_sort(problems.begin(), problems.end(), [](const CatalogueProblem& a, const CatalogueProblem& b) {
+        return std::string(a.file) == b.file ? a.line < b.line : std::string(a.file) > b.file;
+    });
+    return problems;
+}
+
+}  // namespace mirtal

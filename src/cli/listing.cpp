@@ -1,0 +1,54 @@
+#include "listing.h"
+
+#include "catalogue/check.h"
+
+#include <algorithm>
+
+namespace mirtal::cli {
+
+namespace {
+
+std::string joined(const StringList& items)
+{
+    Text text;
+    for (const Text& item : items)
+        text += (text.empty() ? U"" : U", ") + item;
+    return toUtf8(text);
+}
+
+std::string lines(Text message)
+{
+    std::replace(message.begin(), message.end(), U'\r', U'\n');
+    return toUtf8(message) + "\n";
+}
+
+}  // namespace
+
+std::string catalogueListing(const std::string& folder, bool& sound)
+{
+    Catalogue catalogue;
+    if (const auto failure = LoadCatalogue(folder, catalogue)) {
+        sound = false;
+        return lines(*failure);
+    }
+    std::string out = "Числа скоростей (" + std::string(SpeedsFileName) + "):\n";
+    for (const SpeedsEntry& entry : ListSpeeds(catalogue))
+        out += "  " + toUtf8(entry.key) + ": " + joined(entry.decompositions) + "\n";
+    out += "Структурные варианты (" + std::string(VariantsFileName) + "):\n";
+    for (const VariantsEntry& entry : ListVariants(catalogue))
+        out += "  " + toUtf8(entry.key) + ": " + joined(entry.variants) + "\n";
+
+    const std::vector<CatalogueProblem> problems = CheckCatalogue(catalogue);
+    sound = problems.empty();
+    if (!problems.empty())
+        out += "Ошибки каталога:\n";
+    for (const CatalogueProblem& problem : problems) {
+        out += std::string(problem.file);
+        if (problem.line > 0)
+            out += ", строка " + std::to_string(problem.line);
+        out += ": " + toUtf8(problem.what) + "\n";
+    }
+    return out;
+}
+
+}  // namespace mirtal::cli

@@ -1,0 +1,226 @@
+#include "catalogue/catalogue.h"
+#include "catalogue/check.h"
+#include "platform/memorycontrols.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+namespace mirtal {
+namespace {
+
+// The layout example: keys 4 and 12, items written with blanks.
+const StringList ExampleSpeeds = {U"*", U"4", U"*", U"2 2", U"*", U"12", U"*", U"3 2 2", U"2 3 2", U"2 2 3"};
+const StringList ExampleVariants = {U"*", U"2", U"*", U"1 2", U"2 1", U"*", U"3", U"*", U"1 2 3", U"3 2 1"};
+
+class Cascade : public ::testing::Test {
+protected:
+    void start(StringList speeds, StringList variants)
+    {
+        catalogue = {std::move(speeds), std::move(variants)};
+        FillNumbersOfSpeeds(catalogue, numbers);
+    }
+
+    void pickSpeeds(int index)
+    {
+        numbers.select(index);
+        CBNumbVelChange(catalogue, lists);
+    }
+
+    void pickDecomposition(int index)
+    {
+        decompositions.select(index);
+        CBStupenChange(catalogue, lists);
+    }
+
+    void clear()
+    {
+        numbers.selectNone();
+        decompositions.selectNone();
+        variants.selectNone();
+    }
+
+    Catalogue catalogue;
+    MemoryPickList numbers, decompositions, variants;
+    CatalogueLists lists{numbers, decompositions, variants};
+};
+
+TEST_F(Cascade, TwoEmptyFilesOfferNothing)
+{
+    start({}, {});
+    EXPECT_EQ(numbers.count(), 0);
+    CBNumbVelChange(catalogue, lists);
+    EXPECT_EQ(decompositions.count(), 0);
+}
+
+TEST_F(Cascade, TheExampleFillsTheListsInTurn)
+{
+    start(ExampleSpeeds, ExampleVariants);
+    EXPECT_EQ(numbers.items(), (StringList{U"4", U"12"}));
+    EXPECT_EQ(numbers.selectedIndex(), -1);
+    EXPECT_EQ(decompositions.count(), 0);
+
+    pickSpeeds(1);
+    EXPECT_EQ(decompositions.items(), (StringList{U"3 2 2", U"2 3 2", U"2 2 3"}));
+    EXPECT_EQ(decompositions.selectedIndex(), -1);
+
+    pickDecomposition(2);
+    EXPECT_EQ(variants.items(), (StringList{U"1 2 3", U"3 2 1"}));
+    EXPECT_EQ(variants.selectedIndex(), -1);
+}
+
+TEST_F(Cascade, AnotherNumberOfSpeedsKeepsTheVariantsUnselected)
+{
+    start(ExampleSpeeds, ExampleVariants);
+    pickSpeeds(1);
+    pickDecomposition(0);
+    variants.select(1);
+    pickSpeeds(0);
+    EXPECT_EQ(decompositions.items(), StringList{U"2 2"});
+    EXPECT_EQ(variants.items(), (StringList{U"1 2 3", U"3 2 1"}));
+    EXPECT_EQ(variants.selectedIndex(), -1);
+}
+
+TEST_F(Cascade, AKeyThatOccursTwiceIsOfferedTwiceAndFillsFromTheFirstBlock)
+{
+    start({U"*", U"6", U"*", U"3x2", U"*", U"6", U"*", U"2x3"}, ExampleVariants);
+    EXPECT_EQ(numbers.items(), (StringList{U"6", U"6"}));
+    pickSpeeds(1);
+    EXPECT_EQ(decompositions.items(), StringList{U"3x2"});
+}
+
+TEST_F(Cascade, AKeyOfThreeCharactersIsNeverOffered)
+{
+    start({U"*", U"12 ", U"*", U"3x2x2", U"*", U"4", U"*", U"2x2"}, ExampleVariants);
+    EXPECT_EQ(numbers.items(), StringList{U"4"});
+}
+
+TEST_F(Cascade, AShortItemBelowASeparatorIsOfferedButPickingItChangesNothing)
+{
+    start({U"*", U"4", U"*", U"4", U"2x2", U"*", U"8", U"*", U"", U"4x2"}, ExampleVariants);
+    EXPECT_EQ(numbers.items(), (StringList{U"4", U"4", U"8", U""}));
+    pickSpeeds(2);
+    decompositions.select(0);
+    pickSpeeds(3);  // the empty line is not framed by separators
+    EXPECT_EQ(decompositions.items(), (StringList{U"", U"4x2"}));
+    EXPECT_EQ(decompositions.selectedIndex(), 0);
+}
+
+TEST_F(Cascade, AKeyWithoutSeparatorBelowItChangesNothing)
+{
+    start({U"*", U"4", U"*", U"2x2", U"*", U"6", U"3x2"}, ExampleVariants);
+    EXPECT_EQ(numbers.items(), (StringList{U"4", U"6"}));
+    pickSpeeds(0);
+    pickSpeeds(1);
+    EXPECT_EQ(decompositions.items(), StringList{U"2x2"});
+}
+
+TEST_F(Cascade, ABlockWithoutItemsEmptiesTheDecompositions)
+{
+    start({U"*", U"4", U"*", U"2x2", U"*", U"9", U"*"}, ExampleVariants);
+    pickSpeeds(0);
+    pickSpeeds(1);
+    EXPECT_EQ(decompositions.count(), 0);
+}
+
+struct GroupKeyCase {
+    Text decomposition;
+    StringList variants;
+    friend void PrintTo(const GroupKeyCase& c, std::ostream* os) { *os << toUtf8(c.decomposition); }
+};
+
+class GroupKey : public ::testing::TestWithParam<GroupKeyCase> {};
+
+TEST_P(GroupKey, TheVariantBlockIsChosenByHalfTheLengthRoundedUp)
+{
+    Catalogue catalogue{{U"*", U"12", U"*", GetParam().decomposition},
+                        {U"*", U"3", U"*", U"1-2-3", U"*", U"4", U"*", U"1-2-3-4"}};
+    MemoryPickList numbers, decompositions, variants;
+    CatalogueLists lists{numbers, decompositions, variants};
+    FillNumbersOfSpeeds(catalogue, numbers);
+    numbers.select(0);
+    CBNumbVelChange(catalogue, lists);
+    decompositions.select(0);
+    CBStupenChange(catalogue, lists);
+    EXPECT_EQ(variants.items(), GetParam().variants);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, GroupKey,
+                         ::testing::Values(GroupKeyCase{U"3x2x2", {U"1-2-3"}}, GroupKeyCase{U"3x2x2x", {U"1-2-3"}},
+                                           GroupKeyCase{U"3x2x2x2", {U"1-2-3-4"}}),
+                         [](const auto& info) { return "Length" + std::to_string(info.param.decomposition.size()); });
+
+TEST_F(Cascade, AGroupCountWithoutABlockChangesNothing)
+{
+    start({U"*", U"16", U"*", U"2x2x2x2"}, ExampleVariants);
+    pickSpeeds(0);
+    variants.append(U"kept");
+    pickDecomposition(0);
+    EXPECT_EQ(variants.items(), StringList{U"kept"});
+}
+
+TEST_F(Cascade, AfterClearADecompositionPickChangesNothingUntilANumberIsPickedAgain)
+{
+    start(ExampleSpeeds, ExampleVariants);
+    pickSpeeds(0);
+    pickDecomposition(0);
+    clear();
+    EXPECT_EQ(decompositions.items(), StringList{U"2 2"});
+    pickSpeeds(1);
+    clear();
+    const StringList before = variants.items();
+    pickDecomposition(0);
+    EXPECT_EQ(variants.items(), before);
+    pickSpeeds(1);
+    pickDecomposition(0);
+    EXPECT_EQ(variants.items(), (StringList{U"1 2 3", U"3 2 1"}));
+}
+
+class LoadCatalogueTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = std::filesystem::temp_directory_path() /
+                 ("mirtal-catalogue-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    void write(const char* name, const std::string& bytes) { std::ofstream(folder / name, std::ios::binary) << bytes; }
+
+    std::filesystem::path folder;
+    Catalogue catalogue;
+};
+
+TEST_F(LoadCatalogueTest, LoadsBothFiles)
+{
+    write(SpeedsFileName, "*\n4\n*\n2x2\n");
+    write(VariantsFileName, "*\r\n2\r\n*\r\n1-2\r\n2-1\r\n");
+    EXPECT_EQ(LoadCatalogue(folder.string(), catalogue), std::nullopt);
+    EXPECT_EQ(catalogue.CatalogueSpeeds, (StringList{U"*", U"4", U"*", U"2x2"}));
+    EXPECT_EQ(catalogue.CatalogueVariants.size(), 5u);
+}
+
+TEST_F(LoadCatalogueTest, EitherFileMissingGivesTheMissingFilesMessage)
+{
+    EXPECT_EQ(LoadCatalogue(folder.string(), catalogue), MissingFilesMessage);
+    write(SpeedsFileName, "*\n4\n*\n2x2\n");
+    EXPECT_EQ(LoadCatalogue(folder.string(), catalogue), MissingFilesMessage);
+    EXPECT_TRUE(catalogue.CatalogueSpeeds.empty());
+}
+
+TEST_F(LoadCatalogueTest, AFileThatCannotBeReadIsNamedAndNothingStaysLoaded)
+{
+    write(SpeedsFileName, "*\n4\n*\n2x2\n");
+    std::filesystem::create_directory(folder / VariantsFileName);
+    const auto message = LoadCatalogue(folder.string(), catalogue);
+    ASSERT_TRUE(message);
+    EXPECT_NE(message->find(U"mirtal.ss"), Text::npos);
+    EXPECT_TRUE(catalogue.CatalogueSpeeds.empty());
+}
+
+}  // namespace
+}  // namespace mirtal

@@ -1,0 +1,185 @@
+#include "cli/cli.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace mirtal::cli {
+namespace {
+
+std::string contents(std::FILE* file)
+{
+    std::rewind(file);
+    std::string text;
+    for (int c; (c = std::fgetc(file)) != EOF;)
+        text.push_back(static_cast<char>(c));
+    return text;
+}
+
+struct Result {
+    int status;
+    std::string out, err;
+};
+
+Result run(QStringList arguments, const std::string& input = {})
+{
+    arguments.prepend("mirtal-calc");
+    std::FILE* in = std::tmpfile();
+    std::FILE* out = std::tmpfile();
+    std::FILE* err = std::tmpfile();
+    std::fputs(input.c_str(), in);
+    std::rewind(in);
+    Result result{runCli(arguments, in, out, err), contents(out), contents(err)};
+    std::fclose(in);
+    std::fclose(out);
+    std::fclose(err);
+    return result;
+}
+
+const QStringList WorkedExample = {"--in", "1450", "--min", "100", "--speeds", "12", "--ratio",
+                                   "1,26 - универсальные", "--decomposition", "3x2x2", "--variant", "1-3-2"};
+
+QJsonObject jsonOf(const std::string& text) { return QJsonDocument::fromJson(QByteArray::fromStdString(text)).object(); }
+
+TEST(Cli, PrintsTheWorkedExampleAsJson)
+{
+    const Result result = run(WorkedExample + QStringList{"--json"});
+    EXPECT_EQ(result.status, ExitCompleted);
+    const QJsonObject json = jsonOf(result.out);
+    EXPECT_EQ(json["marker"].toInt(), 1);
+    EXPECT_TRUE(json["message"].isNull());
+    EXPECT_TRUE(json["error"].isNull());
+    EXPECT_EQ(json["warnings"].toArray().size(), 0);
+    EXPECT_EQ(json["edits"].toObject()["in"].toString(), "1450");
+    const QJsonObject state = json["state"].toObject();
+    EXPECT_EQ(state["GroupCount"].toInt(), 3);
+    EXPECT_EQ(state["GroupSize"].toArray(), (QJsonArray{3, 2, 2}));
+    EXPECT_EQ(state["GroupChar"].toArray(), (QJsonArray{1, 6, 3}));
+    EXPECT_EQ(state["GroupReduction"].toArray(), (QJsonArray{5, 4, 3}));
+    EXPECT_EQ(state["TotalSteps"].toInt(), 12);
+    EXPECT_EQ(state["SpeedCount"].toInt(), 12);
+    const QJsonArray speeds = json["speeds_table"].toArray();
+    ASSERT_EQ(speeds.size(), 4);
+    EXPECT_EQ(speeds[0].toArray()[0].toString(), "n1=90,6");
+    EXPECT_EQ(speeds[1].toArray()[5].toString(), "n12=1,15E3");
+    EXPECT_EQ(speeds[2].toArray(), (QJsonArray{"", "", "", "", "", ""}));
+    const QJsonArray teeth = json["tooth_table"].toArray();
+    ASSERT_EQ(teeth.size(), 9);
+    EXPECT_EQ(teeth[0].toArray()[1].toString(), "Передат.отнош.");
+    EXPECT_EQ(teeth[7].toArray()[0].toString(), "3-4");
+}
+
+TEST(Cli, KeepsTheCarriageReturnOfAMessage)
+{
+    QStringList arguments = WorkedExample;
+    arguments[7] = "1,78 - простые станки";
+    const QJsonObject json = jsonOf(run(arguments + QStringList{"--json"}).out);
+    EXPECT_EQ(json["message"].toString(),
+              "Ошибка! Конструкция невозможна!\rНарушено ограничение на передаточноеотношение: 1/4<=i<=2!");
+    EXPECT_EQ(json["marker"].toInt(), 0);
+}
+
+TEST(Cli, WritesBothTablesAsAlignedText)
+{
+    const Result result = run(WorkedExample);
+    EXPECT_NE(result.out.find("n1=90,6   n2=114,0"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("Валы  Передат.отнош.  Степень fi  Z1  Z2  Сумма Z"), std::string::npos) << result.out;
+}
+
+struct StatusCase {
+    const char* name;
+    QStringList arguments;
+    int status;
+    friend void PrintTo(const StatusCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ExitStatus : public ::testing::TestWithParam<StatusCase> {};
+
+TEST_P(ExitStatus, TellsCompletedFailedAndBadUsageApart)
+{
+    const Result result = run(GetParam().arguments);
+    EXPECT_EQ(result.status, GetParam().status) << result.out << result.err;
+    if (GetParam().status == ExitUsage) {
+        EXPECT_EQ(result.err.rfind("mirtal-calc: ", 0), 0u);
+        EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, ExitStatus,
+    ::testing::Values(StatusCase{"Completed", WorkedExample, ExitCompleted},
+                      StatusCase{"NoInputs", {}, ExitFailed},
+                      StatusCase{"ListWithoutSelection", {"--in", "1450", "--min", "100"}, ExitFailed},
+                      StatusCase{"MalformedItem", QStringList(WorkedExample).replaceInStrings("3x2x2", "3xax2"),
+                                 ExitFailed},
+                      StatusCase{"UnknownOption", {"--bogus"}, ExitUsage},
+                      StatusCase{"MissingValue", {"--in"}, ExitUsage},
+                      StatusCase{"StrayArgument", {"1450"}, ExitUsage},
+                      StatusCase{"Help", {"--help"}, ExitCompleted}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Cli, AConversionErrorIsReportedAsTheError)
+{
+    const QJsonObject json =
+        jsonOf(run(QStringList(WorkedExample).replaceInStrings("3x2x2", "3xax2") + QStringList{"--json"}).out);
+    EXPECT_TRUE(json["message"].isNull());
+    EXPECT_TRUE(json["error"].toString().contains("«a»"));
+}
+
+TEST(Cli, BatchAnswersEveryLineInOrderAndGoesOnAfterABadOne)
+{
+    const std::string input =
+        R"({"in":"1450","min":"100","speeds":"12","ratio":"1,26 - универсальные","decomposition":"3x2x2","variant":"1-3-2"})"
+        "\nnot json\n"
+        R"({"in":"31.5","min":"10","speeds":null})"
+        "\n[1]\n"
+        R"({"in":1450})";
+    const Result result = run({"--batch"}, input);
+    EXPECT_EQ(result.status, ExitCompleted);
+    QStringList lines = QString::fromStdString(result.out).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_EQ(jsonOf(lines[0].toStdString())["marker"].toInt(), 1);
+    EXPECT_TRUE(jsonOf(lines[1].toStdString()).contains("usage"));
+    const QJsonObject third = jsonOf(lines[2].toStdString());
+    EXPECT_EQ(third["message"].toString(), "Ошибка! Выберите значение из списка!");
+    EXPECT_EQ(third["edits"].toObject()["in"].toString(), "31,5");
+    EXPECT_TRUE(jsonOf(lines[3].toStdString()).contains("usage"));
+    EXPECT_TRUE(jsonOf(lines[4].toStdString()).contains("usage"));
+}
+
+TEST(Cli, ListsTheShippedCatalogueWithoutProblems)
+{
+    const Result result = run({"--list", "--catalogue", MIRTAL_DATA_DIR});
+    EXPECT_EQ(result.status, ExitCompleted);
+    EXPECT_NE(result.out.find("  12: 4x3, 3x4, 3x2x2, 2x3x2, 2x2x3\n"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("  2: 1-2, 2-1\n"), std::string::npos);
+}
+
+TEST(Cli, ListNamesEveryBrokenLineAndAMissingFile)
+{
+    const auto folder = std::filesystem::temp_directory_path() / "mirtal-cli-list";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const QStringList arguments{"--list", "--catalogue", QString::fromStdString(folder.string())};
+    Result result = run(arguments);
+    EXPECT_EQ(result.status, ExitFailed);
+    EXPECT_NE(result.out.find("Нет нескольких файлов!"), std::string::npos);
+
+    std::ofstream(folder / "mirtal.sk") << "*\n12\n*\n3x2x3\n";
+    std::ofstream(folder / "mirtal.ss") << "*\n3\n*\n1-2-3\n";
+    result = run(arguments);
+    EXPECT_EQ(result.status, ExitFailed);
+    EXPECT_NE(result.out.find("mirtal.sk, строка 4: разложение «3x2x3» не даёт 12 скоростей"), std::string::npos)
+        << result.out;
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace mirtal::cli
