@@ -1,0 +1,47 @@
+#include "messagebox.h"
+
+#include "qttext.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace mirtal {
+
+QString boxText(const Text& message)
+{
+    QString text = toQString(message);
+    text.replace("\r\n", "\n");
+    text.replace('\r', '\n');
+    return text;
+}
+
+void MessageBoxes::show(QMessageBox& box)
+{
+    if (interceptor)
+        interceptor(box);
+    else
+        box.exec();
+}
+
+void MessageBoxes::showError(const Text& message)
+{
+    QMessageBox box(QMessageBox::Critical, "Error", boxText(message), QMessageBox::Yes, parent_);
+    box.button(QMessageBox::Yes)->setText("&Yes");
+    show(box);
+}
+
+void MessageBoxes::showWarning(const Text& message)
+{
+    QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), boxText(message),
+                    QMessageBox::Ok, parent_);
+    show(box);
+}
+
+void MessageBoxes::showConversionError(const Text& message)
+{
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), boxText(message),
+                    QMessageBox::Ok, parent_);
+    show(box);
+}
+
+}  // namespace mirtal

@@ -1,0 +1,39 @@
+#pragma once
+// The program's modal message boxes. A user error: caption "Error", the error
+// icon, one button "&Yes". A malformed list item: the report of an uncaught
+// conversion error, under the program's title with an OK button. A carriage
+// return in a message breaks the line.
+
+#include "platform/controls.h"
+
+#include <QString>
+
+#include <functional>
+
+class QMessageBox;
+class QWidget;
+
+namespace mirtal {
+
+class MessageBoxes : public MessageSink {
+public:
+    explicit MessageBoxes(QWidget* parent) : parent_(parent) {}
+
+    void showError(const Text& message) override;
+    void showWarning(const Text& message) override;
+    void showConversionError(const Text& message);
+
+    // While set, a box is handed to this function, fully prepared, instead of
+    // waiting for the user: how tests read and dismiss what the program shows.
+    std::function<void(QMessageBox&)> interceptor;
+
+private:
+    void show(QMessageBox& box);
+
+    QWidget* parent_;
+};
+
+// The message as a box shows it: "\r" and "\r\n" become line breaks.
+QString boxText(const Text& message);
+
+}  // namespace mirtal

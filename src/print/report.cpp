@@ -1,0 +1,104 @@
+#include "report.h"
+
+#include "diagrams/diagrams.h"
+
+#include <vector>
+
+namespace mirtal {
+
+namespace {
+
+const Text Title = U"Мирталь";
+const Text InputsHeading = U"Исходные данные:";
+const Text LongestLabel = U"Минимальная выходная частота вращения:";
+const Text SpeedsHeading = U"Частоты вращения передач:";
+const Text ToothHeading = U"Числа зубьев для зубчатых колес:";
+
+constexpr int Margin = 40;
+
+// R rows of N cells between column edges X(0)..X(N), each row's text `inset`
+// right of its left edge and 4 units below the rule above it.
+void ruledTable(Canvas& canvas, int& y, const StringTable& table, const std::vector<int>& edges, int inset, int h)
+{
+    const int rows = table.rowCount();
+    const int cols = static_cast<int>(edges.size()) - 1;
+    const int y0 = y;
+    for (int k = 0; k <= rows; ++k) {
+        canvas.moveTo(Margin, y);
+        canvas.lineTo(edges.back(), y);
+        y += 4;
+        if (k < rows)
+            for (int j = 0; j < cols; ++j)
+                if (const Text text = table.cell(j, k); !text.empty())
+                    canvas.textOut(edges[static_cast<std::size_t>(j)] + inset, y, text);
+        y += h + 4;
+    }
+    const int yb = y0 + rows * (h + 8);
+    y = yb + 8;
+    for (const int x : edges) {
+        canvas.moveTo(x, y0);
+        canvas.lineTo(x, yb);
+    }
+}
+
+}  // namespace
+
+void DrawReport(Canvas& canvas, int PW, int PH, const Text& author, const RunInputs& inputs,
+                const StringTable& speedsTable, const StringTable& toothTable, TCalcState& state)
+{
+    int y = 20;
+    canvas.setFontSize(10);
+    canvas.textOut(Margin, 10, author);
+    canvas.textOut(PW - canvas.textWidth(Title) - 10, 10, Title);
+
+    canvas.setFontSize(12);
+    canvas.textOut(Margin, y, InputsHeading);
+    // The lines below are written at 11 points but advance by the 12-point height.
+    const int th = canvas.textHeight(InputsHeading);
+    const int wl = canvas.textWidth(LongestLabel);
+
+    canvas.setFontSize(11);
+    y += th + 10;
+    const std::pair<Text, const Text*> lines[] = {
+        {U"Входная частота вращения:", &inputs.in},
+        {LongestLabel, &inputs.min},
+        {U"Число скоростей:", &inputs.speeds},
+        {U"Показатель геометрической прогрессии:", &inputs.ratio},
+        {U"Разложение числа скоростей:", &inputs.decomposition},
+        {U"Структурный вариант:", &inputs.variant},
+    };
+    for (const auto& [label, value] : lines) {
+        canvas.textOut(Margin, y, label);
+        canvas.textOut(wl + 80, y, *value);
+        y += th;
+    }
+
+    const int H = PH / 5;
+    const int W = (2 * PW) / 3;
+    const int L = (PW - W) / 2;
+    DrawStructGrid(canvas, static_cast<Int16>(L), static_cast<Int16>(y), static_cast<Int16>(H),
+                   static_cast<Int16>(W), state);
+    y += H + 10;
+    DrawSpeedChart(canvas, static_cast<Int16>(L), static_cast<Int16>(y), static_cast<Int16>(H),
+                   static_cast<Int16>(W), state);
+    y += H + 10;
+
+    canvas.textOut(Margin, y, SpeedsHeading);
+    y += canvas.textHeight(SpeedsHeading) + 10;
+    const int cw = (PW - 80) / 6;
+    const int h = canvas.textHeight(speedsTable.cell(0, 0));
+    std::vector<int> speedEdges;
+    for (int j = 0; j <= 6; ++j)
+        speedEdges.push_back(Margin + j * cw);
+    ruledTable(canvas, y, speedsTable, speedEdges, 5, h);
+
+    canvas.textOut(Margin, y, ToothHeading);
+    y += canvas.textHeight(ToothHeading) + 10;
+    const int u = (PW - 80) / 15;
+    std::vector<int> toothEdges;
+    for (const int units : {0, 2, 7, 10, 11, 12, 15})
+        toothEdges.push_back(Margin + units * u);
+    ruledTable(canvas, y, toothTable, toothEdges, 10, canvas.textHeight(speedsTable.cell(0, 0)));
+}
+
+}  // namespace mirtal

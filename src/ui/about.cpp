@@ -1,0 +1,146 @@
+#include "about.h"
+
+#include "settings.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStyle>
+#include <QUrl>
+
+#include <functional>
+
+namespace mirtal {
+
+namespace {
+
+// A label that runs a handler when clicked, as the two links do.
+class LinkLabel : public QLabel {
+public:
+    LinkLabel(const QString& text, QWidget* parent, std::function<void()> onClick)
+        : QLabel(text, parent), onClick_(std::move(onClick))
+    {
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            onClick_();
+    }
+
+private:
+    std::function<void()> onClick_;
+};
+
+QFont boldFont(const QFont& base)
+{
+    QFont f = base;
+    f.setPixelSize(11);
+    f.setBold(true);
+    return f;
+}
+
+QLabel* fixedLabel(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
+                   int height)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(left, top, width, height);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setFont(boldFont(parent->font()));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(palette);
+    return label;
+}
+
+QLabel* linkLabel(QWidget* parent, const char* name, const QString& text, int left, int top,
+                  std::function<void()> onClick)
+{
+    auto* label = new LinkLabel(text, parent, std::move(onClick));
+    label->setObjectName(name);
+    QFont f("Times New Roman");
+    f.setStyleHint(QFont::Serif);
+    f.setPixelSize(13);
+    f.setUnderline(true);
+    label->setFont(f);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::blue);
+    label->setPalette(palette);
+    label->move(left, top);
+    label->adjustSize();
+    return label;
+}
+
+}  // namespace
+
+TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner)
+{
+    setObjectName("AboutBox");
+    setWindowTitle("О программе");
+    // A fixed dialog with neither a close box nor a system menu: OK is the way out.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(395, 266);
+    QFont dialogFont = font();
+    dialogFont.setPixelSize(13);
+    setFont(dialogFont);
+
+    auto* panel = new QFrame(this);
+    panel->setObjectName("Panel1");
+    panel->setGeometry(8, 8, 377, 217);
+    panel->setFrameShape(QFrame::Box);
+    panel->setFrameShadow(QFrame::Sunken);
+
+    ProgramIcon = new QLabel(panel);
+    ProgramIcon->setObjectName("ProgramIcon");
+    ProgramIcon->setGeometry(8, 8, 65, 57);
+    ProgramIcon->setPixmap(QPixmap(":/mirtal.png"));
+    ProgramIcon->setScaledContents(true);
+
+    ProductName = fixedLabel(panel, "ProductName", "Мирталь", 88, 16, 240, 24);
+    Version = fixedLabel(panel, "Version", "Версия номер 1.0", 88, 48, 240, 13);
+    Copyright = fixedLabel(panel, "Copyright", QString::fromUtf8(AboutAuthorText), 8, 80, 361, 40);
+    Comments = fixedLabel(panel, "Comments",
+                          "Программа позволяет расчитывать коробки скоростей (подач), печатать результаты расчета.",
+                          8, 160, 361, 49);
+    Label1 = linkLabel(panel, "Label1", "e-mail: " + QString::fromUtf8(AuthorEmail), 24, 112,
+                       [this] { Label1Click(); });
+    Label2 = linkLabel(panel, "Label2", QString::fromUtf8(AuthorWebPage), 24, 136, [this] { Label2Click(); });
+
+    OKButton = new QPushButton("OK", this);
+    OKButton->setObjectName("OKButton");
+    OKButton->setGeometry(160, 232, 73, 25);
+    OKButton->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    OKButton->setFont(boldFont(font()));
+    OKButton->setDefault(true);
+    OKButton->setFocus();
+    connect(OKButton, &QPushButton::clicked, this, [this] { OKButtonClick(); });
+}
+
+void TAboutBox::OKButtonClick()
+{
+    hide();
+    accept();
+}
+
+bool TAboutBox::openShortcut(const QString& fileName)
+{
+    const QString path = QDir::current().absoluteFilePath(fileName);
+    if (!QFile::exists(path))
+        return false;
+    // The file goes to the desktop as a document, never through a command line.
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void TAboutBox::Label1Click() { openShortcut("kel_e.url"); }
+
+void TAboutBox::Label2Click() { openShortcut("kel.url"); }
+
+}  // namespace mirtal

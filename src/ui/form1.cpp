@@ -1,0 +1,151 @@
+#include "form1.h"
+
+#include "about.h"
+#include "diagrams/diagrams.h"
+#include "paintbox.h"
+#include "platform/convert.h"
+#include "platform/qt/qpaintercanvas.h"
+
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPageSetupDialog>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTabWidget>
+
+#include <exception>
+
+namespace mirtal {
+
+TForm1::TForm1() : printer_(QPrinter::ScreenResolution)
+{
+    // The report's fixed 1-unit pens and 4-unit dots must stay visible on paper.
+    printer_.setResolution(300);
+    createControls();
+    createMenu();
+    createKeys();
+}
+
+TForm1::~TForm1() { FormDestroy(); }
+
+bool TForm1::FormCreate(const std::string& folder)
+{
+    if (const auto failure = LoadCatalogue(folder, catalogue_)) {
+        messages_.showError(*failure);
+        return false;
+    }
+    FillNumbersOfSpeeds(catalogue_, *numbVel_);
+    WriteToothTableHeader(*grid2_);
+    return true;
+}
+
+void TForm1::FormDestroy()
+{
+    catalogue_.CatalogueSpeeds.clear();
+    catalogue_.CatalogueVariants.clear();
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (shown_)
+        return;
+    shown_ = true;
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+}
+
+void TForm1::guarded(void (TForm1::*handler)())
+{
+    try {
+        (this->*handler)();
+    } catch (const EConvertError& e) {
+        messages_.showConversionError(e.message());
+    } catch (const std::exception& e) {
+        messages_.showConversionError(U"Внутренняя ошибка программы: " + fromUtf8(e.what()));
+    }
+}
+
+CalcForm TForm1::calcForm()
+{
+    return {*edVhod_, *edMinVyh_, *numbVel_, *geomProg_, *stupen_, *structure_, *grid1_, *grid2_, messages_, Tag,
+            [this] {
+                TabbedNotebook1->setCurrentIndex(1);
+                PaintBox1->update();
+            }};
+}
+
+void TForm1::BBtnOKClick()
+{
+    CalcForm form = calcForm();
+    const bool completed = RunCalculation(form, CalcState);
+    if (completed)
+        calculatedInputs_ = currentInputs(form);
+    else if (Tag != 1)
+        calculatedInputs_.reset();
+}
+
+void TForm1::BBtnClearClick()
+{
+    edVhod_->setText({});
+    edMinVyh_->setText({});
+    for (PickList* list : {static_cast<PickList*>(numbVel_.get()), static_cast<PickList*>(geomProg_.get()),
+                           static_cast<PickList*>(stupen_.get()), static_cast<PickList*>(structure_.get())})
+        list->selectNone();
+    Tag = 0;
+    calculatedInputs_.reset();
+    for (int row = 0; row < grid1_->rowCount(); ++row)
+        for (int col = 0; col < grid1_->colCount(); ++col)
+            grid1_->setCell(col, row, {});
+    for (int row = 1; row < grid2_->rowCount(); ++row)
+        for (int col = 0; col < grid2_->colCount(); ++col)
+            grid2_->setCell(col, row, {});
+    PaintBox1->update();
+}
+
+void TForm1::CBNumbVelChange()
+{
+    CatalogueLists lists{*numbVel_, *stupen_, *structure_};
+    mirtal::CBNumbVelChange(catalogue_, lists);
+}
+
+void TForm1::CBStupenChange()
+{
+    CatalogueLists lists{*numbVel_, *stupen_, *structure_};
+    mirtal::CBStupenChange(catalogue_, lists);
+}
+
+void TForm1::PaintBox1Paint(QPainter& painter)
+{
+    if (Tag != 1)
+        return;
+    QPainterCanvas canvas(painter);
+    DrawDiagramsPage(canvas, static_cast<Int16>(PaintBox1->height()), static_cast<Int16>(PaintBox1->width()),
+                     CalcState);
+}
+
+void TForm1::miPrintClick()
+{
+    if (Tag != 1) {
+        messages_.showError(U"Ошибка!\rНет информации для печати!");
+        return;
+    }
+}
+
+void TForm1::miPrintSetupClick()
+{
+    QPageSetupDialog dialog(&printer_, this);
+    dialog.exec();
+}
+
+void TForm1::miExitClick() { close(); }
+
+void TForm1::miAboutClick()
+{
+    if (!AboutBox)
+        AboutBox = new TAboutBox(this);
+    AboutBox->exec();
+}
+
+}  // namespace mirtal

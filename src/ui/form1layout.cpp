@@ -1,0 +1,233 @@
+// Building the main window's controls, menu and keys as the form lays them out.
+
+#include "form1.h"
+
+#include "paintbox.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QShortcut>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTableWidget>
+
+namespace mirtal {
+
+namespace {
+
+constexpr int ClientWidth = 465;
+constexpr int ClientHeight = 324;
+// Linux fonts run wider than the form's: this size keeps every label's text
+// inside its rectangle.
+constexpr int FormFontPixels = 12;
+constexpr int TabFontPixels = 11;
+
+template <typename Widget>
+Widget* place(QWidget* page, const char* name, int left, int top, int width, int height)
+{
+    auto* widget = new Widget(page);
+    widget->setObjectName(name);
+    widget->setGeometry(left, top, width, height);
+    return widget;
+}
+
+QLabel* label(QWidget* page, const char* name, const QString& text, int left, int top, int width, int height)
+{
+    auto* l = place<QLabel>(page, name, left, top, width, height);
+    l->setText(text);
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return l;
+}
+
+QComboBox* pickList(QWidget* page, const char* name, int left, int top, int width, int height)
+{
+    auto* box = place<QComboBox>(page, name, left, top, width, height);
+    box->setEditable(false);
+    return box;
+}
+
+QTableWidget* grid(QWidget* page, const char* name, int cols, int rows, int left, int top, int width, int height,
+                   int rowHeight)
+{
+    auto* table = place<QTableWidget>(page, name, left, top, width, height);
+    table->setColumnCount(cols);
+    table->setRowCount(rows);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setSelectionBehavior(QAbstractItemView::SelectItems);
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setMinimumSectionSize(rowHeight);
+    table->verticalHeader()->setDefaultSectionSize(rowHeight);
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->setFocusPolicy(Qt::StrongFocus);
+    return table;
+}
+
+}  // namespace
+
+void TForm1::createControls()
+{
+    setWindowTitle("Мирталь");
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    QFont formFont = font();
+    formFont.setPixelSize(FormFontPixels);
+    setFont(formFont);
+
+    TabbedNotebook1 = new QTabWidget(this);
+    TabbedNotebook1->setObjectName("TabbedNotebook1");
+    TabbedNotebook1->setFixedSize(ClientWidth, ClientHeight);
+    QFont tabFont = formFont;
+    tabFont.setPixelSize(TabFontPixels);
+    TabbedNotebook1->tabBar()->setFont(tabFont);
+    setCentralWidget(TabbedNotebook1);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    auto* inputs = new QWidget;
+    inputs->setObjectName("TabPage1");
+    Label1 = label(inputs, "Label1", "Частота вращения на входе коробки скоростей (подач), об/мин", 8, 8, 305, 33);
+    EdVhod = place<QLineEdit>(inputs, "EdVhod", 328, 12, 119, 24);
+    Label2 = label(inputs, "Label2", "Минимальная частота вращения на выходе коробки скоростей (подач), об/мин", 8,
+                   48, 305, 33);
+    EdMinVyh = place<QLineEdit>(inputs, "EdMinVyh", 328, 52, 121, 24);
+    Label3 = label(inputs, "Label3", "Число скоростей", 8, 88, 121, 17);
+    CBNumbVel = pickList(inputs, "CBNumbVel", 326, 84, 121, 24);
+    Label4 = label(inputs, "Label4", "Показатель геометрической прогресии для коробки скоростей (подач)", 8, 112,
+                   265, 33);
+    CBGeomProg = pickList(inputs, "CBGeomProg", 286, 116, 161, 24);
+    CBGeomProg->addItems({"1,06 - вспомогательное", "1,12 - автоматы", "1,26 - универсальные",
+                          "1,41 - универсальные", "1,56 - простые станки", "1,78 - простые станки"});
+    CBGeomProg->setCurrentIndex(-1);
+    Label5 = label(inputs, "Label5", "Разложение скоростей по ступеням коробки скоростей (подач)", 8, 152, 305, 33);
+    CBStupen = pickList(inputs, "CBStupen", 326, 156, 121, 24);
+    Label6 = label(inputs, "Label6", "Структурный вариант", 8, 194, 144, 16);
+    CBStructure = pickList(inputs, "CBStructure", 326, 194, 121, 24);
+
+    auto* bevel = place<QWidget>(inputs, "Bevel1", 6, 224, 443, 9);
+    auto* bevelLine = new QFrame(bevel);
+    bevelLine->setFrameShape(QFrame::HLine);
+    bevelLine->setFrameShadow(QFrame::Sunken);
+    bevelLine->setGeometry(0, 7, 443, 2);
+
+    BBtnOK = place<QPushButton>(inputs, "BBtnOK", 240, 244, 97, 33);
+    BBtnOK->setText("Расчет");
+    BBtnOK->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    BBtnClear = place<QPushButton>(inputs, "BBtnClear", 352, 244, 97, 33);
+    BBtnClear->setText("Очистить");
+    BBtnClear->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+
+    QWidget::setTabOrder(EdVhod, EdMinVyh);
+    QWidget::setTabOrder(EdMinVyh, CBNumbVel);
+    QWidget::setTabOrder(CBNumbVel, CBGeomProg);
+    QWidget::setTabOrder(CBGeomProg, CBStupen);
+    QWidget::setTabOrder(CBStupen, CBStructure);
+    QWidget::setTabOrder(CBStructure, BBtnOK);
+    QWidget::setTabOrder(BBtnOK, BBtnClear);
+
+    auto* diagrams = new QWidget;
+    diagrams->setObjectName("TabPage2");
+    auto* diagramsLayout = new QVBoxLayout(diagrams);
+    diagramsLayout->setContentsMargins(0, 0, 0, 0);
+    PaintBox1 = new TPaintBox(diagrams);
+    PaintBox1->setObjectName("PaintBox1");
+    PaintBox1->OnPaint = [this](QPainter& painter) { PaintBox1Paint(painter); };
+    diagramsLayout->addWidget(PaintBox1);
+
+    auto* results = new QWidget;
+    results->setObjectName("TabPage3");
+    Label7 = label(results, "Label7", "Частоты вращения:", 8, 8, 128, 16);
+    StringGrid1 = grid(results, "StringGrid1", SpeedsTableCols, SpeedsTableRows, 8, 32, 440, 66, 15);
+    StringGrid1->horizontalHeader()->hide();
+    StringGrid1->horizontalHeader()->setMinimumSectionSize(10);
+    StringGrid1->horizontalHeader()->setDefaultSectionSize(72);
+    StringGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    Label8 = label(results, "Label8", "Числа зубьев для зубчатых колес:", 8, 104, 233, 16);
+    // Row 0 of the tooth table is the header: the user can drag its column
+    // borders but never select it.
+    StringGrid2 = grid(results, "StringGrid2", 6, 8, 8, 128, 441, 155, 16);
+    QHeaderView* header = StringGrid2->horizontalHeader();
+    header->setMinimumSectionSize(10);
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setSectionsClickable(false);
+    header->setHighlightSections(false);
+    header->setFixedHeight(16);
+    const int widths[] = {53, 109, 77, 64, 64, 64};
+    for (int col = 0; col < 6; ++col)
+        StringGrid2->setColumnWidth(col, widths[col]);
+
+    TabbedNotebook1->addTab(inputs, "Исходные данные");
+    TabbedNotebook1->addTab(diagrams, "Графики скоростей");
+    TabbedNotebook1->addTab(results, "Результаты расчета");
+
+    edVhod_ = std::make_unique<LineEditControl>(*EdVhod);
+    edMinVyh_ = std::make_unique<LineEditControl>(*EdMinVyh);
+    numbVel_ = std::make_unique<ComboPickList>(*CBNumbVel);
+    geomProg_ = std::make_unique<ComboPickList>(*CBGeomProg);
+    stupen_ = std::make_unique<ComboPickList>(*CBStupen);
+    structure_ = std::make_unique<ComboPickList>(*CBStructure);
+    grid1_ = std::make_unique<TableStringGrid>(*StringGrid1, false);
+    grid2_ = std::make_unique<TableStringGrid>(*StringGrid2, true);
+
+    connect(BBtnOK, &QPushButton::clicked, this, [this] { guarded(&TForm1::BBtnOKClick); });
+    connect(BBtnClear, &QPushButton::clicked, this, [this] { guarded(&TForm1::BBtnClearClick); });
+    // Only a pick by the user runs the cascade, never a change by the program.
+    connect(CBNumbVel, &QComboBox::activated, this, [this] { guarded(&TForm1::CBNumbVelChange); });
+    connect(CBStupen, &QComboBox::activated, this, [this] { guarded(&TForm1::CBStupenChange); });
+}
+
+void TForm1::createMenu()
+{
+    miFile = menuBar()->addMenu("&Файл");
+    miFile->setObjectName("miFile");
+    miPrint = miFile->addAction("Печать результатов");
+    miPrint->setObjectName("miPrint");
+    miPrintSetup = miFile->addAction("Настройка принтера");
+    miPrintSetup->setObjectName("miPrintSetup");
+    miFile->addSeparator()->setObjectName("N1");
+    miExit = miFile->addAction("Вы&ход");
+    miExit->setObjectName("miExit");
+    miExit->setShortcut(Qt::Key_F10);
+    miExit->setShortcutContext(Qt::WindowShortcut);
+
+    miHelp = menuBar()->addMenu("&Помощь");
+    miHelp->setObjectName("miHelp");
+    miAbout = miHelp->addAction("О программе");
+    miAbout->setObjectName("miAbout");
+
+    connect(miPrint, &QAction::triggered, this, [this] { guarded(&TForm1::miPrintClick); });
+    connect(miPrintSetup, &QAction::triggered, this, [this] { guarded(&TForm1::miPrintSetupClick); });
+    connect(miExit, &QAction::triggered, this, [this] { guarded(&TForm1::miExitClick); });
+    connect(miAbout, &QAction::triggered, this, [this] { guarded(&TForm1::miAboutClick); });
+}
+
+void TForm1::createKeys()
+{
+    // The buttons answer Enter and Esc only while their page is shown; a
+    // focused button answers Enter itself, as buttons do.
+    auto onInputPage = [this] { return TabbedNotebook1->currentIndex() == 0; };
+    auto enter = [this, onInputPage] {
+        if (!onInputPage())
+            return;
+        if (focusWidget() == BBtnClear)
+            BBtnClear->click();
+        else
+            BBtnOK->click();
+    };
+    auto escape = [this, onInputPage] {
+        if (onInputPage())
+            BBtnClear->click();
+    };
+    for (const auto key : {Qt::Key_Return, Qt::Key_Enter})
+        connect(new QShortcut(key, this), &QShortcut::activated, this, enter);
+    connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, escape);
+}
+
+}  // namespace mirtal

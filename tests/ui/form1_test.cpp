@@ -1,0 +1,474 @@
+#include "about.h"
+#include "calc/freshrun.h"
+#include "catalogue/catalogue.h"
+#include "diagrams/diagrams.h"
+#include "form1.h"
+#include "platform/qt/qpaintercanvas.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <vector>
+
+using namespace mirtal;
+
+namespace {
+
+struct ShownBox {
+    QString title, text;
+    QStringList buttons;
+    QMessageBox::Icon icon;
+};
+
+}  // namespace
+
+class Form1Test : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TForm1> form;
+    std::vector<ShownBox> boxes;
+
+    template <typename T>
+    T* child(const char* name)
+    {
+        T* widget = form->findChild<T*>(name);
+        if (!widget)
+            qFatal("no control %s", name);
+        return widget;
+    }
+
+    QTabWidget* notebook() { return child<QTabWidget>("TabbedNotebook1"); }
+    QTableWidget* speedsTable() { return child<QTableWidget>("StringGrid1"); }
+    QTableWidget* toothTable() { return child<QTableWidget>("StringGrid2"); }
+
+    // A pick as the user makes it: open the list and click the item.
+    void pick(const char* listName, const QString& text)
+    {
+        auto* box = child<QComboBox>(listName);
+        const int index = box->findText(text);
+        QVERIFY2(index >= 0, qPrintable(QString("%1 has no item %2").arg(listName, text)));
+        box->showPopup();
+        auto* view = box->view();
+        QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+        const QRect rect = view->visualRect(view->model()->index(index, 0));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
+        QTRY_VERIFY(!view->isVisible());
+        QCOMPARE(box->currentIndex(), index);
+    }
+
+    void type(const char* editName, const QString& text)
+    {
+        auto* edit = child<QLineEdit>(editName);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        for (const QChar ch : text)
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(ch), {});
+    }
+
+    void enterWorkedExample()
+    {
+        type("EdVhod", "1450");
+        type("EdMinVyh", "100");
+        pick("CBNumbVel", "12");
+        pick("CBGeomProg", "1,26 - универсальные");
+        pick("CBStupen", "3x2x2");
+        pick("CBStructure", "1-3-2");
+    }
+
+    QString cell(QTableWidget* table, int row, int col)
+    {
+        const QTableWidgetItem* item = table->item(row, col);
+        return item ? item->text() : QString();
+    }
+
+    // What the diagrams page shows, and what the drawing code gives for the
+    // same state on an image of the same size.
+    QImage paintBoxImage() { return child<QWidget>("PaintBox1")->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    QImage expectedDiagrams(bool drawn)
+    {
+        QWidget* box = child<QWidget>("PaintBox1");
+        QImage image = paintBoxImage();
+        image.fill(box->palette().color(QPalette::Window));
+        if (drawn) {
+            QPainter painter(&image);
+            QPainterCanvas canvas(painter);
+            DrawDiagramsPage(canvas, static_cast<Int16>(box->height()), static_cast<Int16>(box->width()), CalcState);
+        }
+        return image;
+    }
+
+private slots:
+    void init()
+    {
+        CalcState = TCalcState();
+        boxes.clear();
+        form = std::make_unique<TForm1>();
+        form->messages().interceptor = [this](QMessageBox& box) {
+            QStringList buttons;
+            for (QAbstractButton* button : box.buttons())
+                buttons << button->text();
+            boxes.push_back({box.windowTitle(), box.text(), buttons, box.icon()});
+        };
+        QVERIFY(form->FormCreate(MIRTAL_DATA_DIR));
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    void cleanup() { form.reset(); }
+
+    void startsWithTheCatalogueAndNothingSelected()
+    {
+        QCOMPARE(form->windowTitle(), QString("Мирталь"));
+        QCOMPARE(notebook()->currentIndex(), 0);
+        QCOMPARE(notebook()->tabText(0), QString("Исходные данные"));
+        QCOMPARE(notebook()->tabText(1), QString("Графики скоростей"));
+        QCOMPARE(notebook()->tabText(2), QString("Результаты расчета"));
+        auto* numbers = child<QComboBox>("CBNumbVel");
+        QCOMPARE(numbers->count(), 8);
+        QCOMPARE(numbers->itemText(4), QString("12"));
+        for (const char* name : {"CBNumbVel", "CBGeomProg", "CBStupen", "CBStructure"}) {
+            QCOMPARE(child<QComboBox>(name)->currentIndex(), -1);
+            QVERIFY(!child<QComboBox>(name)->isEditable());
+        }
+        QCOMPARE(child<QComboBox>("CBGeomProg")->count(), 6);
+        QCOMPARE(child<QComboBox>("CBGeomProg")->itemText(4), QString("1,56 - простые станки"));
+        QCOMPARE(toothTable()->horizontalHeaderItem(1)->text(), QString("Передат.отнош."));
+        QCOMPARE(toothTable()->rowCount() + 1, 9);
+        QCOMPARE(form->Tag, 0);
+    }
+
+    void hasAFixedClientAreaAndTheFormLayout()
+    {
+        QCOMPARE(notebook()->size(), QSize(465, 324));
+        QCOMPARE(form->minimumSize(), form->maximumSize());
+        QVERIFY(!(form->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(child<QLineEdit>("EdVhod")->geometry(), QRect(328, 12, 119, 24));
+        QCOMPARE(child<QComboBox>("CBStructure")->geometry(), QRect(326, 194, 121, 24));
+        QCOMPARE(child<QPushButton>("BBtnOK")->geometry(), QRect(240, 244, 97, 33));
+        QCOMPARE(child<QPushButton>("BBtnOK")->text(), QString("Расчет"));
+        QCOMPARE(child<QPushButton>("BBtnClear")->text(), QString("Очистить"));
+        QVERIFY(!child<QPushButton>("BBtnOK")->icon().isNull());
+        QCOMPARE(speedsTable()->geometry(), QRect(8, 32, 440, 66));
+        QCOMPARE(toothTable()->geometry(), QRect(8, 128, 441, 155));
+        const int widths[] = {53, 109, 77, 64, 64, 64};
+        for (int col = 0; col < 6; ++col)
+            QCOMPARE(toothTable()->columnWidth(col), widths[col]);
+        QCOMPARE(toothTable()->horizontalHeader()->sectionResizeMode(0), QHeaderView::Interactive);
+        QCOMPARE(speedsTable()->editTriggers(), QAbstractItemView::NoEditTriggers);
+        QCOMPARE(toothTable()->selectionMode(), QAbstractItemView::SingleSelection);
+    }
+
+    void everyLabelFitsItsRectangle()
+    {
+        for (QLabel* label : form->findChildren<QLabel*>()) {
+            const QRect needed = label->fontMetrics().boundingRect(label->contentsRect(), Qt::TextWordWrap,
+                                                                   label->text());
+            QVERIFY2(needed.height() <= label->height() && needed.width() <= label->width(),
+                     qPrintable(label->objectName() + " overflows"));
+        }
+    }
+
+    void tabMovesThroughTheInputsInOrder()
+    {
+        child<QLineEdit>("EdVhod")->setFocus();
+        const QStringList order = {"EdMinVyh", "CBNumbVel", "CBGeomProg", "CBStupen", "CBStructure", "BBtnOK",
+                                   "BBtnClear"};
+        for (const QString& name : order) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), name);
+        }
+    }
+
+    void picksFillTheListsInCascade()
+    {
+        pick("CBNumbVel", "12");
+        auto* decompositions = child<QComboBox>("CBStupen");
+        QCOMPARE(decompositions->count(), 5);
+        QCOMPARE(decompositions->currentIndex(), -1);
+        pick("CBStupen", "3x2x2");
+        auto* variants = child<QComboBox>("CBStructure");
+        QCOMPARE(variants->count(), 6);
+        QCOMPARE(variants->currentIndex(), -1);
+        pick("CBStructure", "1-3-2");
+        pick("CBNumbVel", "4");
+        QCOMPARE(decompositions->count(), 2);
+        QCOMPARE(variants->count(), 6);
+        QCOMPARE(variants->currentIndex(), -1);
+    }
+
+    void calculatesTheWorkedExampleEndToEnd()
+    {
+        enterWorkedExample();
+        QTest::mouseClick(child<QPushButton>("BBtnOK"), Qt::LeftButton);
+        QVERIFY(boxes.empty());
+        QCOMPARE(form->Tag, 1);
+        QCOMPARE(notebook()->currentIndex(), 1);
+        const QStringList row0 = {"n1=90,6", "n2=114,0", "n3=144,0", "n4=181,0", "n5=228,0", "n6=288,0"};
+        const QStringList row1 = {"n7=362,0", "n8=457,0", "n9=575,0", "n10=725,0", "n11=913,0", "n12=1,15E3"};
+        for (int col = 0; col < 6; ++col) {
+            QCOMPARE(cell(speedsTable(), 0, col), row0[col]);
+            QCOMPARE(cell(speedsTable(), 1, col), row1[col]);
+            QCOMPARE(cell(speedsTable(), 2, col), QString());
+        }
+        // The table holds exactly what the same inputs give from a fresh start.
+        const FreshRun fresh = RunFresh({U"1450", U"100", Text(U"12"), Text(U"1,26 - универсальные"), Text(U"3x2x2"),
+                                         Text(U"1-3-2")});
+        QCOMPARE(toothTable()->rowCount() + 1, fresh.toothTable.rowCount());
+        for (int row = 1; row < fresh.toothTable.rowCount(); ++row)
+            for (int col = 0; col < 6; ++col)
+                QCOMPARE(cell(toothTable(), row - 1, col), QString::fromStdU32String(fresh.toothTable.cell(col, row)));
+        QVERIFY(QTest::qWaitForWindowExposed(child<QWidget>("PaintBox1")));
+        QCOMPARE(paintBoxImage(), expectedDiagrams(true));
+        QVERIFY(paintBoxImage() != expectedDiagrams(false));
+    }
+
+    void theDiagramsPageFillsItsPage()
+    {
+        QWidget* box = child<QWidget>("PaintBox1");
+        QCOMPARE(box->size(), box->parentWidget()->size());
+    }
+
+    void enterCalculatesOnlyOnTheInputPage()
+    {
+        enterWorkedExample();
+        notebook()->setCurrentIndex(2);
+        QTest::keyClick(form.get(), Qt::Key_Return);
+        QCOMPARE(form->Tag, 0);
+        notebook()->setCurrentIndex(0);
+        child<QLineEdit>("EdVhod")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(form->Tag, 1);
+    }
+
+    void escapeClearsOnlyOnTheInputPage()
+    {
+        enterWorkedExample();
+        QTest::mouseClick(child<QPushButton>("BBtnOK"), Qt::LeftButton);
+        QCOMPARE(notebook()->currentIndex(), 1);
+        QTest::keyClick(form.get(), Qt::Key_Escape);
+        QCOMPARE(form->Tag, 1);
+        notebook()->setCurrentIndex(2);
+        QTest::keyClick(form.get(), Qt::Key_Escape);
+        QCOMPARE(form->Tag, 1);
+        notebook()->setCurrentIndex(0);
+        QTest::keyClick(form.get(), Qt::Key_Escape);
+        QCOMPARE(form->Tag, 0);
+        QCOMPARE(child<QLineEdit>("EdVhod")->text(), QString());
+    }
+
+    void clearEmptiesInputsAndTablesButKeepsHeaderAndItems()
+    {
+        type("EdVhod", "1450");
+        type("EdMinVyh", "100");
+        pick("CBNumbVel", "24");
+        pick("CBGeomProg", "1,06 - вспомогательное");
+        pick("CBStupen", "3x2x2x2");
+        pick("CBStructure", "1-2-3-4");
+        QTest::mouseClick(child<QPushButton>("BBtnOK"), Qt::LeftButton);
+        QCOMPARE(form->Tag, 1);
+        const int rows = toothTable()->rowCount();
+        QVERIFY(rows >= 9);
+        notebook()->setCurrentIndex(0);
+        QTest::mouseClick(child<QPushButton>("BBtnClear"), Qt::LeftButton);
+        QCOMPARE(form->Tag, 0);
+        QCOMPARE(child<QLineEdit>("EdMinVyh")->text(), QString());
+        for (const char* name : {"CBNumbVel", "CBGeomProg", "CBStupen", "CBStructure"})
+            QCOMPARE(child<QComboBox>(name)->currentIndex(), -1);
+        QCOMPARE(child<QComboBox>("CBStupen")->count(), 10);
+        QCOMPARE(child<QComboBox>("CBStructure")->count(), 24);
+        QCOMPARE(toothTable()->rowCount(), rows);
+        for (int row = 0; row < rows; ++row)
+            for (int col = 0; col < 6; ++col)
+                QCOMPARE(cell(toothTable(), row, col), QString());
+        for (int row = 0; row < 4; ++row)
+            for (int col = 0; col < 6; ++col)
+                QCOMPARE(cell(speedsTable(), row, col), QString());
+        QCOMPARE(toothTable()->horizontalHeaderItem(5)->text(), QString("Сумма Z"));
+        notebook()->setCurrentIndex(1);
+        QVERIFY(QTest::qWaitForWindowExposed(child<QWidget>("PaintBox1")));
+        QCOMPARE(paintBoxImage(), expectedDiagrams(false));
+    }
+
+    void clearBeforeAnyCalculationShowsNothing()
+    {
+        QTest::mouseClick(child<QPushButton>("BBtnClear"), Qt::LeftButton);
+        QVERIFY(boxes.empty());
+        QCOMPARE(toothTable()->horizontalHeaderItem(0)->text(), QString("Валы"));
+    }
+
+    void showsEachMessageInTheErrorBox_data()
+    {
+        QTest::addColumn<QString>("in");
+        QTest::addColumn<QString>("ratio");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("speed") << "abc" << "1,26 - универсальные" << "Ошибка ввода частоты вращения!"
+                               << "Error";
+        QTest::newRow("list") << "1450" << "" << "Ошибка! Выберите значение из списка!" << "Error";
+        QTest::newRow("ratio limit") << "1450" << "1,78 - простые станки"
+                                     << "Ошибка! Конструкция невозможна!\nНарушено ограничение на "
+                                        "передаточноеотношение: 1/4<=i<=2!"
+                                     << "Error";
+    }
+
+    void showsEachMessageInTheErrorBox()
+    {
+        QFETCH(QString, in);
+        QFETCH(QString, ratio);
+        QFETCH(QString, message);
+        QFETCH(QString, title);
+        type("EdVhod", in);
+        type("EdMinVyh", "100");
+        pick("CBNumbVel", "12");
+        if (!ratio.isEmpty())
+            pick("CBGeomProg", ratio);
+        pick("CBStupen", "3x2x2");
+        pick("CBStructure", "1-3-2");
+        QTest::mouseClick(child<QPushButton>("BBtnOK"), Qt::LeftButton);
+        QCOMPARE(boxes.size(), 1u);
+        QCOMPARE(boxes[0].text, message);
+        QCOMPARE(boxes[0].title, title);
+        QCOMPARE(boxes[0].buttons, QStringList{"&Yes"});
+        QCOMPARE(boxes[0].icon, QMessageBox::Critical);
+        QCOMPARE(form->Tag, 0);
+        QCOMPARE(notebook()->currentIndex(), 0);
+    }
+
+    void normalisesThePointInTheEdit()
+    {
+        type("EdVhod", "31.5");
+        QTest::mouseClick(child<QPushButton>("BBtnOK"), Qt::LeftButton);
+        QCOMPARE(child<QLineEdit>("EdVhod")->text(), QString("31,5"));
+    }
+
+    void printingWithoutAResultShowsItsMessage()
+    {
+        child<QAction>("miPrint")->trigger();
+        QCOMPARE(boxes.size(), 1u);
+        QCOMPARE(boxes[0].text, QString("Ошибка!\nНет информации для печати!"));
+        QCOMPARE(boxes[0].title, QString("Error"));
+    }
+
+    void f10ClosesFromAnyPage()
+    {
+        notebook()->setCurrentIndex(2);
+        QCOMPARE(child<QAction>("miExit")->text(), QString("Вы&ход"));
+        QTest::keyClick(form.get(), Qt::Key_F10);
+        QTRY_VERIFY(!form->isVisible());
+    }
+
+    void theMenuHasItsItems()
+    {
+        QCOMPARE(child<QMenu>("miFile")->title(), QString("&Файл"));
+        QCOMPARE(child<QMenu>("miHelp")->title(), QString("&Помощь"));
+        QCOMPARE(child<QAction>("miPrint")->text(), QString("Печать результатов"));
+        QCOMPARE(child<QAction>("miPrintSetup")->text(), QString("Настройка принтера"));
+        QVERIFY(child<QAction>("N1")->isSeparator());
+        QCOMPARE(child<QAction>("miAbout")->text(), QString("О программе"));
+    }
+
+    void theAboutBoxIsCreatedOnceAndClosedByEnter()
+    {
+        QVERIFY(!form->aboutBox());
+        for (int round = 0; round < 2; ++round) {
+            bool seen = false;
+            QTimer::singleShot(0, this, [&] {
+                QWidget* box = nullptr;
+                QTRY_VERIFY((box = QApplication::activeModalWidget()) != nullptr);
+                QVERIFY(QTest::qWaitForWindowActive(box));
+                QCOMPARE(box->windowTitle(), QString("О программе"));
+                QCOMPARE(box->size(), QSize(395, 266));
+                QCOMPARE(QApplication::focusWidget()->objectName(), QString("OKButton"));
+                seen = true;
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            });
+            child<QAction>("miAbout")->trigger();
+            QVERIFY(seen);
+            QVERIFY(!form->aboutBox()->isVisible());
+        }
+        QCOMPARE(form->findChildren<TAboutBox*>().size(), 1);
+        QVERIFY(!(form->aboutBox()->windowFlags() & Qt::WindowCloseButtonHint));
+    }
+
+    void aLinkWithoutItsFileDoesNothing()
+    {
+        QTemporaryDir empty;
+        const QString before = QDir::currentPath();
+        QDir::setCurrent(empty.path());
+        QVERIFY(!TAboutBox::openShortcut("kel_e.url"));
+        QVERIFY(!TAboutBox::openShortcut("kel.url"));
+        QDir::setCurrent(before);
+        QVERIFY(boxes.empty());
+    }
+
+    void aMissingCatalogueFileEndsTheStartWithItsMessage()
+    {
+        QTemporaryDir empty;
+        TForm1 other;
+        std::vector<QString> texts;
+        other.messages().interceptor = [&](QMessageBox& box) {
+            texts.push_back(box.text());
+            QCOMPARE(box.windowTitle(), QString("Error"));
+        };
+        QVERIFY(!other.FormCreate(empty.path().toStdString()));
+        QCOMPARE(texts, std::vector<QString>{"Нет нескольких файлов!\nОбратитесь к разработчику!"});
+        QVERIFY(!other.isVisible());
+    }
+
+    void aMalformedListItemIsReportedAndTheMarkerCleared()
+    {
+        QTemporaryDir folder;
+        QFile sk(folder.filePath("mirtal.sk"));
+        QVERIFY(sk.open(QIODevice::WriteOnly));
+        sk.write("*\n12\n*\n3xax2\n");
+        sk.close();
+        QFile ss(folder.filePath("mirtal.ss"));
+        QVERIFY(ss.open(QIODevice::WriteOnly));
+        ss.write("*\n3\n*\n1-2-3\n");
+        ss.close();
+        form = std::make_unique<TForm1>();
+        form->messages().interceptor = [this](QMessageBox& box) {
+            boxes.push_back({box.windowTitle(), box.text(), {}, box.icon()});
+        };
+        QVERIFY(form->FormCreate(folder.path().toStdString()));
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        type("EdVhod", "1450");
+        type("EdMinVyh", "100");
+        pick("CBNumbVel", "12");
+        pick("CBGeomProg", "1,26 - универсальные");
+        pick("CBStupen", "3xax2");
+        pick("CBStructure", "1-2-3");
+        QTest::mouseClick(child<QPushButton>("BBtnOK"), Qt::LeftButton);
+        QCOMPARE(boxes.size(), 1u);
+        QCOMPARE(boxes[0].title, QString("Мирталь"));
+        QVERIFY(boxes[0].text.contains("«a»"));
+        QCOMPARE(form->Tag, 0);
+    }
+};
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Мирталь");
+    QApplication::setApplicationDisplayName("Мирталь");
+    Form1Test test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "form1_test.moc"
