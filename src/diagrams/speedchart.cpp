@@ -2,6 +2,7 @@
 #include "sketch.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace mirtal {
 
@@ -67,11 +68,13 @@ Sketch sketchSpeedChart(Int16 Left, Int16 Top, Int16 Height, Int16 Width, TCalcS
         return s;
     }
     // The field keeps 16 bits; the drawing goes on from the exact extent.
-    state.ChartExtent = static_cast<Int16>(std::min<std::int32_t>(extent, INT16_MAX));
+    state.ChartExtent = static_cast<Int16>(std::min<std::int32_t>(extent, std::numeric_limits<Int16>::max()));
     const Int16 DX = n.fit(w.div(w.mul(DXu, w.sub(Width, 30)), extent));
     const Int16 X0 = n.fit(w.add(Left, w.div(w.mul(w.sub(Width, 15), w.sub(Width, 30)), extent)));
-    if (!w.ok())
+    if (!w.ok()) {
         s.reject();
+        return s;
+    }
     s.penWidth(1);
     const Int16 Y0 = n.add(Top, 30);
     s.dot(X0, Y0);
