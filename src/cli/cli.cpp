@@ -1,6 +1,7 @@
 #include "cli.h"
 
 #include "calc/freshrun.h"
+#include "export.h"
 #include "listing.h"
 #include "output.h"
 #include "platform/qt/qttext.h"
@@ -29,10 +30,15 @@ struct Options {
     QCommandLineOption batch{"batch", "Читать по одному объекту JSON на строку со стандартного ввода."};
     QCommandLineOption list{"list", "Показать каталог вариантов и его ошибки."};
     QCommandLineOption catalogue{"catalogue", "Папка с файлами каталога (по умолчанию текущая).", "ПАПКА", "."};
+    QCommandLineOption diagrams{"diagrams", "Нарисовать после расчёта структурную сетку и график частот в файл "
+                                            ".svg, .png или .pdf.",
+                                "ФАЙЛ"};
+    QCommandLineOption size{"size", "Размер рисунка для --diagrams в единицах устройства, по умолчанию 455x293.",
+                            "ШxВ"};
 
     QList<QCommandLineOption> all() const
     {
-        return {help, in, min, speeds, ratio, decomposition, variant, json, batch, list, catalogue};
+        return {help, in, min, speeds, ratio, decomposition, variant, json, batch, list, catalogue, diagrams, size};
     }
 };
 
@@ -146,6 +152,43 @@ int runBatch(std::FILE* in, std::FILE* out, std::FILE* err)
     return ExitCompleted;
 }
 
+struct DiagramsRequest {
+    QString fileName;
+    DiagramFormat format;
+    QSize size;
+};
+
+// The --diagrams and --size options, or the reason they are not usable.
+std::optional<DiagramsRequest> diagramsRequest(const QCommandLineParser& parser, const Options& o, QString& why)
+{
+    if (!parser.isSet(o.diagrams)) {
+        if (parser.isSet(o.size))
+            why = "параметр --size задаётся только вместе с --diagrams";
+        return std::nullopt;
+    }
+    if (parser.isSet(o.batch)) {
+        why = "параметр --diagrams нельзя сочетать с --batch";
+        return std::nullopt;
+    }
+    DiagramsRequest request{parser.value(o.diagrams), DiagramFormat::Svg, DefaultDiagramSize};
+    const auto format = diagramFormatOf(request.fileName);
+    if (!format) {
+        why = QString("неизвестный формат файла «%1»: нужно расширение .svg, .png или .pdf").arg(request.fileName);
+        return std::nullopt;
+    }
+    request.format = *format;
+    if (parser.isSet(o.size)) {
+        const auto size = parseDiagramSize(parser.value(o.size));
+        if (!size) {
+            why = QString("неверный размер «%1»: нужно ШxВ, два целых числа от 1 до 32767, например 455x293")
+                      .arg(parser.value(o.size));
+            return std::nullopt;
+        }
+        request.size = *size;
+    }
+    return request;
+}
+
 }  // namespace
 
 int runCli(const QStringList& arguments, std::FILE* in, std::FILE* out, std::FILE* err)
@@ -170,6 +213,12 @@ int runCli(const QStringList& arguments, std::FILE* in, std::FILE* out, std::FIL
         write(out, helpText(options));
         return ExitCompleted;
     }
+    QString why;
+    const std::optional<DiagramsRequest> diagrams = diagramsRequest(parser, options, why);
+    if (!why.isEmpty()) {
+        write(err, "mirtal-calc: " + why.toStdString() + "\n");
+        return ExitUsage;
+    }
     if (parser.isSet(options.batch))
         return runBatch(in, out, err);
     if (parser.isSet(options.list)) {
@@ -183,7 +232,13 @@ int runCli(const QStringList& arguments, std::FILE* in, std::FILE* out, std::FIL
         write(out, QJsonDocument(resultJson(run)).toJson(QJsonDocument::Indented).toStdString());
     else
         write(out, resultText(run));
-    return run.completed ? ExitCompleted : ExitFailed;
+    if (!run.completed)
+        return ExitFailed;
+    if (diagrams && !exportDiagrams(diagrams->fileName, diagrams->format, diagrams->size, run.state)) {
+        write(err, "mirtal-calc: не удалось записать файл «" + diagrams->fileName.toStdString() + "»\n");
+        return ExitUsage;
+    }
+    return ExitCompleted;
 }
 
 }  // namespace mirtal::cli

@@ -120,8 +120,14 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner)
     OKButton->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     OKButton->setFont(boldFont(font()));
     OKButton->setDefault(true);
-    OKButton->setFocus();
     connect(OKButton, &QPushButton::clicked, this, [this] { OKButtonClick(); });
+}
+
+void TAboutBox::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // Enter closes the box at once: OK holds the focus whenever it opens.
+    OKButton->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void TAboutBox::OKButtonClick()

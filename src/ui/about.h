@@ -18,6 +18,9 @@ public:
     // handler; a missing file does nothing. Returns whether a handler started.
     static bool openShortcut(const QString& fileName);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void OKButtonClick();
     void Label1Click();

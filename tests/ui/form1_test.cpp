@@ -1,9 +1,9 @@
-#include "about.h"
 #include "calc/freshrun.h"
 #include "catalogue/catalogue.h"
 #include "diagrams/diagrams.h"
-#include "form1.h"
 #include "platform/qt/qpaintercanvas.h"
+#include "ui/about.h"
+#include "ui/form1.h"
 
 #include <QAction>
 #include <QApplication>
@@ -12,6 +12,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
+#include <QPainter>
+#include <QScopeGuard>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
@@ -238,7 +241,9 @@ private slots:
 
     void theDiagramsPageFillsItsPage()
     {
+        notebook()->setCurrentIndex(1);
         QWidget* box = child<QWidget>("PaintBox1");
+        QVERIFY(QTest::qWaitForWindowExposed(box));
         QCOMPARE(box->size(), box->parentWidget()->size());
     }
 
@@ -389,12 +394,17 @@ private slots:
             QTimer::singleShot(0, this, [&] {
                 QWidget* box = nullptr;
                 QTRY_VERIFY((box = QApplication::activeModalWidget()) != nullptr);
+                // Whatever fails below, the box must not stay open and block the test.
+                const auto closeBox = qScopeGuard([box] {
+                    if (box->isVisible())
+                        static_cast<QDialog*>(box)->reject();
+                });
                 QVERIFY(QTest::qWaitForWindowActive(box));
                 QCOMPARE(box->windowTitle(), QString("О программе"));
                 QCOMPARE(box->size(), QSize(395, 266));
-                QCOMPARE(QApplication::focusWidget()->objectName(), QString("OKButton"));
+                QCOMPARE(box->focusWidget()->objectName(), QString("OKButton"));
                 seen = true;
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                QTest::keyClick(box->focusWidget(), Qt::Key_Return);
             });
             child<QAction>("miAbout")->trigger();
             QVERIFY(seen);

@@ -2,6 +2,7 @@
 
 #include "qttext.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 

@@ -1,0 +1,27 @@
+#pragma once
+// --diagrams: both diagrams of a finished calculation drawn into a file, laid
+// out as the diagrams page lays them out, on a white background.
+
+#include "calc/calcstate.h"
+
+#include <QSize>
+#include <QString>
+
+#include <optional>
+
+namespace mirtal::cli {
+
+enum class DiagramFormat { Svg, Png, Pdf };
+
+constexpr QSize DefaultDiagramSize{455, 293};
+
+// By the file's extension, in any case; nullopt for any other.
+std::optional<DiagramFormat> diagramFormatOf(const QString& fileName);
+
+// "WxH", each a whole number of device units from 1 to 32767.
+std::optional<QSize> parseDiagramSize(const QString& text);
+
+// False when the file cannot be written.
+bool exportDiagrams(const QString& fileName, DiagramFormat format, QSize size, const TCalcState& state);
+
+}  // namespace mirtal::cli

@@ -1,0 +1,30 @@
+#pragma once
+// The two kinematic diagrams, drawn on any canvas into any rectangle given as
+// left, top, height, width (height first). Data flows one way: the group
+// structure in a TCalcState (normally CalcState) --> a sketch of every canvas
+// call, worked out with checked arithmetic --> the canvas, or nothing at all
+// when the state, the rectangle or some coordinate falls outside what the
+// drawing can represent. The speed chart leaves its scale in ChartExtent; no
+// other field is written.
+
+#include "calc/calcstate.h"
+#include "platform/canvas.h"
+
+namespace mirtal {
+
+void DrawLine(Canvas& canvas, Int16 X1, Int16 Y1, Int16 X2, Int16 Y2);
+
+// One shaft line per shaft and a fan per group, centred on its node.
+void DrawStructGrid(Canvas& canvas, Int16 Left, Int16 Top, Int16 Height, Int16 Width,
+                    const TCalcState& state = CalcState);
+
+// The same fans placed by speed: each first ray GroupReduction steps left of
+// its node, the whole scaled to fit the rectangle.
+void DrawSpeedChart(Canvas& canvas, Int16 Left, Int16 Top, Int16 Height, Int16 Width,
+                    TCalcState& state = CalcState);
+
+// What the diagrams page shows once a calculation has finished: the grid in
+// the upper half, the chart in the lower half, each Height div 2 high.
+void DrawDiagramsPage(Canvas& canvas, Int16 Height, Int16 Width, TCalcState& state = CalcState);
+
+}  // namespace mirtal

@@ -1,0 +1,64 @@
+#include "sketch.h"
+
+#include "diagrams.h"
+
+namespace mirtal {
+
+bool groupCountDrawable(const TCalcState& state)
+{
+    return state.GroupCount >= 1 && state.GroupCount <= MaxGroups;
+}
+
+std::int64_t fanCallCount(const TCalcState& state)
+{
+    // Per pair a dot and a two-call ray; from the second pair on, x - 1 dots
+    // between neighbouring rays. A group without pairs ends the tree there.
+    std::int64_t nodes = 1, calls = 0;
+    for (int d = 1; d <= state.GroupCount; ++d) {
+        const std::int64_t p = state.GroupSize[d], x = state.GroupChar[d];
+        if (p < 1)
+            break;
+        calls += nodes * (3 * p + (x > 1 ? (p - 1) * (x - 1) : 0));
+        if (calls > MaxFanCalls)
+            return MaxFanCalls + 1;
+        nodes *= p;  // at most calls / 3, so the next product stays small
+    }
+    return calls;
+}
+
+void sketchShaftLines(Sketch& s, Int16 Left, Int16 Top, Int16 Width, Int16 DY, Int16 GroupCount)
+{
+    Checked16& n = s.n;
+    for (int i = 0; i <= GroupCount; ++i) {
+        const Int16 y = n.add(n.add(Top, 30), n.mul(i, DY));
+        s.line(n.add(Left, 10), y, n.sub(n.add(Left, Width), 10), y);
+    }
+}
+
+void Sketch::drawOn(Canvas& canvas) const
+{
+    if (!n.ok()) {
+        canvas.setPenColor(Black);
+        canvas.setPenWidth(1);
+        return;
+    }
+    for (const Stroke& s : strokes_) {
+        switch (s.kind) {
+        case Stroke::PenColor:
+            canvas.setPenColor(static_cast<std::uint32_t>(s.a));
+            break;
+        case Stroke::PenWidth:
+            canvas.setPenWidth(s.a);
+            break;
+        case Stroke::Line:
+            DrawLine(canvas, static_cast<Int16>(s.a), static_cast<Int16>(s.b), static_cast<Int16>(s.c),
+                     static_cast<Int16>(s.d));
+            break;
+        case Stroke::Dot:
+            canvas.ellipse(s.a, s.b, s.c, s.d);
+            break;
+        }
+    }
+}
+
+}  // namespace mirtal

@@ -1,0 +1,83 @@
+#pragma once
+// Shared by both diagrams: arithmetic that notices when a value leaves its
+// range, and a buffer of canvas calls that reaches the canvas only when every
+// value of the drawing was in range.
+
+#include "calc/calcstate.h"
+#include "platform/canvas.h"
+
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+namespace mirtal {
+
+// Integer arithmetic of width T, worked in 64 bits and checked after every
+// step. A result out of range (or a division by zero) gives 0 and marks the
+// whole computation failed, so later steps stay small and nothing overflows.
+template <typename T>
+class Checked {
+public:
+    T add(std::int64_t a, std::int64_t b) { return fit(a + b); }
+    T sub(std::int64_t a, std::int64_t b) { return fit(a - b); }
+    T mul(std::int64_t a, std::int64_t b) { return fit(a * b); }
+    T div(std::int64_t a, std::int64_t b) { return b == 0 ? fail() : fit(a / b); }
+    T fit(std::int64_t v)
+    {
+        return v < std::numeric_limits<T>::min() || v > std::numeric_limits<T>::max() ? fail() : static_cast<T>(v);
+    }
+    T fail()
+    {
+        ok_ = false;
+        return 0;
+    }
+    bool ok() const { return ok_; }
+
+private:
+    bool ok_ = true;
+};
+
+// Callers pass only values of width T (or of a narrower type), so no product
+// of the 64-bit working can overflow.
+using Checked16 = Checked<Int16>;
+using Checked32 = Checked<std::int32_t>;
+
+// A structure whose fans would need more canvas calls than this draws nothing:
+// every design of up to MaxSpeeds speeds needs well under a thousand, while a
+// nonsense state can ask for billions.
+constexpr std::int64_t MaxFanCalls = 200000;
+
+// The number of canvas calls all fans of `state` make, or MaxFanCalls + 1 when
+// it is larger; `state` must have 1 to MaxGroups groups.
+std::int64_t fanCallCount(const TCalcState& state);
+
+bool groupCountDrawable(const TCalcState& state);
+
+class Sketch {
+public:
+    Checked16 n;  // every value of the drawing, which lives in signed 16 bits
+
+    void penColor(std::uint32_t rgb) { strokes_.push_back({Stroke::PenColor, static_cast<int>(rgb), 0, 0, 0}); }
+    void penWidth(int width) { strokes_.push_back({Stroke::PenWidth, width, 0, 0, 0}); }
+    void line(Int16 x1, Int16 y1, Int16 x2, Int16 y2) { strokes_.push_back({Stroke::Line, x1, y1, x2, y2}); }
+    // The dot of both diagrams: an ellipse in the box two units around (x, y).
+    void dot(Int16 x, Int16 y) { strokes_.push_back({Stroke::Dot, n.sub(x, 2), n.sub(y, 2), n.add(x, 2), n.add(y, 2)}); }
+    void reject() { n.fail(); }
+
+    // Everything sketched, or, after a failure, nothing but the pen left black
+    // and 1 wide as every drawing leaves it.
+    void drawOn(Canvas& canvas) const;
+
+private:
+    struct Stroke {
+        enum Kind { PenColor, PenWidth, Line, Dot } kind;
+        int a, b, c, d;
+    };
+    std::vector<Stroke> strokes_;
+};
+
+// The GroupCount + 1 shaft lines both diagrams start with, 10 units in from
+// either side, the top one 30 below Top and DY apart.
+void sketchShaftLines(Sketch& s, Int16 Left, Int16 Top, Int16 Width, Int16 DY, Int16 GroupCount);
+
+}  // namespace mirtal

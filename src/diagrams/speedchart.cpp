@@ -1,0 +1,99 @@
+#include "diagrams.h"
+#include "sketch.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace mirtal {
+
+namespace {
+
+// The first pass, in an unscaled frame of its own: follows the last ray of
+// group d from the node at X and of every group below it, raising the extent.
+// It runs in 32 bits because on a wide printer rectangle these positions run
+// far past the 16-bit range while every drawn coordinate stays within it.
+void MeasureChartExtent(Checked32& w, std::int32_t DX, std::int32_t X, Int16 d, const TCalcState& state,
+                        std::int32_t& ChartExtent)
+{
+    const std::int32_t p = state.GroupSize[d];
+    const std::int32_t x = state.GroupChar[d];
+    const std::int32_t r = state.GroupReduction[d];
+    const std::int32_t XL = w.sub(w.add(w.mul(w.mul(x, w.sub(p, 1)), DX), X), w.mul(r, DX));
+    if (XL > ChartExtent)
+        ChartExtent = XL;
+    if (d < state.GroupCount)
+        MeasureChartExtent(w, DX, XL, static_cast<Int16>(d + 1), state, ChartExtent);
+}
+
+// The fan of group d from the node (X, Y): ray i ends (i - 1) x - r steps to
+// the right of the node, and depth first every fan below it follows.
+void DrawChartFan(Sketch& s, Int16 DY, Int16 DX, Int16 X, Int16 Y, Int16 d, const TCalcState& state)
+{
+    Checked16& n = s.n;
+    const Int16 p = state.GroupSize[d];
+    const Int16 x = state.GroupChar[d];
+    const Int16 r = state.GroupReduction[d];
+    for (int i = 1; i <= p && n.ok(); ++i) {
+        const Int16 Xi = n.sub(n.add(n.mul(n.mul(i - 1, x), DX), X), n.mul(r, DX));
+        const Int16 Yi = n.add(Y, DY);
+        s.dot(Xi, Yi);
+        s.line(X, Y, Xi, Yi);
+        if (x != 1 && i != 1)
+            for (int j = 1; j <= n.sub(x, 1) && n.ok(); ++j)
+                s.dot(n.sub(Xi, n.mul(j, DX)), Yi);
+        if (d < state.GroupCount)
+            DrawChartFan(s, DY, DX, Xi, Yi, static_cast<Int16>(d + 1), state);
+    }
+}
+
+Sketch sketchSpeedChart(Int16 Left, Int16 Top, Int16 Height, Int16 Width, TCalcState& state)
+{
+    Sketch s;
+    if (!groupCountDrawable(state) || state.TotalSteps < 1 || Width <= 15 || fanCallCount(state) > MaxFanCalls) {
+        s.reject();
+        return s;
+    }
+    Checked16& n = s.n;
+    s.penColor(Black);
+    s.penWidth(3);
+    const Int16 DY = n.div(n.sub(n.sub(Height, 30), 10), state.GroupCount);
+    sketchShaftLines(s, Left, Top, Width, DY, state.GroupCount);
+
+    Checked32 w;
+    std::int32_t extent = w.sub(w.sub(Width, 10), 5);
+    const Int16 DXu = n.div(n.sub(n.sub(n.sub(Width, 10), 10), 10), state.TotalSteps);
+    MeasureChartExtent(w, DXu, extent, 1, state, extent);
+    if (!w.ok()) {
+        s.reject();
+        return s;
+    }
+    // The field keeps 16 bits; the drawing goes on from the exact extent.
+    state.ChartExtent = static_cast<Int16>(std::min<std::int32_t>(extent, std::numeric_limits<Int16>::max()));
+    const Int16 DX = n.fit(w.div(w.mul(DXu, w.sub(Width, 30)), extent));
+    const Int16 X0 = n.fit(w.add(Left, w.div(w.mul(w.sub(Width, 15), w.sub(Width, 30)), extent)));
+    if (!w.ok()) {
+        s.reject();
+        return s;
+    }
+    s.penWidth(1);
+    const Int16 Y0 = n.add(Top, 30);
+    s.dot(X0, Y0);
+    DrawChartFan(s, DY, DX, X0, Y0, 1, state);
+    return s;
+}
+
+}  // namespace
+
+void DrawSpeedChart(Canvas& canvas, Int16 Left, Int16 Top, Int16 Height, Int16 Width, TCalcState& state)
+{
+    sketchSpeedChart(Left, Top, Height, Width, state).drawOn(canvas);
+}
+
+void DrawDiagramsPage(Canvas& canvas, Int16 Height, Int16 Width, TCalcState& state)
+{
+    const Int16 half = static_cast<Int16>(Height / 2);
+    DrawStructGrid(canvas, 0, 0, half, Width, state);
+    DrawSpeedChart(canvas, 0, half, half, Width, state);
+}
+
+}  // namespace mirtal

@@ -1,0 +1,156 @@
+#include "cli/cli.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace mirtal::cli {
+namespace {
+
+const QStringList WorkedExample = {"mirtal-calc", "--in", "1450", "--min", "100", "--speeds", "12",
+                                   "--ratio", "1,26 - универсальные", "--decomposition", "3x2x2", "--variant",
+                                   "1-3-2"};
+
+struct Outcome {
+    int status;
+    std::string out, err;
+};
+
+std::string readAll(std::FILE* f)
+{
+    std::rewind(f);
+    std::string text;
+    for (int c; (c = std::fgetc(f)) != EOF;)
+        text.push_back(static_cast<char>(c));
+    std::fclose(f);
+    return text;
+}
+
+Outcome run(QStringList arguments)
+{
+    std::FILE* out = std::tmpfile();
+    std::FILE* err = std::tmpfile();
+    const int status = runCli(arguments, stdin, out, err);
+    return {status, readAll(out), readAll(err)};
+}
+
+class Export : public testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString file(const QString& name) const { return dir.filePath(name); }
+};
+
+bool isBlack(const QImage& image, int x, int y) { return image.pixel(x, y) == qRgb(0, 0, 0); }
+bool isWhite(const QImage& image, int x, int y) { return image.pixel(x, y) == qRgb(255, 255, 255); }
+
+// Grid bottom line y = 135, dots 18 + 38k; chart bottom line y = 281, dots 29 + 33k.
+TEST_F(Export, PngShowsTheDotsOnTheBottomShaftLinesOnWhite)
+{
+    const Outcome outcome = run(WorkedExample + QStringList{"--diagrams", file("d.png")});
+    ASSERT_EQ(outcome.status, ExitCompleted) << outcome.err;
+    EXPECT_NE(outcome.out.find("Частоты вращения"), std::string::npos) << "the usual result is printed too";
+    const QImage image(file("d.png"));
+    ASSERT_EQ(image.size(), QSize(455, 293));
+    struct Line {
+        int y, first, step;
+    };
+    for (const Line& line : {Line{135, 18, 38}, Line{281, 29, 33}}) {
+        for (int k = 0; k < 12; ++k) {
+            const int x = line.first + line.step * k;
+            SCOPED_TRACE(testing::Message() << "dot at " << x << "," << line.y);
+            EXPECT_TRUE(isWhite(image, x, line.y + 1)) << "filled white over the shaft line";
+            EXPECT_TRUE(isBlack(image, x, line.y + 2)) << "outlined";
+            EXPECT_TRUE(isWhite(image, x, line.y + 3)) << "nothing below";
+            if (k < 11) {
+                const int between = x + line.step / 2;
+                EXPECT_TRUE(isBlack(image, between, line.y - 1) && isBlack(image, between, line.y + 1))
+                    << "shaft line 3 wide";
+            }
+        }
+    }
+    EXPECT_TRUE(isWhite(image, 2, 2));
+    EXPECT_TRUE(isWhite(image, 450, 150));
+    EXPECT_TRUE(isWhite(image, 452, 281)) << "shaft lines keep their right margin";
+}
+
+TEST_F(Export, SvgSpansTheSizeAskedFor)
+{
+    ASSERT_EQ(run(WorkedExample + QStringList{"--diagrams", file("d.SVG"), "--size", "1600x1320"}).status,
+              ExitCompleted);
+    QFile svg(file("d.SVG"));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(svg.readAll().contains("viewBox=\"0 0 1600 1320\""));
+}
+
+TEST_F(Export, PdfPageIsTheSizeInPoints)
+{
+    ASSERT_EQ(run(WorkedExample + QStringList{"--diagrams", file("d.pdf")}).status, ExitCompleted);
+    QFile pdf(file("d.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    static const QRegularExpression mediaBox(R"(/MediaBox \[0 0 455(\.0+)? 293(\.0+)?\])");
+    EXPECT_TRUE(mediaBox.match(QString::fromLatin1(bytes)).hasMatch());
+}
+
+TEST_F(Export, FailedRunWritesNoFile)
+{
+    QStringList arguments = WorkedExample;
+    arguments[arguments.indexOf("1450")] = "1450x";
+    const Outcome outcome = run(arguments + QStringList{"--diagrams", file("d.png")});
+    EXPECT_EQ(outcome.status, ExitFailed);
+    EXPECT_FALSE(QFile::exists(file("d.png")));
+}
+
+struct UsageRow {
+    std::string name;
+    QStringList extra;  // after the worked example's options; %1 is a fresh folder
+    bool runs;          // the usual result is printed before the error
+};
+
+void PrintTo(const UsageRow& row, std::ostream* os) { *os << row.name; }
+
+const UsageRow usageRows[] = {
+    {"UnknownExtension", {"--diagrams", "%1/d.bmp"}, false},
+    {"NoExtension", {"--diagrams", "%1/d"}, false},
+    {"SizeWithoutDiagrams", {"--size", "455x293"}, false},
+    {"SizeWithoutHeight", {"--diagrams", "%1/d.png", "--size", "455"}, false},
+    {"SizeZero", {"--diagrams", "%1/d.png", "--size", "0x293"}, false},
+    {"SizeBeyond16Bits", {"--diagrams", "%1/d.png", "--size", "455x32768"}, false},
+    {"SizeNegative", {"--diagrams", "%1/d.png", "--size", "-455x293"}, false},
+    {"WithBatch", {"--batch", "--diagrams", "%1/d.png"}, false},
+    {"FolderMissing", {"--diagrams", "%1/none/d.png"}, true},
+    {"FileIsAFolder", {"--diagrams", "%1/folder.png"}, true},
+};
+
+class ExportUsage : public testing::TestWithParam<UsageRow> {};
+
+TEST_P(ExportUsage, IsOneLineAndStatus2WithoutAFile)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.png"));
+    QStringList extra;
+    for (const QString& argument : GetParam().extra)
+        extra << (argument.contains("%1") ? argument.arg(dir.path()) : argument);
+    const Outcome outcome = run(WorkedExample + extra);
+    EXPECT_EQ(outcome.status, ExitUsage);
+    EXPECT_EQ(outcome.err.rfind("mirtal-calc: ", 0), 0u) << outcome.err;
+    EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 1) << outcome.err;
+    EXPECT_EQ(!outcome.out.empty(), GetParam().runs) << outcome.out;
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Export, ExportUsage, testing::ValuesIn(usageRows),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace mirtal::cli
