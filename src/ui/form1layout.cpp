@@ -24,10 +24,19 @@ namespace {
 
 constexpr int ClientWidth = 465;
 constexpr int ClientHeight = 324;
-// Linux fonts run wider than the form's: this size keeps every label's text
-// inside its rectangle.
+// Linux fonts run wider than the form's: these sizes keep every label's text
+// inside its rectangle, the longest ratio item inside its list and a speed of
+// four significant digits inside its 72-pixel cell.
 constexpr int FormFontPixels = 12;
+constexpr int ListFontPixels = 10;
+constexpr int SpeedsFontPixels = 10;
 constexpr int TabFontPixels = 11;
+
+QFont sized(QFont font, int pixels)
+{
+    font.setPixelSize(pixels);
+    return font;
+}
 
 template <typename Widget>
 Widget* place(QWidget* page, const char* name, int left, int top, int width, int height)
@@ -51,6 +60,7 @@ QComboBox* pickList(QWidget* page, const char* name, int left, int top, int widt
 {
     auto* box = place<QComboBox>(page, name, left, top, width, height);
     box->setEditable(false);
+    box->setFont(sized(page->font(), ListFontPixels));
     return box;
 }
 
@@ -78,20 +88,18 @@ void TForm1::createControls()
     setWindowTitle("Мирталь");
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    QFont formFont = font();
-    formFont.setPixelSize(FormFontPixels);
+    const QFont formFont = sized(font(), FormFontPixels);
     setFont(formFont);
 
     TabbedNotebook1 = new QTabWidget(this);
     TabbedNotebook1->setObjectName("TabbedNotebook1");
     TabbedNotebook1->setFixedSize(ClientWidth, ClientHeight);
-    QFont tabFont = formFont;
-    tabFont.setPixelSize(TabFontPixels);
-    TabbedNotebook1->tabBar()->setFont(tabFont);
+    TabbedNotebook1->tabBar()->setFont(sized(formFont, TabFontPixels));
     setCentralWidget(TabbedNotebook1);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     auto* inputs = new QWidget;
+    inputs->setFont(formFont);
     inputs->setObjectName("TabPage1");
     Label1 = label(inputs, "Label1", "Частота вращения на входе коробки скоростей (подач), об/мин", 8, 8, 305, 33);
     EdVhod = place<QLineEdit>(inputs, "EdVhod", 328, 12, 119, 24);
@@ -145,6 +153,7 @@ void TForm1::createControls()
     results->setObjectName("TabPage3");
     Label7 = label(results, "Label7", "Частоты вращения:", 8, 8, 128, 16);
     StringGrid1 = grid(results, "StringGrid1", SpeedsTableCols, SpeedsTableRows, 8, 32, 440, 66, 15);
+    StringGrid1->setFont(sized(formFont, SpeedsFontPixels));
     StringGrid1->horizontalHeader()->hide();
     StringGrid1->horizontalHeader()->setMinimumSectionSize(10);
     StringGrid1->horizontalHeader()->setDefaultSectionSize(72);

@@ -15,6 +15,8 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScopeGuard>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
@@ -184,6 +186,28 @@ private slots:
                      qPrintable(label->objectName() + " overflows"));
         }
     }
+
+    void everyListItemAndSpeedFitsItsControl()
+    {
+        pick("CBNumbVel", "24");
+        pick("CBStupen", "3x2x2x2");
+        for (const char* name : {"CBNumbVel", "CBGeomProg", "CBStupen", "CBStructure"}) {
+            auto* box = child<QComboBox>(name);
+            QStyleOptionComboBox option;
+            option.initFrom(box);
+            const QRect field =
+                box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+            QVERIFY(box->count() > 0);
+            for (int i = 0; i < box->count(); ++i)
+                QVERIFY2(box->fontMetrics().horizontalAdvance(box->itemText(i)) <= field.width(),
+                         qPrintable(name + QString(": ") + box->itemText(i)));
+        }
+        const int margin = speedsTable()->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1;
+        QVERIFY(speedsTable()->fontMetrics().horizontalAdvance("n24=1,15E3") + 2 * margin <=
+                speedsTable()->columnWidth(0));
+    }
+
+    void theIconIsBuiltIn() { QVERIFY(!QPixmap(":/mirtal.png").isNull()); }
 
     void tabMovesThroughTheInputsInOrder()
     {

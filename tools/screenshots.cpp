@@ -1,0 +1,95 @@
+// Takes the pictures of the window for the documentation: the three pages
+// after the worked example and the About box, as the screen shows them.
+// Run under a real X server, e.g. xvfb-run: screenshots DATA_DIR OUT_DIR.
+
+#include "ui/form1.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+void pick(QWidget* form, const char* name, const QString& text)
+{
+    auto* box = form->findChild<QComboBox*>(name);
+    box->showPopup();
+    QTest::qWait(200);
+    auto* view = box->view();
+    const QRect rect = view->visualRect(view->model()->index(box->findText(text), 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
+    QTest::qWait(200);
+}
+
+void type(QWidget* form, const char* name, const QString& text)
+{
+    auto* edit = form->findChild<QLineEdit*>(name);
+    edit->setFocus();
+    for (const QChar ch : text)
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(ch), {});
+}
+
+void shoot(QWidget* window, const QString& path)
+{
+    QTest::qWait(400);
+    const QRect frame = window->frameGeometry();
+    QGuiApplication::primaryScreen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height()).save(path);
+    std::printf("%s\n", qPrintable(path));
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Мирталь");
+    QApplication::setApplicationDisplayName("Мирталь");
+    if (argc != 3) {
+        std::fputs("usage: screenshots DATA_DIR OUT_DIR\n", stderr);
+        return 2;
+    }
+    const QString out = QString::fromLocal8Bit(argv[2]);
+    QDir().mkpath(out);
+    QDir::setCurrent(QString::fromLocal8Bit(argv[1]));
+
+    mirtal::TForm1 form;
+    if (!form.FormCreate())
+        return 1;
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form))
+        return 1;
+    type(&form, "EdVhod", "1450");
+    type(&form, "EdMinVyh", "100");
+    pick(&form, "CBNumbVel", "12");
+    pick(&form, "CBGeomProg", "1,26 - универсальные");
+    pick(&form, "CBStupen", "3x2x2");
+    pick(&form, "CBStructure", "1-3-2");
+    shoot(&form, out + "/inputs.png");
+    form.findChild<QPushButton*>("BBtnOK")->click();
+    auto* notebook = form.findChild<QTabWidget*>("TabbedNotebook1");
+    shoot(&form, out + "/diagrams.png");
+    notebook->setCurrentIndex(2);
+    shoot(&form, out + "/results.png");
+    notebook->setCurrentIndex(0);
+
+    QTimer::singleShot(500, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box)
+            return;
+        shoot(box, out + "/about.png");
+        static_cast<QDialog*>(box)->accept();
+    });
+    form.findChild<QAction*>("miAbout")->trigger();
+    return 0;
+}
