@@ -14,6 +14,7 @@ inline const std::array<Text, 6> CheckColumns = {U"№",           U"Номин�
 inline const Text UndercutHeading = U"Опасность подрезания зубьев (менее 17 зубьев):";
 inline const Text WideGroupsHeading = U"Диапазон регулирования группы больше 8:";
 inline const Text NothingFound = U"нет";
+inline const Text CheckUnavailable = U"Проверка передач: расчёт не завершён.";
 
 // A speed with two decimals: 90,56.
 Text checkSpeedText(Extended speed);
