@@ -27,6 +27,8 @@ struct Options {
     QCommandLineOption decomposition{"decomposition", "Разложение числа скоростей, например «3x2x2».", "ТЕКСТ"};
     QCommandLineOption variant{"variant", "Структурный вариант, например «1-3-2».", "ТЕКСТ"};
     QCommandLineOption json{"json", "Вывести результат одним объектом JSON."};
+    QCommandLineOption check{"check", "Добавить проверку передач: фактические частоты вращения, отклонения, "
+                                      "подрезание зубьев, диапазоны групп."};
     QCommandLineOption batch{"batch", "Читать по одному объекту JSON на строку со стандартного ввода."};
     QCommandLineOption list{"list", "Показать каталог вариантов и его ошибки."};
     QCommandLineOption catalogue{"catalogue", "Папка с файлами каталога (по умолчанию текущая).", "ПАПКА", "."};
@@ -38,7 +40,8 @@ struct Options {
 
     QList<QCommandLineOption> all() const
     {
-        return {help, in, min, speeds, ratio, decomposition, variant, json, batch, list, catalogue, diagrams, size};
+        return {help, in,    min,  speeds,    ratio,    decomposition, variant,
+                json, check, batch, list, catalogue, diagrams, size};
     }
 };
 
@@ -123,7 +126,7 @@ std::optional<RunRequest> requestFromJson(const QByteArray& line, QString& why)
     return request;
 }
 
-int runBatch(std::FILE* in, std::FILE* out, std::FILE* err)
+int runBatch(std::FILE* in, std::FILE* out, std::FILE* err, bool withCheck)
 {
     std::string line;
     int c = 0;
@@ -131,7 +134,7 @@ int runBatch(std::FILE* in, std::FILE* out, std::FILE* err)
     auto flushLine = [&] {
         QString why;
         const auto request = requestFromJson(QByteArray::fromStdString(line), why);
-        writeJsonLine(out, request ? resultJson(RunFresh(*request)) : QJsonObject{{"usage", why}});
+        writeJsonLine(out, request ? resultJson(RunFresh(*request), withCheck) : QJsonObject{{"usage", why}});
         line.clear();
         pending = false;
     };
@@ -220,7 +223,7 @@ int runCli(const QStringList& arguments, std::FILE* in, std::FILE* out, std::FIL
         return ExitUsage;
     }
     if (parser.isSet(options.batch))
-        return runBatch(in, out, err);
+        return runBatch(in, out, err, parser.isSet(options.check));
     if (parser.isSet(options.list)) {
         bool sound = false;
         write(out, catalogueListing(parser.value(options.catalogue).toStdString(), sound));
@@ -228,10 +231,11 @@ int runCli(const QStringList& arguments, std::FILE* in, std::FILE* out, std::FIL
     }
 
     const FreshRun run = RunFresh(requestFromOptions(parser, options));
+    const bool withCheck = parser.isSet(options.check);
     if (parser.isSet(options.json))
-        write(out, QJsonDocument(resultJson(run)).toJson(QJsonDocument::Indented).toStdString());
+        write(out, QJsonDocument(resultJson(run, withCheck)).toJson(QJsonDocument::Indented).toStdString());
     else
-        write(out, resultText(run));
+        write(out, resultText(run, withCheck));
     if (!run.completed)
         return ExitFailed;
     if (diagrams && !exportDiagrams(diagrams->fileName, diagrams->format, diagrams->size, run.state)) {

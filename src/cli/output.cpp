@@ -1,5 +1,7 @@
 #include "output.h"
 
+#include "calc/designcheck.h"
+#include "calc/designchecktext.h"
 #include "platform/qt/qttext.h"
 
 #include <QJsonArray>
@@ -78,15 +80,76 @@ std::string messageLines(const Text& message)
     return toUtf8(text) + "\n";
 }
 
+QJsonValue checkJson(const FreshRun& run)
+{
+    const std::optional<DesignCheck> check = CheckDesign(run);
+    if (!check)
+        return QJsonValue(QJsonValue::Null);
+    QJsonArray speeds;
+    for (const CheckedSpeed& s : check->speeds)
+        speeds.append(QJsonObject{{"number", s.number},
+                                  {"nominal", static_cast<double>(s.nominal)},
+                                  {"standard", static_cast<double>(s.standard)},
+                                  {"actual", static_cast<double>(s.actual)},
+                                  {"deviation_percent", static_cast<double>(s.deviationPercent)},
+                                  {"within_limit", s.withinLimit}});
+    QJsonArray undercut;
+    for (const UndercutGear& g : check->undercut)
+        undercut.append(QJsonObject{
+            {"shafts", toQString(g.shafts)}, {"row", g.row}, {"gear", toQString(g.gear)}, {"teeth", g.teeth}});
+    QJsonArray wideGroups;
+    for (const WideGroup& g : check->wideGroups)
+        wideGroups.append(QJsonObject{{"shafts", toQString(g.shafts)}, {"range", static_cast<double>(g.range)}});
+    return QJsonObject{{"speeds", speeds},
+                       {"too_many_combinations", check->tooManyCombinations},
+                       {"limit_percent", static_cast<double>(check->limitPercent)},
+                       {"undercut", undercut},
+                       {"wide_groups", wideGroups}};
+}
+
+std::string checkText(const FreshRun& run)
+{
+    const std::optional<DesignCheck> check = CheckDesign(run);
+    if (!check)
+        return toUtf8(CheckUnavailable) + "\n";
+    std::string out = toUtf8(CheckTitle) + "\n";
+    if (check->tooManyCombinations) {
+        out += toUtf8(tooManyCombinationsLine(*check)) + "\n";
+    } else {
+        MemoryTable table(static_cast<int>(CheckColumns.size()), 1);
+        WriteCheckTable(*check, table);
+        out += alignedTable(table, 0);
+    }
+    out += toUtf8(limitLine(*check)) + "\n";
+    auto findings = [&](const Text& heading, const std::vector<Text>& lines) {
+        if (lines.empty()) {
+            out += toUtf8(heading + U" " + NothingFound) + "\n";
+            return;
+        }
+        out += toUtf8(heading) + "\n";
+        for (const Text& line : lines)
+            out += "  " + toUtf8(line) + "\n";
+    };
+    std::vector<Text> lines;
+    for (const UndercutGear& g : check->undercut)
+        lines.push_back(undercutText(g));
+    findings(UndercutHeading, lines);
+    lines.clear();
+    for (const WideGroup& g : check->wideGroups)
+        lines.push_back(wideGroupText(g));
+    findings(WideGroupsHeading, lines);
+    return out;
+}
+
 }  // namespace
 
-QJsonObject resultJson(const FreshRun& run)
+QJsonObject resultJson(const FreshRun& run, bool withCheck)
 {
     QJsonArray warnings;
     for (const Text& warning : run.warnings)
         warnings.append(toQString(warning));
     const TCalcState& s = run.state;
-    return QJsonObject{
+    QJsonObject result{
         {"marker", run.marker},
         {"message", optionalText(run.message)},
         {"error", optionalText(run.error)},
@@ -101,9 +164,12 @@ QJsonObject resultJson(const FreshRun& run)
         {"speeds_table", tableJson(run.speedsTable)},
         {"tooth_table", tableJson(run.toothTable)},
     };
+    if (withCheck)
+        result.insert("check", checkJson(run));
+    return result;
 }
 
-std::string resultText(const FreshRun& run)
+std::string resultText(const FreshRun& run, bool withCheck)
 {
     std::string out = "Частоты вращения:\n" + alignedTable(run.speedsTable, 0) +
                       "\nЧисла зубьев для зубчатых колес:\n" + alignedTable(run.toothTable, 0);
@@ -113,6 +179,8 @@ std::string resultText(const FreshRun& run)
         out += "\n" + messageLines(*run.error);
     for (const Text& warning : run.warnings)
         out += "\n" + messageLines(warning);
+    if (withCheck)
+        out += "\n" + checkText(run);
     return out;
 }
 

@@ -8,7 +8,9 @@
 
 namespace mirtal::cli {
 
-QJsonObject resultJson(const FreshRun& run);
-std::string resultText(const FreshRun& run);
+// withCheck adds the design check: a "check" object (null when the run did not
+// complete), or its table and findings after the text.
+QJsonObject resultJson(const FreshRun& run, bool withCheck = false);
+std::string resultText(const FreshRun& run, bool withCheck = false);
 
 }  // namespace mirtal::cli

@@ -154,6 +154,80 @@ TEST(Cli, BatchAnswersEveryLineInOrderAndGoesOnAfterABadOne)
     EXPECT_TRUE(jsonOf(lines[4].toStdString()).contains("usage"));
 }
 
+TEST(Cli, CheckAddsTheActualSpeedsAndFindingsToTheJson)
+{
+    const QJsonObject json = jsonOf(run(WorkedExample + QStringList{"--json", "--check"}).out);
+    const QJsonObject check = json["check"].toObject();
+    EXPECT_EQ(check["limit_percent"].toDouble(), 2.6);
+    EXPECT_FALSE(check["too_many_combinations"].toBool());
+    const QJsonArray speeds = check["speeds"].toArray();
+    ASSERT_EQ(speeds.size(), 12);
+    const QJsonObject first = speeds[0].toObject();
+    EXPECT_EQ(first.keys(), (QStringList{"actual", "deviation_percent", "nominal", "number", "standard",
+                                         "within_limit"}));
+    EXPECT_EQ(first["number"].toInt(), 1);
+    EXPECT_NEAR(first["nominal"].toDouble(), 90.556882, 5e-7);
+    EXPECT_EQ(first["standard"].toDouble(), 90);
+    EXPECT_NEAR(first["actual"].toDouble(), 2600.0 / 27, 1e-9);  // 1450 · 10/30 · 12/29 · 13/27
+    EXPECT_NEAR(first["deviation_percent"].toDouble(), 6.3379, 5e-5);
+    EXPECT_TRUE(first["within_limit"].isBool());
+    EXPECT_FALSE(first["within_limit"].toBool());
+    EXPECT_TRUE(speeds[4].toObject()["within_limit"].toBool());
+    const QJsonArray undercut = check["undercut"].toArray();
+    ASSERT_EQ(undercut.size(), 6);
+    EXPECT_EQ(undercut[0].toObject(), (QJsonObject{{"shafts", "1-2"}, {"row", 1}, {"gear", "Z1"}, {"teeth", 10}}));
+    EXPECT_EQ(undercut[4].toObject()["gear"].toString(), "Z2");
+    EXPECT_EQ(check["wide_groups"].toArray(), QJsonArray());
+}
+
+TEST(Cli, CheckIsNullForARunThatDidNotCompleteAndAbsentUnlessAsked)
+{
+    QStringList arguments = WorkedExample;
+    arguments[7] = "1,78 - простые станки";
+    const QJsonObject failed = jsonOf(run(arguments + QStringList{"--json", "--check"}).out);
+    ASSERT_TRUE(failed.contains("check"));
+    EXPECT_TRUE(failed["check"].isNull());
+    EXPECT_FALSE(jsonOf(run(WorkedExample + QStringList{"--json"}).out).contains("check"));
+}
+
+TEST(Cli, CheckAppliesToEveryLineOfABatch)
+{
+    const std::string input =
+        R"({"in":"1450","min":"100","speeds":"12","ratio":"1,26","decomposition":"3x2x2","variant":"1-3-2"})"
+        "\n"
+        R"({"in":"1450","min":"900","speeds":"4","ratio":"1,26","decomposition":"2x2","variant":"1-1"})"
+        "\n"
+        R"({"in":"1450"})";
+    const QStringList lines =
+        QString::fromStdString(run({"--batch", "--check"}, input).out).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(jsonOf(lines[0].toStdString())["check"].toObject()["speeds"].toArray().size(), 12);
+    // Two combinations give the same nominal speed: both are listed.
+    const QJsonArray overlapping = jsonOf(lines[1].toStdString())["check"].toObject()["speeds"].toArray();
+    ASSERT_EQ(overlapping.size(), 4);
+    EXPECT_EQ(overlapping[1].toObject()["nominal"], overlapping[2].toObject()["nominal"]);
+    EXPECT_TRUE(jsonOf(lines[2].toStdString())["check"].isNull());
+}
+
+TEST(Cli, CheckFollowsTheTextOutput)
+{
+    const std::string out = run(WorkedExample + QStringList{"--check"}).out;
+    const std::size_t title = out.find("\nПроверка передач:\n");
+    ASSERT_NE(title, std::string::npos) << out;
+    EXPECT_GT(title, out.find("Числа зубьев для зубчатых колес:"));
+    EXPECT_NE(out.find("№   Номинальная  Стандартная  Фактическая  Отклонение, %  В допуске\n"
+                       "1   90,56        90           96,30        6,34           нет\n"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("Допустимое отклонение: ±2,6 %\n"
+                       "Опасность подрезания зубьев (менее 17 зубьев):\n"
+                       "  валы 1-2, строка 1, Z1 = 10\n"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("Диапазон регулирования группы больше 8: нет\n"), std::string::npos) << out;
+    EXPECT_EQ(run(WorkedExample).out.find("Проверка передач"), std::string::npos);
+}
+
 TEST(Cli, ListsTheShippedCatalogueWithoutProblems)
 {
     const Result result = run({"--list", "--catalogue", MIRTAL_DATA_DIR});

@@ -1,0 +1,81 @@
+#pragma once
+// The design check: what the chosen tooth numbers really give. It reads a
+// completed run (the state and the tooth table's rows), multiplies out every
+// combination of one pair per group into an actual output speed, compares it
+// with its nominal speed nIn·Fi^(sum of powers) and the nearest preferred
+// number, and marks gears at risk of undercut and groups of too wide a range.
+// It changes nothing; designchecktext.h writes its results for the user.
+
+#include "calcstate.h"
+#include "platform/controls.h"
+
+#include <optional>
+#include <vector>
+
+namespace mirtal {
+
+struct FreshRun;
+
+// More combinations than any real gearbox has; beyond it the speeds are not
+// multiplied out (a malformed design could ask for 9^10).
+constexpr long long MaxCheckedCombinations = 4096;
+
+// Fewer teeth than this undercut a standard 20° spur gear cut without profile shift.
+constexpr int MinTeethWithoutUndercut = 17;
+
+// The usual limit of one group's range, its fastest ratio over its slowest.
+constexpr Extended MaxGroupRange = 8;
+
+struct CheckedSpeed {
+    int number = 0;         // 1.. in speed order
+    int power = 0;          // the sum of the pairs' powers of Fi
+    std::vector<int> rows;  // the tooth-table row of the pair taken in each group
+    Extended nominal = 0;   // nIn · Fi^power
+    Extended standard = 0;  // the preferred number nearest the nominal speed
+    Extended actual = 0;    // nIn · Π z1/z2
+    Extended deviationPercent = 0;
+    bool withinLimit = false;
+};
+
+struct UndercutGear {
+    int group = 0;
+    Text shafts;  // "1-2"
+    int row = 0;  // of the tooth table
+    Text gear;    // "Z1" or "Z2"
+    int teeth = 0;
+};
+
+struct WideGroup {
+    int group = 0;
+    Text shafts;
+    Extended range = 0;  // Fi^(largest power - smallest power)
+};
+
+struct DesignCheck {
+    long long combinations = 0;  // the product of the group sizes
+    // True when combinations exceed MaxCheckedCombinations: speeds is then
+    // empty, the rest is checked as usual.
+    bool tooManyCombinations = false;
+    // Sorted by power; combinations of equal power in the order of their
+    // pairs, group 1's pair first, then group 2's, and so on.
+    std::vector<CheckedSpeed> speeds;
+    Extended limitPercent = 0;  // ±10·(Fi - 1)
+    std::vector<UndercutGear> undercut;
+    std::vector<WideGroup> wideGroups;
+};
+
+// nullopt unless the state and the table hold one completed design: groups
+// 1..MaxGroups, Fi above 1, nIn positive, and one row per pair from row 1 whose
+// shafts and power are the state's and whose z1 and z2 are whole numbers of at
+// least 1.
+std::optional<DesignCheck> CheckDesign(Extended nIn, const TCalcState& state, const StringTable& toothTable);
+
+// The check of a run, nullopt when it did not complete.
+std::optional<DesignCheck> CheckDesign(const FreshRun& run);
+
+// The value of the R40 preferred-number series (100, 106, 112 … 950 times a
+// power of ten) nearest the given one by ratio; of two equally near the
+// smaller. NaN for a value that is not positive and finite.
+Extended NearestPreferredNumber(Extended value);
+
+}  // namespace mirtal

@@ -1,0 +1,87 @@
+#include "designchecktext.h"
+
+#include "platform/format.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace mirtal {
+
+namespace {
+
+// Enough significant digits that only `digits` decides the rounding of any
+// speed of realistic size.
+constexpr int AllDigits = 18;
+
+// Fixed-point text without the zeros at its end (and without the comma, if
+// nothing follows it).
+Text trimmed(Text text)
+{
+    if (text.find(U',') == Text::npos || text.find(U'E') != Text::npos)
+        return text;
+    while (text.back() == U'0')
+        text.pop_back();
+    if (text.back() == U',')
+        text.pop_back();
+    return text;
+}
+
+}  // namespace
+
+Text checkSpeedText(Extended speed) { return formatFixed(speed, AllDigits, 2); }
+
+Text preferredNumberText(Extended value)
+{
+    if (!(value > 0) || !std::isfinite(value))
+        return formatFixed(value, AllDigits, 0);
+    // Preferred numbers have three significant digits.
+    const int decimals = std::max(0, 2 - static_cast<int>(std::floor(std::log10(value))));
+    return trimmed(formatFixed(value, AllDigits, decimals + 1));
+}
+
+Text deviationText(Extended percent) { return formatFixed(percent, AllDigits, 2); }
+
+Text withinLimitText(bool within) { return within ? U"да" : U"нет"; }
+
+std::array<Text, 6> checkSpeedCells(const CheckedSpeed& speed)
+{
+    return {intToText(speed.number),          checkSpeedText(speed.nominal), preferredNumberText(speed.standard),
+            checkSpeedText(speed.actual),     deviationText(speed.deviationPercent),
+            withinLimitText(speed.withinLimit)};
+}
+
+void WriteCheckTable(const DesignCheck& check, StringTable& table)
+{
+    table.setRowCount(static_cast<int>(check.speeds.size()) + 1);
+    for (int col = 0; col < static_cast<int>(CheckColumns.size()); ++col)
+        table.setCell(col, 0, CheckColumns[static_cast<std::size_t>(col)]);
+    for (std::size_t k = 0; k < check.speeds.size(); ++k) {
+        const std::array<Text, 6> cells = checkSpeedCells(check.speeds[k]);
+        for (int col = 0; col < static_cast<int>(cells.size()); ++col)
+            table.setCell(col, static_cast<int>(k) + 1, cells[static_cast<std::size_t>(col)]);
+    }
+}
+
+Text limitLine(const DesignCheck& check)
+{
+    return U"Допустимое отклонение: ±" + trimmed(formatFixed(check.limitPercent, AllDigits, 2)) + U" %";
+}
+
+Text tooManyCombinationsLine(const DesignCheck& check)
+{
+    return U"Сочетаний передач " + intToText(check.combinations) + U", больше " +
+           intToText(MaxCheckedCombinations) + U": частоты вращения не проверены.";
+}
+
+Text undercutText(const UndercutGear& gear)
+{
+    return U"валы " + gear.shafts + U", строка " + intToText(gear.row) + U", " + gear.gear + U" = " +
+           intToText(gear.teeth);
+}
+
+Text wideGroupText(const WideGroup& group)
+{
+    return U"валы " + group.shafts + U": " + formatFixed(group.range, AllDigits, 2);
+}
+
+}  // namespace mirtal

@@ -1,0 +1,42 @@
+#pragma once
+// The design check as the user reads it, in one place for the command-line
+// output and the window: the speeds as a table, the other findings as lines.
+
+#include "designcheck.h"
+
+#include <array>
+
+namespace mirtal {
+
+inline const Text CheckTitle = U"Проверка передач:";
+inline const std::array<Text, 6> CheckColumns = {U"№",           U"Номинальная",   U"Стандартная",
+                                                 U"Фактическая", U"Отклонение, %", U"В допуске"};
+inline const Text UndercutHeading = U"Опасность подрезания зубьев (менее 17 зубьев):";
+inline const Text WideGroupsHeading = U"Диапазон регулирования группы больше 8:";
+inline const Text NothingFound = U"нет";
+inline const Text CheckUnavailable = U"Проверка передач: расчёт не завершён.";
+
+// A speed with two decimals: 90,56.
+Text checkSpeedText(Extended speed);
+// A preferred number with its own digits only: 90, 11,2, 0,106, 1180.
+Text preferredNumberText(Extended value);
+// A deviation in percent with two decimals: -3,96.
+Text deviationText(Extended percent);
+Text withinLimitText(bool within);
+
+// The cells of one speed, in the order of CheckColumns.
+std::array<Text, 6> checkSpeedCells(const CheckedSpeed& speed);
+
+// Header row 0 and one row per speed; the row count is set to fit.
+void WriteCheckTable(const DesignCheck& check, StringTable& table);
+
+// "Допустимое отклонение: ±2,6 %".
+Text limitLine(const DesignCheck& check);
+// Why the table is empty although the design has pairs.
+Text tooManyCombinationsLine(const DesignCheck& check);
+// "валы 1-2, строка 1, Z1 = 10".
+Text undercutText(const UndercutGear& gear);
+// "валы 2-3: 10,09".
+Text wideGroupText(const WideGroup& group);
+
+}  // namespace mirtal
