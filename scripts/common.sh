@@ -4,7 +4,10 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${MIRTAL_BUILD_DIR:-$ROOT/build}"
 
-BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgtest-dev fonts-dejavu-core)
+BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgtest-dev fonts-dejavu-core
+                qt6-translations-l10n xdg-utils)
+# What the tests need besides: a PDF's text, an X server for screenshots.
+TEST_PACKAGES=(poppler-utils xvfb xauth imagemagick)
 
 # Installs the Debian packages of the arguments that are not installed yet.
 install_missing() {

@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
@@ -82,6 +83,18 @@ int main(int argc, char** argv)
     notebook->setCurrentIndex(2);
     shoot(&form, out + "/results.png");
     notebook->setCurrentIndex(0);
+
+    // The report through the print dialog's print to file, as a user prints it.
+    form.printer().setOutputFormat(QPrinter::PdfFormat);
+    form.printer().setOutputFileName(out + "/report.pdf");
+    QTimer::singleShot(500, [&] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            shoot(dialog, out + "/print-dialog.png");
+            dialog->accept();
+        }
+    });
+    form.findChild<QAction*>("miPrint")->trigger();
+    std::printf("%s\n", qPrintable(out + "/report.pdf"));
 
     QTimer::singleShot(500, [&] {
         QWidget* box = QApplication::activeModalWidget();

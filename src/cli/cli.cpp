@@ -38,10 +38,13 @@ struct Options {
     QCommandLineOption size{"size", "Размер рисунка для --diagrams в единицах устройства, по умолчанию 455x293.",
                             "ШxВ"};
 
+    QCommandLineOption report{"report", "Записать после расчёта отчёт для печати в файл PDF (A4, 300 точек на дюйм).",
+                              "ФАЙЛ.pdf"};
+
     QList<QCommandLineOption> all() const
     {
         return {help, in,    min,  speeds,    ratio,    decomposition, variant,
-                json, check, batch, list, catalogue, diagrams, size};
+                json, check, batch, list, catalogue, diagrams, size, report};
     }
 };
 
@@ -218,6 +221,11 @@ int runCli(const QStringList& arguments, std::FILE* in, std::FILE* out, std::FIL
     }
     QString why;
     const std::optional<DiagramsRequest> diagrams = diagramsRequest(parser, options, why);
+    const QString report = parser.value(options.report);
+    if (why.isEmpty() && parser.isSet(options.report) && parser.isSet(options.batch))
+        why = "параметр --report нельзя сочетать с --batch";
+    if (why.isEmpty() && parser.isSet(options.report) && !report.endsWith(".pdf", Qt::CaseInsensitive))
+        why = QString("отчёт записывается только в файл .pdf, а не «%1»").arg(report);
     if (!why.isEmpty()) {
         write(err, "mirtal-calc: " + why.toStdString() + "\n");
         return ExitUsage;
@@ -240,6 +248,10 @@ int runCli(const QStringList& arguments, std::FILE* in, std::FILE* out, std::FIL
         return ExitFailed;
     if (diagrams && !exportDiagrams(diagrams->fileName, diagrams->format, diagrams->size, run.state)) {
         write(err, "mirtal-calc: не удалось записать файл «" + diagrams->fileName.toStdString() + "»\n");
+        return ExitUsage;
+    }
+    if (parser.isSet(options.report) && !exportReport(report, run)) {
+        write(err, "mirtal-calc: не удалось записать файл «" + report.toStdString() + "»\n");
         return ExitUsage;
     }
     return ExitCompleted;

@@ -1,9 +1,12 @@
 #include "export.h"
 
+#include "print/qt/printjob.h"
+
 #include "diagrams/diagrams.h"
 #include "platform/qt/qpaintercanvas.h"
 
 #include <QFile>
+#include <QPrinter>
 #include <QFileInfo>
 #include <QImage>
 #include <QPageLayout>
@@ -111,6 +114,17 @@ bool exportDiagrams(const QString& fileName, DiagramFormat format, QSize size, c
         return false;
     }
     return true;
+}
+
+bool exportReport(const QString& fileName, const FreshRun& run)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    SetUpPdfPrinter(printer, fileName);
+    TCalcState state = run.state;
+    if (PrintReport(printer, run.inputs, run.speedsTable, run.toothTable, state))
+        return true;
+    QFile::remove(fileName);
+    return false;
 }
 
 }  // namespace mirtal::cli

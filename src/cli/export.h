@@ -3,6 +3,7 @@
 // out as the diagrams page lays them out, on a white background.
 
 #include "calc/calcstate.h"
+#include "calc/freshrun.h"
 
 #include <QSize>
 #include <QString>
@@ -20,6 +21,11 @@ std::optional<DiagramFormat> diagramFormatOf(const QString& fileName);
 
 // "WxH", each a whole number of device units from 1 to 32767.
 std::optional<QSize> parseDiagramSize(const QString& text);
+
+// --report: the printed report of a finished calculation as an A4 PDF at 300
+// units per inch, the inputs as the run was given them. False when the file
+// cannot be written.
+bool exportReport(const QString& fileName, const FreshRun& run);
 
 // False when the file cannot be written.
 bool exportDiagrams(const QString& fileName, DiagramFormat format, QSize size, const TCalcState& state);

@@ -5,11 +5,14 @@
 #include "paintbox.h"
 #include "platform/convert.h"
 #include "platform/qt/qpaintercanvas.h"
+#include "print/qt/printjob.h"
+#include "print/report.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPageSetupDialog>
+#include <QPrintDialog>
 #include <QScreen>
 #include <QShowEvent>
 #include <QTabWidget>
@@ -127,15 +130,25 @@ void TForm1::PaintBox1Paint(QPainter& painter)
 
 void TForm1::miPrintClick()
 {
-    if (Tag != 1) {
-        messages_.showError(U"Ошибка!\rНет информации для печати!");
+    if (Tag != 1 || !calculatedInputs_) {
+        messages_.showError(NothingToPrintError);
         return;
     }
+    QPrintDialog dialog(&printer_, this);
+    dialog.setObjectName("PrintDialog1");
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    // The inputs printed are those of the result beside them, not whatever
+    // the edits and lists hold by now.
+    if (!PrintReport(printer_, *calculatedInputs_, *grid1_, *grid2_, CalcState))
+        messages_.showError(U"Ошибка!\rНе удалось начать печать!");
 }
 
 void TForm1::miPrintSetupClick()
 {
     QPageSetupDialog dialog(&printer_, this);
+    dialog.setObjectName("PrinterSetupDialog1");
     dialog.exec();
 }
 

@@ -3,6 +3,9 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include <cstdio>
 
@@ -19,6 +22,10 @@ int main(int argc, char** argv)
     QApplication::setApplicationName("Мирталь");
     QApplication::setApplicationDisplayName("Мирталь");
     QApplication::setWindowIcon(QIcon(":/mirtal.png"));
+    // Qt's own dialogs (print, page setup) speak the program's language.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::Russian), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
 
     mirtal::TForm1 Form1;
     if (!Form1.FormCreate())

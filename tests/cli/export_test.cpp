@@ -111,6 +111,26 @@ TEST_F(Export, FailedRunWritesNoFile)
     EXPECT_FALSE(QFile::exists(file("d.png")));
 }
 
+TEST_F(Export, ReportIsOneA4PageAtThreeHundredUnitsPerInch)
+{
+    ASSERT_EQ(run(WorkedExample + QStringList{"--report", file("r.pdf")}).status, ExitCompleted);
+    QFile pdf(file("r.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QString bytes = QString::fromLatin1(pdf.readAll());
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    EXPECT_EQ(bytes.count(QRegularExpression(R"(/Type\s*/Page[^s])")), 1);
+    static const QRegularExpression a4(R"(/MediaBox \[0 0 595(\.\d+)? 842(\.\d+)?\])");
+    EXPECT_TRUE(a4.match(bytes).hasMatch());
+}
+
+TEST_F(Export, FailedRunWritesNoReport)
+{
+    QStringList arguments = WorkedExample;
+    arguments[arguments.indexOf("1,26 - универсальные")] = "1,78 - простые станки";
+    EXPECT_EQ(run(arguments + QStringList{"--report", file("r.pdf")}).status, ExitFailed);
+    EXPECT_FALSE(QFile::exists(file("r.pdf")));
+}
+
 struct UsageRow {
     std::string name;
     QStringList extra;  // after the worked example's options; %1 is a fresh folder
@@ -130,6 +150,9 @@ const UsageRow usageRows[] = {
     {"WithBatch", {"--batch", "--diagrams", "%1/d.png"}, false},
     {"FolderMissing", {"--diagrams", "%1/none/d.png"}, true},
     {"FileIsAFolder", {"--diagrams", "%1/folder.png"}, true},
+    {"ReportNotPdf", {"--report", "%1/r.png"}, false},
+    {"ReportWithBatch", {"--batch", "--report", "%1/r.pdf"}, false},
+    {"ReportFolderMissing", {"--report", "%1/none/r.pdf"}, true},
 };
 
 class ExportUsage : public testing::TestWithParam<UsageRow> {};

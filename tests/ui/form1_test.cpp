@@ -14,6 +14,11 @@
 #include <QListView>
 #include <QMenu>
 #include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QScopeGuard>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -390,6 +395,135 @@ private slots:
         QCOMPARE(boxes.size(), 1u);
         QCOMPARE(boxes[0].text, QString("Ошибка!\nНет информации для печати!"));
         QCOMPARE(boxes[0].title, QString("Error"));
+    }
+
+    // Runs the print command with the print dialog answered by `accept`;
+    // returns the PDF's path (which exists only when something was printed).
+    QString printToFile(bool accept, const QString& folder)
+    {
+        const QString path = folder + "/report.pdf";
+        form->printer().setOutputFormat(QPrinter::PdfFormat);
+        form->printer().setOutputFileName(path);
+        bool dialogSeen = false;
+        QTimer::singleShot(0, this, [&] {
+            QWidget* dialog = nullptr;
+            QTRY_VERIFY((dialog = QApplication::activeModalWidget()) != nullptr);
+            dialogSeen = qobject_cast<QPrintDialog*>(dialog) != nullptr;
+            if (accept)
+                static_cast<QDialog*>(dialog)->accept();
+            else
+                static_cast<QDialog*>(dialog)->reject();
+        });
+        child<QAction>("miPrint")->trigger();
+        [&] { QVERIFY(dialogSeen); }();
+        return path;
+    }
+
+    static int pdfPages(const QString& path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return 0;
+        return QString::fromLatin1(file.readAll()).count(QRegularExpression("/Type\\s*/Page[^s]"));
+    }
+
+    static QString pdfText(const QString& path)
+    {
+        const QString tool = QStandardPaths::findExecutable("pdftotext");
+        if (tool.isEmpty())
+            return {};
+        QProcess process;
+        process.start(tool, {"-layout", path, "-"});
+        process.waitForFinished();
+        return QString::fromUtf8(process.readAllStandardOutput());
+    }
+
+    void printsOnePageWithTheInputsOfTheResultShown()
+    {
+        enterWorkedExample();
+        QTest::mouseClick(child<QPushButton>("BBtnOK"), Qt::LeftButton);
+        notebook()->setCurrentIndex(0);
+        // Changed since the calculation: the report must not print these.
+        type("EdVhod", "999");
+        pick("CBNumbVel", "4");
+        QTemporaryDir folder;
+        const QString path = printToFile(true, folder.path());
+        QVERIFY(boxes.empty());
+        QCOMPARE(pdfPages(path), 1);
+        QCOMPARE(form->printer().docName(), QString("Мирталь"));
+        const QString text = pdfText(path);
+        if (text.isEmpty())
+            QSKIP("pdftotext is not installed");
+        QVERIFY(text.contains("1450"));
+        QVERIFY(!text.contains("999"));
+        QVERIFY(text.contains("1-3-2"));
+        QVERIFY(text.contains("Числа зубьев для зубчатых колес:"));
+        QVERIFY(text.contains("n12=1,15E3"));
+    }
+
+    void aCancelledPrintDialogPrintsNothing()
+    {
+        enterWorkedExample();
+        QTest::mouseClick(child<QPushButton>("BBtnOK"), Qt::LeftButton);
+        QTemporaryDir folder;
+        QVERIFY(!QFile::exists(printToFile(false, folder.path())));
+        QVERIFY(boxes.empty());
+    }
+
+    void nothingToPrintAfterClearOrAFailedDesign_data()
+    {
+        QTest::addColumn<bool>("clear");
+        QTest::newRow("after Clear") << true;
+        QTest::newRow("after a failed design") << false;
+    }
+
+    void nothingToPrintAfterClearOrAFailedDesign()
+    {
+        QFETCH(bool, clear);
+        enterWorkedExample();
+        QTest::mouseClick(child<QPushButton>("BBtnOK"), Qt::LeftButton);
+        notebook()->setCurrentIndex(0);
+        if (clear) {
+            QTest::mouseClick(child<QPushButton>("BBtnClear"), Qt::LeftButton);
+        } else {
+            pick("CBGeomProg", "1,78 - простые станки");
+            QTest::mouseClick(child<QPushButton>("BBtnOK"), Qt::LeftButton);
+            QCOMPARE(boxes.size(), 1u);
+        }
+        boxes.clear();
+        child<QAction>("miPrint")->trigger();
+        QCOMPARE(boxes.size(), 1u);
+        QCOMPARE(boxes[0].text, QString("Ошибка!\nНет информации для печати!"));
+    }
+
+    void aTallToothTablePrintsOnOnePage()
+    {
+        // 24 speeds at 1,06 as 2x2x2x3 give 9 pairs; the row count only grows,
+        // so grow it far beyond a page first.
+        type("EdVhod", "1450");
+        type("EdMinVyh", "100");
+        pick("CBNumbVel", "24");
+        pick("CBGeomProg", "1,06 - вспомогательное");
+        pick("CBStupen", "2x2x2x3");
+        pick("CBStructure", "1-2-3-4");
+        QTest::mouseClick(child<QPushButton>("BBtnOK"), Qt::LeftButton);
+        QCOMPARE(form->Tag, 1);
+        toothTable()->setRowCount(120);
+        QTemporaryDir folder;
+        QCOMPARE(pdfPages(printToFile(true, folder.path())), 1);
+    }
+
+    void printerSetupShowsItsDialogOnTheSamePrinter()
+    {
+        bool seen = false;
+        QTimer::singleShot(0, this, [&] {
+            QWidget* dialog = nullptr;
+            QTRY_VERIFY((dialog = QApplication::activeModalWidget()) != nullptr);
+            seen = dialog->objectName() == "PrinterSetupDialog1";
+            static_cast<QDialog*>(dialog)->reject();
+        });
+        child<QAction>("miPrintSetup")->trigger();
+        QVERIFY(seen);
     }
 
     void f10ClosesFromAnyPage()
