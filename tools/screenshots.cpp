@@ -84,6 +84,14 @@ int main(int argc, char** argv)
     shoot(&form, out + "/results.png");
     notebook->setCurrentIndex(0);
 
+    QTimer::singleShot(500, [&] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            shoot(dialog, out + "/check.png");
+            dialog->accept();
+        }
+    });
+    form.findChild<QAction*>("miCheck")->trigger();
+
     // The report through the print dialog's print to file, as a user prints it.
     form.printer().setOutputFormat(QPrinter::PdfFormat);
     form.printer().setOutputFileName(out + "/report.pdf");

@@ -1,6 +1,8 @@
 #include "form1.h"
 
 #include "about.h"
+#include "calc/designchecktext.h"
+#include "checkdialog.h"
 #include "diagrams/diagrams.h"
 #include "paintbox.h"
 #include "platform/convert.h"
@@ -153,6 +155,20 @@ void TForm1::miPrintSetupClick()
 }
 
 void TForm1::miExitClick() { close(); }
+
+void TForm1::miCheckClick()
+{
+    Extended nIn = 0;
+    std::optional<DesignCheck> check;
+    if (Tag == 1 && calculatedInputs_ && tryStrToFloat(calculatedInputs_->in, nIn))
+        check = CheckDesign(nIn, CalcState, *grid2_);
+    if (!check) {
+        messages_.showError(CheckUnavailable);
+        return;
+    }
+    TCheckDialog dialog(*check, this);
+    dialog.exec();
+}
 
 void TForm1::miAboutClick()
 {

@@ -65,6 +65,7 @@ private:
     void miPrintSetupClick();
     void miExitClick();
     void miAboutClick();
+    void miCheckClick();
     void FormDestroy();
 
     // Runs a handler so that nothing it throws reaches the event loop.
@@ -79,8 +80,8 @@ private:
     QPushButton *BBtnOK = nullptr, *BBtnClear = nullptr;
     TPaintBox* PaintBox1 = nullptr;
     QTableWidget *StringGrid1 = nullptr, *StringGrid2 = nullptr;
-    QMenu *miFile = nullptr, *miHelp = nullptr;
-    QAction *miPrint = nullptr, *miPrintSetup = nullptr, *miExit = nullptr, *miAbout = nullptr;
+    QMenu *miFile = nullptr, *miService = nullptr, *miHelp = nullptr;
+    QAction *miPrint = nullptr, *miPrintSetup = nullptr, *miExit = nullptr, *miAbout = nullptr, *miCheck = nullptr;
 
     std::unique_ptr<LineEditControl> edVhod_, edMinVyh_;
     std::unique_ptr<ComboPickList> numbVel_, geomProg_, stupen_, structure_;

@@ -206,6 +206,14 @@ void TForm1::createMenu()
     miExit->setShortcut(Qt::Key_F10);
     miExit->setShortcutContext(Qt::WindowShortcut);
 
+    miService = menuBar()->addMenu("&Сервис");
+    miService->setObjectName("miService");
+    miCheck = miService->addAction("Проверка передач");
+    miCheck->setObjectName("miCheck");
+    // The tools work on a finished result only.
+    connect(miService, &QMenu::aboutToShow, this, [this] { miCheck->setEnabled(Tag == 1); });
+    connect(miCheck, &QAction::triggered, this, [this] { guarded(&TForm1::miCheckClick); });
+
     miHelp = menuBar()->addMenu("&Помощь");
     miHelp->setObjectName("miHelp");
     miAbout = miHelp->addAction("О программе");

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -523,6 +524,52 @@ private slots:
             static_cast<QDialog*>(dialog)->reject();
         });
         child<QAction>("miPrintSetup")->trigger();
+        QVERIFY(seen);
+    }
+
+    void theCheckIsOfferedOnlyForAResult()
+    {
+        auto* menu = child<QMenu>("miService");
+        QCOMPARE(menu->title(), QString("&Сервис"));
+        menu->popup(form->mapToGlobal(QPoint(0, 0)));
+        QVERIFY(!child<QAction>("miCheck")->isEnabled());
+        menu->hide();
+        enterWorkedExample();
+        QTest::mouseClick(child<QPushButton>("BBtnOK"), Qt::LeftButton);
+        menu->popup(form->mapToGlobal(QPoint(0, 0)));
+        QVERIFY(child<QAction>("miCheck")->isEnabled());
+        menu->hide();
+    }
+
+    void theCheckDialogShowsTheActualSpeedsAndCopiesCells()
+    {
+        enterWorkedExample();
+        QTest::mouseClick(child<QPushButton>("BBtnOK"), Qt::LeftButton);
+        bool seen = false;
+        QTimer::singleShot(0, this, [&] {
+            QWidget* dialog = nullptr;
+            QTRY_VERIFY((dialog = QApplication::activeModalWidget()) != nullptr);
+            const auto close = qScopeGuard([dialog] { static_cast<QDialog*>(dialog)->reject(); });
+            QCOMPARE(dialog->windowTitle(), QString("Проверка передач"));
+            auto* table = dialog->findChild<QTableWidget*>("CheckTable");
+            QVERIFY(table);
+            QCOMPARE(table->rowCount(), 12);
+            QCOMPARE(table->horizontalHeaderItem(3)->text(), QString("Фактическая"));
+            // Speed 1: 1450 · 10/30 · 12/29 · 13/27 = 96,30 against 90,56, beyond ±2,6 %.
+            QCOMPARE(table->item(0, 3)->text(), QString("96,30"));
+            QCOMPARE(table->item(0, 5)->text(), QString("нет"));
+            QVERIFY(table->item(0, 1)->background() != table->item(4, 1)->background());
+            QCOMPARE(table->item(4, 5)->text(), QString("да"));
+            const QString findings = dialog->findChild<QLabel*>("CheckFindings")->text();
+            QVERIFY(findings.contains("±2,6 %"));
+            QVERIFY(findings.contains("Z1 = 10"));
+            table->setFocus();
+            table->setRangeSelected(QTableWidgetSelectionRange(0, 0, 1, 3), true);
+            QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+            QCOMPARE(QApplication::clipboard()->text(), QString("1\t90,56\t90\t96,30\n2\t114,10\t112\t109,58"));
+            seen = true;
+        });
+        child<QAction>("miCheck")->trigger();
         QVERIFY(seen);
     }
 

@@ -1,0 +1,117 @@
+#include "checkdialog.h"
+
+#include "calc/designchecktext.h"
+#include "platform/qt/qttext.h"
+#include "qtcontrols.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QKeyEvent>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <map>
+
+namespace mirtal {
+
+namespace {
+
+const QColor BeyondLimit(255, 214, 214);
+
+// Ctrl+C hands the whole selection to a spreadsheet or a report as it stands,
+// not just the current cell as a plain view would.
+class CopyableTable : public QTableWidget {
+public:
+    using QTableWidget::QTableWidget;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->matches(QKeySequence::Copy)) {
+            QApplication::clipboard()->setText(TCheckDialog::selectedCellsText(*this));
+            event->accept();
+            return;
+        }
+        QTableWidget::keyPressEvent(event);
+    }
+};
+
+QString findingsText(const DesignCheck& check)
+{
+    Text text = limitLine(check) + U"\n";
+    if (check.tooManyCombinations)
+        text += tooManyCombinationsLine(check) + U"\n";
+    text += U"\n" + UndercutHeading + U"\n";
+    if (check.undercut.empty())
+        text += U"  " + NothingFound + U"\n";
+    for (const UndercutGear& gear : check.undercut)
+        text += U"  " + undercutText(gear) + U"\n";
+    text += U"\n" + WideGroupsHeading + U"\n";
+    if (check.wideGroups.empty())
+        text += U"  " + NothingFound + U"\n";
+    for (const WideGroup& group : check.wideGroups)
+        text += U"  " + wideGroupText(group) + U"\n";
+    return toQString(text).trimmed();
+}
+
+}  // namespace
+
+TCheckDialog::TCheckDialog(const DesignCheck& check, QWidget* owner) : QDialog(owner)
+{
+    setObjectName("CheckDialog");
+    setWindowTitle("Проверка передач");
+    auto* layout = new QVBoxLayout(this);
+
+    auto* table = new CopyableTable(this);
+    table->setObjectName("CheckTable");
+    table->setColumnCount(static_cast<int>(CheckColumns.size()));
+    table->verticalHeader()->hide();
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    TableStringGrid grid(*table, true);
+    WriteCheckTable(check, grid);
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const bool beyond = !check.speeds[static_cast<std::size_t>(row)].withinLimit;
+        for (int col = 0; col < table->columnCount(); ++col) {
+            QTableWidgetItem* item = table->item(row, col);
+            item->setTextAlignment(col == 0 ? Qt::AlignCenter : Qt::AlignRight | Qt::AlignVCenter);
+            if (beyond)
+                item->setBackground(BeyondLimit);
+        }
+    }
+    table->resizeColumnsToContents();
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->setMinimumSize(560, 320);
+    layout->addWidget(table);
+
+    auto* findings = new QLabel(findingsText(check), this);
+    findings->setObjectName("CheckFindings");
+    findings->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(findings);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    buttons->button(QDialogButtonBox::Close)->setText("Закрыть");
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+}
+
+QString TCheckDialog::selectedCellsText(const QTableWidget& table)
+{
+    std::map<int, std::map<int, QString>> cells;
+    for (const QModelIndex& index : table.selectionModel()->selectedIndexes())
+        cells[index.row()][index.column()] = index.data().toString();
+    QStringList lines;
+    for (const auto& [row, columns] : cells) {
+        QStringList texts;
+        for (const auto& [col, text] : columns)
+            texts << text;
+        lines << texts.join('\t');
+    }
+    return lines.join('\n');
+}
+
+}  // namespace mirtal

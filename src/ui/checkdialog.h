@@ -1,0 +1,22 @@
+#pragma once
+// The design check of the result on show: the speeds as the tooth numbers
+// really give them, highlighted where they leave the limit, and below them the
+// gears at risk of undercut and the groups of too wide a range.
+
+#include "calc/designcheck.h"
+
+#include <QDialog>
+
+class QTableWidget;
+
+namespace mirtal {
+
+class TCheckDialog : public QDialog {
+public:
+    TCheckDialog(const DesignCheck& check, QWidget* owner);
+
+    // The selected cells as tab-separated text, one line per row.
+    static QString selectedCellsText(const QTableWidget& table);
+};
+
+}  // namespace mirtal
