@@ -14,6 +14,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <map>
 
 namespace mirtal {
@@ -85,7 +86,12 @@ TCheckDialog::TCheckDialog(const DesignCheck& check, QWidget* owner) : QDialog(o
     }
     table->resizeColumnsToContents();
     table->horizontalHeader()->setStretchLastSection(true);
-    table->setMinimumSize(560, 320);
+    // Rows as tall as the text, and room for the speeds of an ordinary gearbox.
+    const int rowHeight = table->fontMetrics().height() + 4;
+    table->verticalHeader()->setDefaultSectionSize(rowHeight);
+    const int shown = std::min(table->rowCount(), 18);
+    table->setMinimumSize(560, table->horizontalHeader()->sizeHint().height() + shown * rowHeight +
+                                   2 * table->frameWidth() + 2);
     layout->addWidget(table);
 
     auto* findings = new QLabel(findingsText(check), this);
