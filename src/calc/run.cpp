@@ -76,7 +76,7 @@ bool RunCalculation(CalcForm& form, TCalcState& state)
     state.TotalSteps = 0;
     state.Fi = strToFloat(form.CBGeomProg.selectedText().substr(0, 4));
     if (!(state.Fi > 1))
-        throw EConvertError(U"Знаменатель прогрессии «" + form.CBGeomProg.selectedText() +
+        throw EConvertError(U"Показатель прогрессии «" + form.CBGeomProg.selectedText() +
                             U"» должен быть больше 1");
     const std::int32_t speedCount = strToInt(form.CBNumbVel.selectedText());
     if (speedCount < 1 || speedCount > MaxSpeeds)
