@@ -81,6 +81,22 @@ void checkToothTable(const FreshRun& run)
             "one warning for each group whose pairs miss the tolerance");
 }
 
+// The lowest speed is nIn divided TotalSteps times by Fi, and of the whole
+// series nIn / Fi^k the one nearest to nMin (up to the rounding of the divisions).
+void checkLowestSpeed(const FreshRun& run)
+{
+    const TCalcState& s = run.state;
+    const Extended nIn = strToFloat(run.editIn), nMin = strToFloat(run.editMin), lowest = s.Speeds[1];
+    const Extended logError = std::fabs(std::log(lowest) - (std::log(nIn) - s.TotalSteps * std::log(s.Fi)));
+    require(logError <= 1e-12L * (std::fabs(std::log(nIn)) + s.TotalSteps * std::log(s.Fi) + 1),
+            "the lowest speed is nIn divided TotalSteps times by Fi");
+    const Extended slack = 1e-12L * std::fmax(lowest, nMin);
+    require(std::fabs(lowest - nMin) <= std::fabs(lowest / s.Fi - nMin) + slack,
+            "one step more would not come nearer to nMin");
+    require(s.TotalSteps == 1 || std::fabs(lowest - nMin) <= std::fabs(lowest * s.Fi - nMin) + slack,
+            "one step fewer would not come nearer to nMin");
+}
+
 void checkCompleted(const FreshRun& run)
 {
     const TCalcState& s = run.state;
@@ -102,6 +118,7 @@ void checkCompleted(const FreshRun& run)
         require(std::isfinite(s.Speeds[k]) && s.Speeds[k] > 0, "every speed is finite and positive");
         require(k == 1 || s.Speeds[k] == s.Speeds[k - 1] * s.Fi, "each speed is the one before times Fi");
     }
+    checkLowestSpeed(run);
     checkSpeedsTable(run);
     checkToothTable(run);
 }
