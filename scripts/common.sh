@@ -8,6 +8,8 @@ BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgt
                 qt6-translations-l10n xdg-utils)
 # What the tests need besides: a PDF's text, an X server for screenshots.
 TEST_PACKAGES=(poppler-utils xvfb xauth imagemagick)
+# The fuzz targets: clang with its sanitizer and libFuzzer runtimes.
+FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
 # Installs the Debian packages of the arguments that are not installed yet.
 install_missing() {
@@ -26,8 +28,15 @@ install_missing() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
 }
 
+# Configures and builds the tree in the first argument; the others go to the configure step.
+build_tree_in() {
+    local tree="$1"
+    shift
+    cmake -S "$ROOT" -B "$tree" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+    cmake --build "$tree" -j"$(nproc)"
+}
+
 # Configures and builds the tree in $BUILD; extra arguments go to the configure step.
 build_tree() {
-    cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-    cmake --build "$BUILD" -j"$(nproc)"
+    build_tree_in "$BUILD" "$@"
 }

@@ -108,6 +108,10 @@ bool tryStrToFloat(const Text& text, long double& value)
                                            std::chars_format::general);
     if (ec != std::errc() || end != ascii.data() + ascii.size())
         return false;
+    // The library reports underflow only for an inexact result: a text that
+    // spells out a subnormal value exactly would otherwise slip through.
+    if (magnitude != 0 && magnitude < std::numeric_limits<long double>::min())
+        return false;
     value = negative ? -magnitude : magnitude;
     return true;
 }

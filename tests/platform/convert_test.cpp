@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cstdio>
+#include <string>
 
 namespace mirtal {
 namespace {
@@ -16,6 +18,16 @@ struct RealCase {
 };
 
 class StrToFloatTest : public ::testing::TestWithParam<RealCase> {};
+
+// LDBL_MIN / 4 written out to its last digit: a subnormal value, exactly.
+const Text ExactSubnormal = [] {
+    const long double value = LDBL_MIN / 4;
+    std::string digits(static_cast<std::size_t>(std::snprintf(nullptr, 0, "%.16500Lf", value)) + 1, '\0');
+    std::snprintf(digits.data(), digits.size(), "%.16500Lf", value);
+    digits.erase(digits.find_last_not_of("0", digits.size() - 2) + 1);
+    digits[1] = ',';
+    return Text(digits.begin(), digits.end());
+}();
 
 TEST_P(StrToFloatTest, AcceptsExactlyTheDecimalCommaSyntax)
 {
@@ -58,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RealCase{"CyrillicDigitLookalike", U"1З", false, 0},
                       RealCase{"Infinity", U"inf", false, 0},
                       RealCase{"Overflow", U"1e5000", false, 0},
-                      RealCase{"Underflow", U"1e-5000", false, 0}),
+                      RealCase{"Underflow", U"1e-5000", false, 0},
+                      RealCase{"ExactSubnormal", ExactSubnormal, false, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StrToFloat, RoundsToTheNearestExtendedValue)

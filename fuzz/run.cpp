@@ -1,0 +1,163 @@
+// Any six input texts, as typed into the edits or found in a hand-edited
+// catalogue, and then another six in the same window: every run terminates,
+// keeps its promises, and a press starts afresh whatever the press before left.
+//
+// Input: the texts separated by line feeds (edits, number of speeds, ratio,
+// decomposition, variant); a list whose text is missing or a lone NUL byte has
+// no selection. Texts 7 to 12, if present, are the second press; otherwise the
+// first six are pressed again.
+
+#include "invariant.h"
+#include "runchecks.h"
+
+#include "platform/convert.h"
+
+using namespace mirtal;
+using mirtal::fuzz::require;
+
+namespace {
+
+std::optional<Text> listText(const std::vector<std::string_view>& texts, std::size_t i)
+{
+    if (i >= texts.size() || texts[i] == std::string_view("\0", 1))
+        return std::nullopt;
+    return fromUtf8(texts[i]);
+}
+
+RunRequest requestAt(const std::vector<std::string_view>& texts, std::size_t first)
+{
+    auto edit = [&](std::size_t i) { return i < texts.size() ? fromUtf8(texts[i]) : Text(); };
+    return {edit(first), edit(first + 1), listText(texts, first + 2), listText(texts, first + 3),
+            listText(texts, first + 4), listText(texts, first + 5)};
+}
+
+// One window: its controls keep what each press leaves.
+struct Window {
+    MemoryEdit in, min;
+    MemoryPickList speeds, ratio, decomposition, variant;
+    MemoryTable speedsTable{SpeedsTableCols, SpeedsTableRows}, toothTable{6, ToothTableInitialRows};
+    RecordingSink sink;
+    std::int32_t tag = 0;
+    TCalcState state;
+
+    Window() { WriteToothTableHeader(toothTable); }
+
+    FreshRun press(const RunRequest& r)
+    {
+        in.setText(r.in);
+        min.setText(r.min);
+        auto pick = [](MemoryPickList& list, const std::optional<Text>& item) {
+            list = item ? MemoryPickList::withSelected(*item) : MemoryPickList();
+        };
+        pick(speeds, r.speeds);
+        pick(ratio, r.ratio);
+        pick(decomposition, r.decomposition);
+        pick(variant, r.variant);
+        sink = {};
+        CalcForm form{in, min, speeds, ratio, decomposition, variant, speedsTable, toothTable, sink, tag, nullptr};
+        FreshRun run;
+        try {
+            run.completed = RunCalculation(form, state);
+        } catch (const EConvertError& e) {
+            run.error = e.message();
+        }
+        require(sink.errors.size() <= 1, "a press shows at most one error box");
+        if (!sink.errors.empty())
+            run.message = sink.errors.front();
+        run.warnings = sink.warnings;
+        run.marker = tag;
+        run.editIn = in.text();
+        run.editMin = min.text();
+        run.state = state;
+        run.speedsTable = speedsTable;
+        run.toothTable = toothTable;
+        return run;
+    }
+};
+
+bool sameDesign(const TCalcState& a, const TCalcState& b)
+{
+    if (a.GroupCount != b.GroupCount || a.SpeedCount != b.SpeedCount || a.TotalSteps != b.TotalSteps ||
+        !(a.Fi == b.Fi) || a.RatioError != b.RatioError)
+        return false;
+    for (int i = 1; i <= a.GroupCount; ++i)
+        if (a.GroupSize[i] != b.GroupSize[i] || a.GroupChar[i] != b.GroupChar[i] ||
+            a.GroupReduction[i] != b.GroupReduction[i])
+            return false;
+    for (int k = 1; k <= a.SpeedCount; ++k)
+        if (!(a.Speeds[k] == b.Speeds[k]))
+            return false;
+    return true;
+}
+
+bool sameTable(const StringTable& a, const StringTable& b, int fromRow)
+{
+    const int rows = std::max(a.rowCount(), b.rowCount());
+    for (int row = fromRow; row < rows; ++row)
+        for (int col = 0; col < a.colCount(); ++col) {
+            const Text x = row < a.rowCount() ? a.cell(col, row) : Text();
+            const Text y = row < b.rowCount() ? b.cell(col, row) : Text();
+            if (x != y)
+                return false;
+        }
+    return true;
+}
+
+bool sameOutcome(const FreshRun& a, const FreshRun& b)
+{
+    return a.completed == b.completed && a.message == b.message && a.error == b.error && a.warnings == b.warnings;
+}
+
+// The second press against a fresh run of the same inputs, and against what
+// the first press left.
+void checkSecondPress(const RunRequest& request, const FreshRun& before, const FreshRun& second,
+                      const FreshRun& fresh)
+{
+    require(sameOutcome(second, fresh), "a press ends as the same press on a fresh window does");
+    if (!fuzz::passesInputChecks(request)) {
+        require(second.marker == before.marker, "a press stopped by the input checks keeps the marker");
+        require(second.state == before.state, "a press stopped by the input checks keeps the state");
+        require(sameTable(second.speedsTable, before.speedsTable, 0) &&
+                    sameTable(second.toothTable, before.toothTable, 0),
+                "a press stopped by the input checks keeps both tables");
+        return;
+    }
+    if (second.completed) {
+        require(second.marker == 1, "a completed press sets the marker");
+        require(sameDesign(second.state, fresh.state), "no value of an earlier press enters the design");
+        require(sameTable(second.speedsTable, fresh.speedsTable, 0), "no earlier speed stays in the speeds table");
+        require(sameTable(second.toothTable, fresh.toothTable, 0), "no earlier pair stays in the tooth table");
+        require(second.toothTable.rowCount() >= before.toothTable.rowCount(), "the tooth table never shrinks");
+        return;
+    }
+    require(second.marker == 0, "a failed design is never shown as a result");
+    require(second.state.Speeds == before.state.Speeds, "a failed press keeps the earlier speeds");
+    require(sameTable(second.speedsTable, before.speedsTable, 0), "a failed press keeps the earlier speeds table");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    std::string_view bytes = fuzz::bytesOf(data, size);
+    if (!bytes.empty() && bytes.back() == '\n')
+        bytes.remove_suffix(1);
+    const std::vector<std::string_view> texts = fuzz::splitInto(bytes, '\n', 12);
+    const RunRequest first = requestAt(texts, 0);
+    const RunRequest second = texts.size() > 6 ? requestAt(texts, 6) : first;
+
+    const FreshRun freshFirst = RunFresh(first);
+    fuzz::checkRun(first, freshFirst);
+    const FreshRun freshSecond = RunFresh(second);
+    fuzz::checkRun(second, freshSecond);
+
+    Window window;
+    const FreshRun pressedFirst = window.press(first);
+    require(sameOutcome(pressedFirst, freshFirst) && pressedFirst.state == freshFirst.state &&
+                sameTable(pressedFirst.speedsTable, freshFirst.speedsTable, 0) &&
+                sameTable(pressedFirst.toothTable, freshFirst.toothTable, 0),
+            "a press on a new window is the fresh run");
+    const FreshRun pressedSecond = window.press(second);
+    checkSecondPress(second, pressedFirst, pressedSecond, freshSecond);
+    return 0;
+}
