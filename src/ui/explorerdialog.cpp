@@ -4,10 +4,12 @@
 #include "platform/qt/qttext.h"
 
 #include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -23,7 +25,9 @@ namespace {
 
 constexpr int DesignRole = Qt::UserRole;
 constexpr int SortKeyRole = Qt::UserRole + 1;
-constexpr int MaxNoteWidth = 360;
+// The note column shows the start of a reason; the line below the table the
+// whole of the current row's.
+constexpr int MaxNoteWidth = 150;
 constexpr int RowsShown = 16;
 
 // Numeric columns sort by their value, not their text; a cell without a value
@@ -163,10 +167,19 @@ TExplorerDialog::TExplorerDialog(std::vector<ExploredDesign> designs, QWidget* o
     int width = 2 * table_->frameWidth() + table_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2;
     for (int col = 0; col < ExplorerColumnCount; ++col)
         width += table_->columnWidth(col);
+    // Room for every column where the screen allows; beyond that the table scrolls.
+    if (const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen())
+        width = std::min(width, screen->availableGeometry().width() * 9 / 10);
     const int shown = std::min(table_->rowCount(), RowsShown);
     table_->setMinimumSize(width, table_->horizontalHeader()->sizeHint().height() + shown * rowHeight +
                                       2 * table_->frameWidth() + 2);
     layout->addWidget(table_);
+
+    details_ = new QLabel(this);
+    details_->setObjectName("ExplorerDetails");
+    details_->setWordWrap(true);
+    details_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(details_);
 
     auto* hint = new QLabel(Hint, this);
     hint->setObjectName("ExplorerHint");
@@ -182,11 +195,10 @@ TExplorerDialog::TExplorerDialog(std::vector<ExploredDesign> designs, QWidget* o
     layout->addWidget(buttons);
 
     connect(table_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { choose(row); });
-    connect(table_, &QTableWidget::currentCellChanged, this,
-            [this](int row) { calculate_->setEnabled(row >= 0 && designAt(row).completed); });
+    connect(table_, &QTableWidget::currentCellChanged, this, [this](int row) { showCurrent(row); });
     if (table_->rowCount() > 0)
         table_->setCurrentCell(0, ExRank);
-    calculate_->setEnabled(table_->currentRow() >= 0 && designAt(table_->currentRow()).completed);
+    showCurrent(table_->currentRow());
     table_->setFocus();
 }
 
@@ -195,6 +207,22 @@ const ExploredDesign* TExplorerDialog::chosen() const { return chosen_ ? &design
 const ExploredDesign& TExplorerDialog::designAt(int row) const
 {
     return designs_.at(static_cast<std::size_t>(table_->item(row, ExRank)->data(DesignRole).toInt()));
+}
+
+void TExplorerDialog::showCurrent(int row)
+{
+    calculate_->setEnabled(row >= 0 && designAt(row).completed);
+    if (row < 0) {
+        details_->clear();
+        return;
+    }
+    const QString name = table_->item(row, ExFormula)->text().isEmpty() ? table_->item(row, ExDecomposition)->text()
+                                                                         : table_->item(row, ExFormula)->text();
+    const QString note = table_->item(row, ExNote)->text();
+    details_->setText(name + ", " + table_->item(row, ExVariant)->text() + ": " +
+                      (!designAt(row).completed ? note
+                       : note.isEmpty()         ? QString("рассчитан.")
+                                                : "рассчитан. " + note));
 }
 
 void TExplorerDialog::choose(int row)

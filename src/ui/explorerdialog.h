@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+class QLabel;
 class QPushButton;
 class QTableWidget;
 
@@ -25,12 +26,16 @@ public:
 private:
     // The design shown in a table row, whatever the sorting.
     const ExploredDesign& designAt(int row) const;
+    // The current row's design in full in the line below the table, and
+    // whether the button can take it.
+    void showCurrent(int row);
     void choose(int row);
 
     std::vector<ExploredDesign> designs_;
     std::optional<std::size_t> chosen_;
     QTableWidget* table_ = nullptr;
     QPushButton* calculate_ = nullptr;
+    QLabel* details_ = nullptr;
 };
 
 }  // namespace mirtal

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
@@ -254,6 +255,9 @@ private slots:
             QVERIFY(dialog.isVisible());
             QCOMPARE(table.currentRow(), failed);
             QVERIFY(!calculate->isEnabled());
+            QCOMPARE(dialog.findChild<QLabel*>("ExplorerDetails")->text(),
+                     QString("12 = 4(1)·3(4), 1-2: Ошибка! Конструкция невозможна! Нарушено ограничение на "
+                             "передаточноеотношение: 1/4<=i<=2!"));
             QTest::keyClick(&table, Qt::Key_Return);
             QVERIFY(dialog.isVisible());
         }));
