@@ -17,8 +17,10 @@ const Text CheckNotAvailable = U"Проверка передач невозмо�
 
 Text noVariantsMessage(const Text& decomposition)
 {
-    return U"В каталоге нет структурных вариантов для " + intToText(static_cast<long long>(decomposition.size() + 1) / 2) +
-           U" групп разложения «" + decomposition + U"».";
+    // Counted as the cascade counts groups when it looks for the variants.
+    const long long groups = (static_cast<long long>(decomposition.size()) + 1) / 2;
+    return U"В каталоге нет структурных вариантов для " + intToText(groups) + U" групп разложения «" +
+           decomposition + U"».";
 }
 
 // The structure alone, parsed into a scratch state so that the formula is
@@ -31,6 +33,8 @@ void describeStructure(ExploredDesign& design)
     } catch (const EConvertError&) {
         return;
     }
+    if (state.GroupCount == 0)
+        return;
     long long speeds = 1;
     int pairs = 0;
     Text groups;

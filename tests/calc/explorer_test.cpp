@@ -173,6 +173,16 @@ TEST(Explorer, AFailedDesignCarriesItsReason)
     EXPECT_EQ(designs[3].formula, U"12 = 4(1)·3(4)");
 }
 
+TEST(Explorer, AnEmptyDecompositionHasNoFormula)
+{
+    const std::vector<ExploredDesign> designs = ExploreVariants({U"1450", U"100", U"12", Universal, {{U"", {U"1"}}}});
+    ASSERT_EQ(designs.size(), 1u);
+    EXPECT_FALSE(designs[0].completed);
+    EXPECT_TRUE(designs[0].message);
+    EXPECT_EQ(designs[0].formula, Text());
+    EXPECT_FALSE(designs[0].fan);
+}
+
 TEST(Explorer, AnUnreadableSpeedFailsEveryDesignWithCalculatesMessage)
 {
     for (const ExploredDesign& d : ExploreVariants(twelveSpeeds(U"abc")))
