@@ -17,13 +17,12 @@ constexpr std::array<int, 40> R40 = {100, 106, 112, 118, 125, 132, 140, 150, 160
                                      224, 236, 250, 265, 280, 300, 315, 335, 355, 375, 400, 425, 450, 475,
                                      500, 530, 560, 600, 630, 670, 710, 750, 800, 850, 900, 950};
 
+// 10^|exponent|, exact for every decade a speed can have.
+Extended tenToThe(int exponent) { return std::pow(10.0L, static_cast<Extended>(std::abs(exponent))); }
+
 // base · 10^exponent with a single rounding, so that 106 · 10^-3 is the
-// nearest long double to 0,106.
-Extended scaled(int base, int exponent)
-{
-    const Extended power = std::pow(10.0L, static_cast<Extended>(std::abs(exponent)));
-    return exponent >= 0 ? base * power : base / power;
-}
+// nearest long double to 0,106; `power` is tenToThe(exponent).
+Extended scaled(int base, int exponent, Extended power) { return exponent >= 0 ? base * power : base / power; }
 
 struct ToothRow {
     int row = 0;
@@ -126,16 +125,32 @@ Extended NearestPreferredNumber(Extended value)
     // The value's own decade and both neighbours, so that round-off in the
     // logarithm cannot hide the nearest number.
     const int decade = static_cast<int>(std::floor(std::log10(value))) - 2;
+    // The candidates rise through the three decades. By ratio the nearest is
+    // one of the two that bracket the value (any other lies a whole step of
+    // the series further off), so only those two are weighed, the smaller
+    // first: of two equally near, the smaller wins.
+    std::optional<Extended> below, above;
+    for (int exponent = decade - 1; exponent <= decade + 1 && !above; ++exponent) {
+        const Extended power = tenToThe(exponent);
+        for (int base : R40) {
+            const Extended candidate = scaled(base, exponent, power);
+            if (candidate <= value) {
+                below = candidate;
+            } else {
+                above = candidate;
+                break;
+            }
+        }
+    }
     Extended best = std::numeric_limits<Extended>::quiet_NaN();
     Extended bestDistance = std::numeric_limits<Extended>::infinity();
-    for (int exponent = decade - 1; exponent <= decade + 1; ++exponent) {
-        for (int base : R40) {
-            const Extended candidate = scaled(base, exponent);
-            const Extended distance = std::fabs(std::log(value / candidate));
-            if (distance < bestDistance) {
-                best = candidate;
-                bestDistance = distance;
-            }
+    for (const std::optional<Extended>& candidate : {below, above}) {
+        if (!candidate)
+            continue;
+        const Extended distance = std::fabs(std::log(value / *candidate));
+        if (distance < bestDistance) {
+            best = *candidate;
+            bestDistance = distance;
         }
     }
     return best;

@@ -20,11 +20,6 @@ void normalise(TextEdit& edit)
     edit.setText(text);
 }
 
-bool positiveSpeed(const Text& text, Extended& value)
-{
-    return tryStrToFloat(text, value) && value > 0;
-}
-
 void clearPairRows(StringTable& table)
 {
     for (int row = 1; row < table.rowCount(); ++row)
@@ -43,6 +38,12 @@ Text groupWarning(const GroupWithoutExactSum& group)
 
 }  // namespace
 
+bool readSpeed(Text text, Extended& value)
+{
+    std::replace(text.begin(), text.end(), U'.', U',');
+    return tryStrToFloat(text, value) && value > 0;
+}
+
 RunInputs currentInputs(const CalcForm& form)
 {
     return {form.EdVhod.text(),          form.EdMinVyh.text(),         form.CBNumbVel.selectedText(),
@@ -54,9 +55,8 @@ bool RunCalculation(CalcForm& form, TCalcState& state)
     normalise(form.EdVhod);
     normalise(form.EdMinVyh);
 
-    // Zero or negative speeds would keep the step search from ever ending.
     Extended nIn = 0, nMin = 0;
-    if (!positiveSpeed(form.EdVhod.text(), nIn) || !positiveSpeed(form.EdMinVyh.text(), nMin)) {
+    if (!readSpeed(form.EdVhod.text(), nIn) || !readSpeed(form.EdMinVyh.text(), nMin)) {
         form.messages.showError(SpeedInputError);
         return false;
     }

@@ -41,6 +41,11 @@ struct RunInputs {
 };
 RunInputs currentInputs(const CalcForm& form);
 
+// A speed text as Calculate reads it: a point taken for the decimal comma,
+// then a real above zero (zero or less would keep the step search from ever
+// ending).
+bool readSpeed(Text text, Extended& value);
+
 // One press of Calculate. Returns true when the run completed (marker 1).
 // A user error is shown through form.messages and ends the run; a malformed
 // list item raises EConvertError, which the caller reports. Once the structure

@@ -15,6 +15,9 @@ struct Pair {
     Int16 power = 0;  // the ratio is Fi^power
     Extended u = 0;
     bool representable = true;  // the power fits the exponent's 16 bits
+    // The row's texts that do not depend on the sum, written once: every
+    // attempt at a sum writes the row again.
+    Text shafts, ratioText, powerText;
 };
 
 // The pairs of group i, slowest first: each next one GroupChar[i] steps faster.
@@ -31,6 +34,9 @@ std::vector<Pair> groupPairs(int i, const GroupArray& reductions, const TCalcSta
         if (pair.representable) {
             pair.power = static_cast<Int16>(-exponent);
             pair.u = Power(state.Fi, pair.power);
+            pair.shafts = intToText(i) + U"-" + intToText(i + 1);
+            pair.ratioText = formatRatio(pair.u);
+            pair.powerText = intToText(pair.power);
         }
         pairs.push_back(pair);
     }
@@ -39,13 +45,13 @@ std::vector<Pair> groupPairs(int i, const GroupArray& reductions, const TCalcSta
 
 bool pairWithinLimit(const Pair& pair) { return pair.representable && withinRatioLimit(pair.u); }
 
-void writeRow(StringTable& table, int row, int group, const Pair& pair, Int16 z1, Int16 z2, Int16 S)
+void writeRow(StringTable& table, int row, const Pair& pair, Int16 z1, Int16 z2, Int16 S)
 {
     if (row >= table.rowCount())
         table.setRowCount(row + 1);
-    table.setCell(0, row, intToText(group) + U"-" + intToText(group + 1));
-    table.setCell(1, row, formatRatio(pair.u));
-    table.setCell(2, row, intToText(pair.power));
+    table.setCell(0, row, pair.shafts);
+    table.setCell(1, row, pair.ratioText);
+    table.setCell(2, row, pair.powerText);
     table.setCell(3, row, intToText(z1));
     table.setCell(4, row, intToText(z2));
     table.setCell(5, row, intToText(S));
@@ -58,8 +64,10 @@ Extended Power(Extended base, Extended exponent) { return std::exp(exponent * st
 bool FitTeeth(Int16& z1, Int16& z2, Int16 S, Extended u, const TCalcState& state)
 {
     const Extended sum = S;
-    z1 = static_cast<Int16>(std::nearbyint(sum * u / (u + 1)));
-    z2 = static_cast<Int16>(std::nearbyint(sum / (u + 1)));
+    // rint rounds as nearbyint does in the default rounding mode, which the
+    // program never leaves, without nearbyint's cost of saving the FPU state.
+    z1 = static_cast<Int16>(std::rint(sum * u / (u + 1)));
+    z2 = static_cast<Int16>(std::rint(sum / (u + 1)));
     // All pairs of a group share one centre distance: a pair whose teeth do not
     // add up to the group's sum does not fit, however close its ratio.
     if (z1 + z2 != S)
@@ -87,7 +95,7 @@ std::vector<GroupWithoutExactSum> CalcTeeth(const GroupArray& reductions, String
                     fitted = false;
                     break;
                 }
-                writeRow(table, rowBase + static_cast<int>(k), i, pairs[k], z1, z2, S);
+                writeRow(table, rowBase + static_cast<int>(k), pairs[k], z1, z2, S);
             }
         }
         if (!fitted) {
@@ -123,7 +131,7 @@ std::vector<GroupWithoutExactSum> CalcTeeth(const GroupArray& reductions, String
             for (std::size_t k = 0; k < pairs.size(); ++k) {
                 Int16 z1 = 0, z2 = 0;
                 FitTeeth(z1, z2, best.sum, pairs[k].u, state);
-                writeRow(table, rowBase + static_cast<int>(k), i, pairs[k], z1, z2, best.sum);
+                writeRow(table, rowBase + static_cast<int>(k), pairs[k], z1, z2, best.sum);
             }
             fallbacks.push_back(best);
         }

@@ -1,6 +1,7 @@
 #include "cli.h"
 
 #include "calc/freshrun.h"
+#include "explore.h"
 #include "export.h"
 #include "listing.h"
 #include "output.h"
@@ -31,6 +32,8 @@ struct Options {
                                       "подрезание зубьев, диапазоны групп."};
     QCommandLineOption batch{"batch", "Читать по одному объекту JSON на строку со стандартного ввода."};
     QCommandLineOption list{"list", "Показать каталог вариантов и его ошибки."};
+    QCommandLineOption explore{"explore", "Рассчитать для --in, --min, --speeds и --ratio все разложения и "
+                                          "структурные варианты каталога и вывести их по рангу."};
     QCommandLineOption catalogue{"catalogue", "Папка с файлами каталога (по умолчанию текущая).", "ПАПКА", "."};
     QCommandLineOption diagrams{"diagrams", "Нарисовать после расчёта структурную сетку и график частот в файл "
                                             ".svg, .png или .pdf.",
@@ -44,7 +47,7 @@ struct Options {
     QList<QCommandLineOption> all() const
     {
         return {help, in,    min,  speeds,    ratio,    decomposition, variant,
-                json, check, batch, list, catalogue, diagrams, size, report};
+                json, check, batch, list, explore, catalogue, diagrams, size, report};
     }
 };
 
@@ -226,10 +229,23 @@ int runCli(const QStringList& arguments, std::FILE* in, std::FILE* out, std::FIL
         why = "параметр --report нельзя сочетать с --batch";
     if (why.isEmpty() && parser.isSet(options.report) && !report.endsWith(".pdf", Qt::CaseInsensitive))
         why = QString("отчёт записывается только в файл .pdf, а не «%1»").arg(report);
+    if (why.isEmpty() && parser.isSet(options.explore)) {
+        // The sweep picks the decomposition and variant itself and has no single result to draw or print.
+        for (const QCommandLineOption* other : {&options.decomposition, &options.variant, &options.check,
+                                                &options.batch, &options.list, &options.diagrams, &options.size,
+                                                &options.report})
+            if (parser.isSet(*other))
+                why = QString("параметр --explore нельзя сочетать с --%1").arg(other->names().constLast());
+    }
     if (!why.isEmpty()) {
         write(err, "mirtal-calc: " + why.toStdString() + "\n");
         return ExitUsage;
     }
+    if (parser.isSet(options.explore))
+        return runExplore({parser.value(options.catalogue).toStdString(), fromQString(parser.value(options.in)),
+                           fromQString(parser.value(options.min)), listValue(parser, options.speeds),
+                           listValue(parser, options.ratio), parser.isSet(options.json)},
+                          out, err);
     if (parser.isSet(options.batch))
         return runBatch(in, out, err, parser.isSet(options.check));
     if (parser.isSet(options.list)) {

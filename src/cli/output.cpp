@@ -12,31 +12,6 @@ namespace mirtal::cli {
 
 namespace {
 
-QJsonValue optionalText(const std::optional<Text>& text)
-{
-    return text ? QJsonValue(toQString(*text)) : QJsonValue(QJsonValue::Null);
-}
-
-QJsonArray groupArray(const GroupArray& values, int count)
-{
-    QJsonArray array;
-    for (int i = 1; i <= count; ++i)
-        array.append(values[i]);
-    return array;
-}
-
-QJsonArray tableJson(const StringTable& table)
-{
-    QJsonArray rows;
-    for (int row = 0; row < table.rowCount(); ++row) {
-        QJsonArray cells;
-        for (int col = 0; col < table.colCount(); ++col)
-            cells.append(toQString(table.cell(col, row)));
-        rows.append(cells);
-    }
-    return rows;
-}
-
 bool rowEmpty(const StringTable& table, int row)
 {
     for (int col = 0; col < table.colCount(); ++col)
@@ -45,8 +20,8 @@ bool rowEmpty(const StringTable& table, int row)
     return true;
 }
 
-// Columns padded to their widest cell; rows from `first` up to the last one
-// that holds anything.
+}  // namespace
+
 std::string alignedTable(const StringTable& table, int first)
 {
     int last = table.rowCount() - 1;
@@ -71,6 +46,33 @@ std::string alignedTable(const StringTable& table, int first)
         out += toUtf8(line) + "\n";
     }
     return out;
+}
+
+namespace {
+
+QJsonValue optionalText(const std::optional<Text>& text)
+{
+    return text ? QJsonValue(toQString(*text)) : QJsonValue(QJsonValue::Null);
+}
+
+QJsonArray groupArray(const GroupArray& values, int count)
+{
+    QJsonArray array;
+    for (int i = 1; i <= count; ++i)
+        array.append(values[i]);
+    return array;
+}
+
+QJsonArray tableJson(const StringTable& table)
+{
+    QJsonArray rows;
+    for (int row = 0; row < table.rowCount(); ++row) {
+        QJsonArray cells;
+        for (int col = 0; col < table.colCount(); ++col)
+            cells.append(toQString(table.cell(col, row)));
+        rows.append(cells);
+    }
+    return rows;
 }
 
 std::string messageLines(const Text& message)

@@ -13,4 +13,8 @@ namespace mirtal::cli {
 QJsonObject resultJson(const FreshRun& run, bool withCheck = false);
 std::string resultText(const FreshRun& run, bool withCheck = false);
 
+// Columns padded to their widest cell; rows from `first` up to the last one
+// that holds anything.
+std::string alignedTable(const StringTable& table, int first);
+
 }  // namespace mirtal::cli

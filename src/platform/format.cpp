@@ -1,7 +1,9 @@
 #include "format.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +50,36 @@ Decimal exactExpansion(long double magnitude)
     const std::size_t last = all.find_last_not_of('0');
     d.digits = all.substr(first, last - first + 1);
     d.pointPos = integerDigits - static_cast<int>(first);
+    return d;
+}
+
+// The digits of magnitude · 10^decimals truncated to an integer, as a
+// Decimal of the truncated value: exact, from the binary significand, for
+// every magnitude below 2^64 and up to 18 decimals. Formatting only ever reads
+// the digits up to the first one it drops, so this is all it needs of the
+// exact expansion, at a fraction of printf's cost.
+std::optional<Decimal> truncatedExpansion(long double magnitude, int decimals)
+{
+    if (!(magnitude < 0x1p64L) || decimals < 0 || decimals > 18)
+        return std::nullopt;
+    int binaryExponent = 0;
+    const long double fraction = std::frexp(magnitude, &binaryExponent);
+    const auto significand = static_cast<unsigned long long>(std::ldexp(fraction, 64));
+    const int shift = 64 - binaryExponent;  // magnitude = significand / 2^shift, shift >= 0
+    unsigned __int128 scaled = significand;
+    for (int i = 0; i < decimals; ++i)
+        scaled *= 10;
+    scaled = shift >= 128 ? 0 : scaled >> shift;
+    Decimal d;
+    if (scaled == 0)
+        return d;
+    std::string digits;
+    for (; scaled > 0; scaled /= 10)
+        digits.push_back(static_cast<char>('0' + static_cast<int>(scaled % 10)));
+    std::reverse(digits.begin(), digits.end());
+    d.pointPos = static_cast<int>(digits.size()) - decimals;
+    digits.erase(digits.find_last_not_of('0') + 1);
+    d.digits = std::move(digits);
     return d;
 }
 
@@ -98,7 +130,9 @@ Text formatFixed(long double value, int precision, int digits)
     if (std::isinf(value))
         return value < 0 ? U"-INF" : U"INF";
 
-    Decimal d = exactExpansion(std::fabs(value));
+    // Rounding keeps at most `digits` decimals and reads one more.
+    const auto truncated = truncatedExpansion(std::fabs(value), digits + 1);
+    Decimal d = truncated ? *truncated : exactExpansion(std::fabs(value));
     if (!d.digits.empty()) {
         // Significant digits end at decimal position precision - pointPos.
         const int bySignificance = precision - d.pointPos;

@@ -2,11 +2,14 @@
 
 #include "about.h"
 #include "calc/designchecktext.h"
+#include "catalogue/explorecandidates.h"
 #include "checkdialog.h"
+#include "explorerdialog.h"
 #include "diagrams/diagrams.h"
 #include "paintbox.h"
 #include "platform/convert.h"
 #include "platform/qt/qpaintercanvas.h"
+#include "platform/qt/qttext.h"
 #include "print/qt/printjob.h"
 #include "print/report.h"
 
@@ -168,6 +171,45 @@ void TForm1::miCheckClick()
     }
     TCheckDialog dialog(*check, this);
     dialog.exec();
+}
+
+void TForm1::miExploreClick()
+{
+    // The edits are read as they stand; Calculate normalises them once a design is chosen.
+    const Text in = edVhod_->text(), min = edMinVyh_->text();
+    if (const auto problem = ExploreInputsProblem(in, min, numbVel_->hasSelection(), geomProg_->hasSelection())) {
+        messages_.showError(*problem);
+        return;
+    }
+    auto candidates = ExploreCandidates(catalogue_, numbVel_->selectedText());
+    if (!candidates) {
+        messages_.showError(U"Ошибка! В каталоге нет разложений для числа скоростей " + numbVel_->selectedText() +
+                            U"!");
+        return;
+    }
+    TExplorerDialog dialog(
+        ExploreVariants({in, min, numbVel_->selectedText(), geomProg_->selectedText(), std::move(*candidates)}), this);
+    if (dialog.exec() != QDialog::Accepted || !dialog.chosen())
+        return;
+    pickDesign(dialog.chosen()->decomposition, dialog.chosen()->variant.value_or(Text()));
+}
+
+void TForm1::pickDesign(const Text& decomposition, const Text& variant)
+{
+    const int d = CBStupen->findText(toQString(decomposition));
+    if (d < 0) {
+        messages_.showError(U"Ошибка! Разложения «" + decomposition + U"» нет в списке!");
+        return;
+    }
+    CBStupen->setCurrentIndex(d);
+    guarded(&TForm1::CBStupenChange);
+    const int v = CBStructure->findText(toQString(variant));
+    if (v < 0) {
+        messages_.showError(U"Ошибка! Структурного варианта «" + variant + U"» нет в списке!");
+        return;
+    }
+    CBStructure->setCurrentIndex(v);
+    guarded(&TForm1::BBtnOKClick);
 }
 
 void TForm1::miAboutClick()

@@ -66,6 +66,9 @@ private:
     void miExitClick();
     void miAboutClick();
     void miCheckClick();
+    void miExploreClick();
+    // Puts a design into the lists as the user's picks would, then calculates.
+    void pickDesign(const Text& decomposition, const Text& variant);
     void FormDestroy();
 
     // Runs a handler so that nothing it throws reaches the event loop.
@@ -81,7 +84,8 @@ private:
     TPaintBox* PaintBox1 = nullptr;
     QTableWidget *StringGrid1 = nullptr, *StringGrid2 = nullptr;
     QMenu *miFile = nullptr, *miService = nullptr, *miHelp = nullptr;
-    QAction *miPrint = nullptr, *miPrintSetup = nullptr, *miExit = nullptr, *miAbout = nullptr, *miCheck = nullptr;
+    QAction *miPrint = nullptr, *miPrintSetup = nullptr, *miExit = nullptr, *miAbout = nullptr, *miCheck = nullptr,
+            *miExplore = nullptr;
 
     std::unique_ptr<LineEditControl> edVhod_, edMinVyh_;
     std::unique_ptr<ComboPickList> numbVel_, geomProg_, stupen_, structure_;

@@ -210,9 +210,12 @@ void TForm1::createMenu()
     miService->setObjectName("miService");
     miCheck = miService->addAction("Проверка передач");
     miCheck->setObjectName("miCheck");
-    // The tools work on a finished result only.
+    miExplore = miService->addAction("Подбор варианта");
+    miExplore->setObjectName("miExplore");
+    // The check works on a finished result only; the explorer says what it lacks.
     connect(miService, &QMenu::aboutToShow, this, [this] { miCheck->setEnabled(Tag == 1); });
     connect(miCheck, &QAction::triggered, this, [this] { guarded(&TForm1::miCheckClick); });
+    connect(miExplore, &QAction::triggered, this, [this] { guarded(&TForm1::miExploreClick); });
 
     miHelp = menuBar()->addMenu("&Помощь");
     miHelp->setObjectName("miHelp");

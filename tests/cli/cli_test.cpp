@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,9 @@ const QStringList WorkedExample = {"--in", "1450", "--min", "100", "--speeds", "
                                    "1,26 - универсальные", "--decomposition", "3x2x2", "--variant", "1-3-2"};
 
 QJsonObject jsonOf(const std::string& text) { return QJsonDocument::fromJson(QByteArray::fromStdString(text)).object(); }
+
+const QStringList ExploreWorkedInputs = {"--explore", "--catalogue", MIRTAL_DATA_DIR, "--in", "1450", "--min", "100",
+                                         "--speeds", "12", "--ratio", "1,26 - универсальные"};
 
 TEST(Cli, PrintsTheWorkedExampleAsJson)
 {
@@ -122,7 +126,20 @@ INSTANTIATE_TEST_SUITE_P(
                       StatusCase{"UnknownOption", {"--bogus"}, ExitUsage},
                       StatusCase{"MissingValue", {"--in"}, ExitUsage},
                       StatusCase{"StrayArgument", {"1450"}, ExitUsage},
-                      StatusCase{"Help", {"--help"}, ExitCompleted}),
+                      StatusCase{"Help", {"--help"}, ExitCompleted},
+                      StatusCase{"ExploreRan", ExploreWorkedInputs, ExitCompleted},
+                      StatusCase{"ExploreWithoutCatalogue",
+                                 QStringList(ExploreWorkedInputs).replaceInStrings(MIRTAL_DATA_DIR, "/nonexistent"),
+                                 ExitFailed},
+                      StatusCase{"ExploreSpeedsWithoutBlock",
+                                 QStringList(ExploreWorkedInputs).replaceInStrings(QRegularExpression("^12$"), "13"),
+                                 ExitFailed},
+                      StatusCase{"ExploreUnreadableSpeed",
+                                 QStringList(ExploreWorkedInputs).replaceInStrings("1450", "abc"), ExitFailed},
+                      StatusCase{"ExploreMissingInput", {"--explore", "--in", "1450"}, ExitUsage},
+                      StatusCase{"ExploreWithBatch", ExploreWorkedInputs + QStringList{"--batch"}, ExitUsage},
+                      StatusCase{"ExploreWithVariant", ExploreWorkedInputs + QStringList{"--variant", "1-2-3"},
+                                 ExitUsage}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Cli, AConversionErrorIsReportedAsTheError)
@@ -226,6 +243,65 @@ TEST(Cli, CheckFollowsTheTextOutput)
         << out;
     EXPECT_NE(out.find("Диапазон регулирования группы больше 8: нет\n"), std::string::npos) << out;
     EXPECT_EQ(run(WorkedExample).out.find("Проверка передач"), std::string::npos);
+}
+
+TEST(Cli, ExploreListsEveryDesignAsJsonInRankOrder)
+{
+    const Result result = run(ExploreWorkedInputs + QStringList{"--json"});
+    EXPECT_EQ(result.status, ExitCompleted);
+    const QJsonArray designs = QJsonDocument::fromJson(QByteArray::fromStdString(result.out)).array();
+    ASSERT_EQ(designs.size(), 22);
+    for (const QJsonValue& design : designs)
+        EXPECT_EQ(design.toObject().keys(),
+                  (QStringList{"completed", "decomposition", "fan", "formula", "gears", "max_teeth", "message",
+                               "tooth_sums", "undercut", "variant", "within_limit", "worst_deviation_percent"}));
+    const QJsonObject first = designs[0].toObject();
+    EXPECT_EQ(first["decomposition"].toString(), "2x2x3");
+    EXPECT_EQ(first["variant"].toString(), "3-1-2");
+    EXPECT_EQ(first["formula"].toString(), "12 = 2(6)·2(1)·3(2)");
+    EXPECT_TRUE(first["completed"].toBool());
+    EXPECT_TRUE(first["message"].isNull());
+    EXPECT_EQ(first["tooth_sums"].toArray(), (QJsonArray{41, 40, 41}));
+    EXPECT_EQ(first["gears"].toInt(), 14);
+    EXPECT_EQ(first["max_teeth"].toInt(), 31);
+    // Speed 9: 1450 · 11/29 = 550 against 1450 · 1,26^-4.
+    EXPECT_NEAR(first["worst_deviation_percent"].toDouble(), 4.395823, 5e-7);
+    EXPECT_TRUE(first["within_limit"].isBool());
+    EXPECT_FALSE(first["within_limit"].toBool());
+    EXPECT_EQ(first["undercut"].toInt(), 4);
+    EXPECT_TRUE(first["fan"].isBool());
+    const QJsonObject failed = designs[8].toObject();
+    EXPECT_EQ(failed["decomposition"].toString(), "4x3");
+    EXPECT_FALSE(failed["completed"].toBool());
+    EXPECT_EQ(failed["message"].toString(),
+              "Ошибка! Конструкция невозможна!\rНарушено ограничение на передаточноеотношение: 1/4<=i<=2!");
+    EXPECT_TRUE(failed["worst_deviation_percent"].isNull());
+    EXPECT_TRUE(failed["within_limit"].isNull());
+    EXPECT_EQ(failed["tooth_sums"].toArray(), QJsonArray());
+    EXPECT_TRUE(failed["fan"].toBool());
+}
+
+TEST(Cli, ExplorePrintsTheRankedTableAlignedUnderRussianHeaders)
+{
+    const std::string out = run(ExploreWorkedInputs).out;
+    EXPECT_EQ(out.rfind("№   Формула              Разложение  Вариант  Расчёт  Колёс  Наиб. Z  Суммы Z     Откл., %  "
+                        "В допуске  Подрез.  Веер  Примечание\n"
+                        "1   12 = 2(6)·2(1)·3(2)  2x2x3       3-1-2    да      14     31       41, 40, 41  4,40      "
+                        "нет        4        нет\n",
+                        0),
+              0u)
+        << out;
+    EXPECT_NE(out.find("\n9   12 = 4(1)·3(4)       4x3         1-2      нет     14"), std::string::npos) << out;
+    EXPECT_NE(out.find("Ошибка! Конструкция невозможна! Нарушено ограничение"), std::string::npos);
+    EXPECT_NE(out.find("Вариантов: 22; все частоты в допуске: 0, с отклонениями сверх допуска: 8, не рассчитаны: 14.\n"),
+              std::string::npos);
+}
+
+TEST(Cli, ExploreNamesTheMissingInputs)
+{
+    const Result result = run({"--explore", "--in", "1450", "--speeds", "12"});
+    EXPECT_EQ(result.err, "mirtal-calc: Ошибка! Для подбора варианта укажите: минимальную частоту вращения на выходе, "
+                          "показатель геометрической прогрессии!\n");
 }
 
 TEST(Cli, ListsTheShippedCatalogueWithoutProblems)

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace mirtal {
 namespace {
 
@@ -73,6 +75,18 @@ TEST(FormatFixed, WritesSignsAndSpecialValues)
                               1e300L * 1e300L * 1e300L * 1e300L * 1e300L * 1e300L * 1e300L * 1e300L,
                           3, 1),
               U"INF");
+}
+
+TEST(FormatFixed, ReadsEveryBinaryDigitBelowAndAbove2To64)
+{
+    // Just below 0,05 the expansion runs 0,04999…: rounding must not see a 5.
+    EXPECT_EQ(formatSpeed(std::nextafter(0.05L, 0.0L)), U"0,0");
+    EXPECT_EQ(formatSpeed(std::nextafter(0.05L, 1.0L)), U"0,1");
+    EXPECT_EQ(formatFixed(std::nextafter(0.95L, 0.0L), 1, 17), U"0,90000000000000000");
+    EXPECT_EQ(formatFixed(std::nextafter(0x1p64L, 0.0L), 25, 1), U"18446744073709551615,0");
+    EXPECT_EQ(formatFixed(0x1p64L, 25, 1), U"18446744073709551616,0");
+    EXPECT_EQ(formatFixed(0x1p64L, 18, 0), U"1,84467440737095516E19");
+    EXPECT_EQ(formatFixed(1e-19L, 18, 18), U"0,000000000000000000");
 }
 
 TEST(FormatFixed, HandlesTheExtremesOfTheExtendedRange)

@@ -1,0 +1,60 @@
+#include "calc/explorer.h"
+#include "calc/freshrun.h"
+#include "catalogue/explorecandidates.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+
+namespace mirtal {
+namespace {
+
+const std::array<Text, 6> Ratios = {U"1,06 - вспомогательное", U"1,12 - автоматы",       U"1,26 - универсальные",
+                                    U"1,41 - универсальные",   U"1,56 - простые станки", U"1,78 - простые станки"};
+
+const Catalogue& shipped()
+{
+    static const Catalogue catalogue = [] {
+        Catalogue c;
+        if (LoadCatalogue(MIRTAL_DATA_DIR, c))
+            std::abort();
+        return c;
+    }();
+    return catalogue;
+}
+
+// The 24-speed block: 10 decompositions, 132 designs, each run from a fresh
+// start and checked; the argument picks the ratio.
+void Sweep24Speeds(benchmark::State& state)
+{
+    const Text& ratio = Ratios.at(static_cast<std::size_t>(state.range(0)));
+    state.SetLabel(toUtf8(ratio.substr(0, 4)));
+    std::size_t designs = 0;
+    for (auto _ : state) {
+        auto candidates = ExploreCandidates(shipped(), U"24");
+        const std::vector<ExploredDesign> ranked =
+            ExploreVariants({U"1450", U"100", U"24", ratio, std::move(candidates.value())});
+        designs = ranked.size();
+        benchmark::DoNotOptimize(ranked.data());
+    }
+    if (designs != 132)
+        state.SkipWithError("the 24-speed block is not 132 designs");
+}
+BENCHMARK(Sweep24Speeds)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+
+// One Calculate of the worked example from a fresh start.
+void SingleRun(benchmark::State& state)
+{
+    const RunRequest request{U"1450", U"100", Text(U"12"), Text(U"1,26 - универсальные"), Text(U"3x2x2"),
+                             Text(U"1-3-2")};
+    for (auto _ : state) {
+        const FreshRun run = RunFresh(request);
+        benchmark::DoNotOptimize(run.completed);
+    }
+}
+BENCHMARK(SingleRun)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace mirtal
+
+BENCHMARK_MAIN();

@@ -1,0 +1,191 @@
+#include "explorer.h"
+
+#include "designcheck.h"
+#include "freshrun.h"
+#include "platform/convert.h"
+#include "structure.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace mirtal {
+
+namespace {
+
+const Text CheckNotAvailable = U"Проверка передач невозможна: таблица зубьев не соответствует расчёту.";
+
+Text noVariantsMessage(const Text& decomposition)
+{
+    // Counted as the cascade counts groups when it looks for the variants.
+    const long long groups = (static_cast<long long>(decomposition.size()) + 1) / 2;
+    return U"В каталоге нет структурных вариантов для " + intToText(groups) + U" групп разложения «" +
+           decomposition + U"».";
+}
+
+// The structure alone, parsed into a scratch state so that the formula is
+// known whatever became of the run.
+void describeStructure(ExploredDesign& design)
+{
+    TCalcState state;
+    try {
+        ParseStructure(design.decomposition, *design.variant, state);
+    } catch (const EConvertError&) {
+        return;
+    }
+    if (state.GroupCount == 0)
+        return;
+    long long speeds = 1;
+    int pairs = 0;
+    Text groups;
+    design.fan = true;
+    for (int i = 1; i <= state.GroupCount; ++i) {
+        speeds *= state.GroupSize[i];
+        pairs += state.GroupSize[i];
+        if (i > 1)
+            groups += U"·";
+        groups += intToText(state.GroupSize[i]) + U"(" + intToText(state.GroupChar[i]) + U")";
+        if (i > 1 && state.GroupChar[i] < state.GroupChar[i - 1])
+            design.fan = false;
+    }
+    design.formula = intToText(speeds) + U" = " + groups;
+    design.gears = 2 * pairs;
+}
+
+int cellNumber(const StringTable& table, int col, int row)
+{
+    std::int32_t value = 0;
+    return tryStrToInt(table.cell(col, row), value) ? value : 0;
+}
+
+// What the tooth table and the check say of a completed run.
+void describeResult(ExploredDesign& design, const FreshRun& run)
+{
+    const std::optional<DesignCheck> check = CheckDesign(run);
+    if (!check) {
+        design.message = CheckNotAvailable;
+        return;
+    }
+    design.completed = true;
+    design.warnings = run.warnings;
+    int row = 1;
+    for (int i = 1; i <= run.state.GroupCount; ++i) {
+        design.toothSums.push_back(cellNumber(run.toothTable, 5, row));
+        for (int k = 1; k <= run.state.GroupSize[i]; ++k, ++row)
+            design.maxTeeth = std::max({design.maxTeeth, cellNumber(run.toothTable, 3, row),
+                                        cellNumber(run.toothTable, 4, row)});
+    }
+    design.undercut = static_cast<int>(check->undercut.size());
+    if (check->speeds.empty())
+        return;
+    Extended worst = 0;
+    design.withinLimit = true;
+    for (const CheckedSpeed& speed : check->speeds) {
+        worst = std::max(worst, std::fabs(speed.deviationPercent));
+        design.withinLimit = design.withinLimit && speed.withinLimit;
+    }
+    design.worstDeviationPercent = worst;
+}
+
+ExploredDesign explore(const ExploreRequest& request, const Text& decomposition, const Text& variant)
+{
+    ExploredDesign design;
+    design.decomposition = decomposition;
+    design.variant = variant;
+    describeStructure(design);
+    const FreshRun run = RunFresh({request.in, request.min, request.speeds, request.ratio, decomposition, variant});
+    if (run.completed)
+        describeResult(design, run);
+    else if (run.message)
+        design.message = run.message;
+    else if (run.error)
+        design.message = run.error;
+    else
+        design.message = Text(U"Расчёт не завершён.");
+    return design;
+}
+
+bool ranksBefore(const ExploredDesign& a, const ExploredDesign& b)
+{
+    const RankGroup ga = rankGroupOf(a), gb = rankGroupOf(b);
+    if (ga != gb)
+        return ga < gb;
+    if (ga == RankGroup::Failed)
+        return false;
+    if (a.gears != b.gears)
+        return a.gears < b.gears;
+    // A design whose speeds could not be multiplied out has no deviation to offer.
+    constexpr Extended none = std::numeric_limits<Extended>::infinity();
+    const Extended da = a.worstDeviationPercent.value_or(none);
+    const Extended db = b.worstDeviationPercent.value_or(none);
+    return da < db;
+}
+
+bool blank(const Text& text)
+{
+    return std::all_of(text.begin(), text.end(), [](char32_t c) { return c == U' '; });
+}
+
+}  // namespace
+
+RankGroup rankGroupOf(const ExploredDesign& design)
+{
+    if (!design.completed)
+        return RankGroup::Failed;
+    return design.withinLimit ? RankGroup::CompletedWithinLimit : RankGroup::CompletedBeyondLimit;
+}
+
+void RankDesigns(std::vector<ExploredDesign>& designs)
+{
+    std::stable_sort(designs.begin(), designs.end(), ranksBefore);
+}
+
+std::vector<ExploredDesign> ExploreVariants(const ExploreRequest& request)
+{
+    std::vector<ExploredDesign> designs;
+    for (const ExploreCandidate& candidate : request.candidates) {
+        if (candidate.variants.empty()) {
+            ExploredDesign design;
+            design.decomposition = candidate.decomposition;
+            design.message = noVariantsMessage(candidate.decomposition);
+            designs.push_back(std::move(design));
+        }
+        for (const Text& variant : candidate.variants)
+            designs.push_back(explore(request, candidate.decomposition, variant));
+    }
+    for (std::size_t i = 0; i < designs.size(); ++i)
+        designs[i].sweepIndex = static_cast<int>(i);
+    RankDesigns(designs);
+    return designs;
+}
+
+std::optional<Text> MissingExploreInputs(const Text& in, const Text& min, bool speedsSelected, bool ratioSelected)
+{
+    std::vector<Text> missing;
+    if (blank(in))
+        missing.push_back(U"частоту вращения на входе");
+    if (blank(min))
+        missing.push_back(U"минимальную частоту вращения на выходе");
+    if (!speedsSelected)
+        missing.push_back(U"число скоростей");
+    if (!ratioSelected)
+        missing.push_back(U"показатель геометрической прогрессии");
+    if (missing.empty())
+        return std::nullopt;
+    Text message = U"Ошибка! Для подбора варианта укажите: ";
+    for (std::size_t i = 0; i < missing.size(); ++i)
+        message += (i > 0 ? U", " : U"") + missing[i];
+    return message + U"!";
+}
+
+std::optional<Text> ExploreInputsProblem(const Text& in, const Text& min, bool speedsSelected, bool ratioSelected)
+{
+    if (auto missing = MissingExploreInputs(in, min, speedsSelected, ratioSelected))
+        return missing;
+    Extended value = 0;
+    if (!readSpeed(in, value) || !readSpeed(min, value))
+        return SpeedInputError;
+    return std::nullopt;
+}
+
+}  // namespace mirtal

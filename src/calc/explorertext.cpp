@@ -1,0 +1,72 @@
+#include "explorertext.h"
+
+#include "designchecktext.h"
+
+#include <algorithm>
+
+namespace mirtal {
+
+namespace {
+
+Text oneLine(Text text)
+{
+    std::replace(text.begin(), text.end(), U'\r', U' ');
+    std::replace(text.begin(), text.end(), U'\n', U' ');
+    return text;
+}
+
+Text joined(const std::vector<Text>& texts, const Text& separator)
+{
+    Text out;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        out += (i > 0 ? separator : Text()) + oneLine(texts[i]);
+    return out;
+}
+
+}  // namespace
+
+std::array<Text, ExplorerColumnCount> explorerCells(const ExploredDesign& design, int rank)
+{
+    std::array<Text, ExplorerColumnCount> cells;
+    cells[ExRank] = intToText(rank);
+    cells[ExFormula] = design.formula;
+    cells[ExDecomposition] = design.decomposition;
+    cells[ExVariant] = design.variant.value_or(U"—");
+    if (design.gears > 0)
+        cells[ExGears] = intToText(design.gears);
+    if (!design.completed) {
+        cells[ExCompleted] = withinLimitText(false);
+        cells[ExNote] = oneLine(design.message.value_or(Text()));
+        return cells;
+    }
+    cells[ExCompleted] = withinLimitText(true) + (design.warnings.empty() ? Text() : ApproximateSumMark);
+    cells[ExMaxTeeth] = intToText(design.maxTeeth);
+    std::vector<Text> sums;
+    for (int sum : design.toothSums)
+        sums.push_back(intToText(sum));
+    cells[ExToothSums] = joined(sums, U", ");
+    if (design.worstDeviationPercent)
+        cells[ExDeviation] = deviationText(*design.worstDeviationPercent);
+    cells[ExWithinLimit] = withinLimitText(design.withinLimit);
+    cells[ExUndercut] = intToText(design.undercut);
+    cells[ExFan] = withinLimitText(design.fan);
+    cells[ExNote] = joined(design.warnings, U" ");
+    return cells;
+}
+
+Text explorerSummary(const std::vector<ExploredDesign>& designs)
+{
+    int within = 0, beyond = 0, failed = 0;
+    for (const ExploredDesign& design : designs) {
+        switch (rankGroupOf(design)) {
+        case RankGroup::CompletedWithinLimit: ++within; break;
+        case RankGroup::CompletedBeyondLimit: ++beyond; break;
+        case RankGroup::Failed: ++failed; break;
+        }
+    }
+    return U"Вариантов: " + intToText(static_cast<long long>(designs.size())) + U"; все частоты в допуске: " +
+           intToText(within) + U", с отклонениями сверх допуска: " + intToText(beyond) + U", не рассчитаны: " +
+           intToText(failed) + U".";
+}
+
+}  // namespace mirtal

@@ -1,0 +1,46 @@
+#pragma once
+// The ranked designs as the user reads them, in one place for the window's
+// dialog and the command-line table.
+
+#include "explorer.h"
+
+#include <array>
+
+namespace mirtal {
+
+inline const Text ExplorerTitle = U"Подбор варианта";
+
+enum ExplorerColumn {
+    ExRank,
+    ExFormula,
+    ExDecomposition,
+    ExVariant,
+    ExCompleted,
+    ExGears,
+    ExMaxTeeth,
+    ExToothSums,
+    ExDeviation,
+    ExWithinLimit,
+    ExUndercut,
+    ExFan,
+    ExNote,
+    ExplorerColumnCount
+};
+
+inline const std::array<Text, ExplorerColumnCount> ExplorerColumns = {
+    U"№",        U"Формула", U"Разложение", U"Вариант",   U"Расчёт", U"Колёс",     U"Наиб. Z",
+    U"Суммы Z", U"Откл., %", U"В допуске",  U"Подрез.", U"Веер",    U"Примечание"};
+
+// The mark after "да" of a design completed with a group's tooth sum taken
+// outside the tolerance; the note says which.
+inline const Text ApproximateSumMark = U"*";
+
+// The cells of the design ranked `rank` (from 1), in the order of ExplorerColumns.
+// A failed design shows its structure and reason only; a line break of a
+// message becomes a blank.
+std::array<Text, ExplorerColumnCount> explorerCells(const ExploredDesign& design, int rank);
+
+// How many designs fall into each rank group, as one line.
+Text explorerSummary(const std::vector<ExploredDesign>& designs);
+
+}  // namespace mirtal

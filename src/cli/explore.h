@@ -1,0 +1,32 @@
+#pragma once
+// mirtal-calc --explore: every decomposition and structural variant of the
+// catalogue for one set of inputs, ranked, as an aligned table or a JSON array.
+
+#include "calc/explorer.h"
+
+#include <QJsonArray>
+
+#include <cstdio>
+#include <optional>
+#include <string>
+
+namespace mirtal::cli {
+
+struct ExploreOptions {
+    std::string catalogueFolder;
+    Text in, min;
+    std::optional<Text> speeds, ratio;
+    bool json = false;
+};
+
+// Returns the exit status: completed once the sweep ran, whatever became of
+// its designs; failed for a catalogue that cannot be read, a number of speeds
+// without decompositions or a speed Calculate would refuse; usage for a
+// missing input.
+int runExplore(const ExploreOptions& options, std::FILE* out, std::FILE* err);
+
+// One object per design in rank order.
+QJsonArray exploreJson(const std::vector<ExploredDesign>& designs);
+std::string exploreText(const std::vector<ExploredDesign>& designs);
+
+}  // namespace mirtal::cli

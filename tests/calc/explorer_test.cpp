@@ -1,0 +1,312 @@
+#include "calc/designchecktext.h"
+#include "calc/explorer.h"
+#include "calc/explorertext.h"
+#include "calc/run.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace mirtal {
+namespace {
+
+const Text Universal = U"1,26 - универсальные";
+const std::vector<Text> TwoGroups = {U"1-2", U"2-1"};
+const std::vector<Text> ThreeGroups = {U"1-2-3", U"1-3-2", U"2-1-3", U"2-3-1", U"3-1-2", U"3-2-1"};
+
+// The 12-speed block of the shipped catalogue with the variants of its group counts.
+ExploreRequest twelveSpeeds(Text in = U"1450", Text min = U"100")
+{
+    return {std::move(in),
+            std::move(min),
+            U"12",
+            Universal,
+            {{U"4x3", TwoGroups},
+             {U"3x4", TwoGroups},
+             {U"3x2x2", ThreeGroups},
+             {U"2x3x2", ThreeGroups},
+             {U"2x2x3", ThreeGroups}}};
+}
+
+const std::vector<ExploredDesign>& twelveSpeedDesigns()
+{
+    static const std::vector<ExploredDesign> designs = ExploreVariants(twelveSpeeds());
+    return designs;
+}
+
+struct RankedRow {
+    int rank;
+    const char* decomposition;
+    const char* variant;
+    const char32_t* formula;
+    bool completed;
+    int gears;
+    const char* worstDeviation;  // two decimals; nullptr for a failed design
+    bool withinLimit;
+    bool fan;
+    friend void PrintTo(const RankedRow& r, std::ostream* os)
+    {
+        *os << "rank " << r.rank << ' ' << r.decomposition << ' ' << r.variant;
+    }
+};
+
+// 1450 -> 100 rpm at 1,26 is 12 steps, split 5, 4, 3 over three groups and
+// 7, 5 over two. Checked by hand:
+// - rank 1, 2x2x3 as 3-1-2: pairs 10/31 and 23/18; 11/29 and 13/27; 14/27,
+//   18/23 and 23/18. Its worst speed is number 9, power -4, taken as
+//   23/18 · 11/29 · 18/23: 1450 · 11/29 = 550,00 against 575,29, -4,40 %.
+// - rank 5, 3x2x2 as 1-3-2 (the worked example): speed 4, power -9, is
+//   1450 · 10/30 · 12/29 · 20/20 = 200,00 against 181,15, +10,41 %.
+// - ranks 7 and 8 deviate by exactly the same amount and keep catalogue order.
+// - every two-group design fails: 4x3 as 1-2 needs 1,26^-7 = 0,198 in group 1;
+//   every design whose last group has the characteristic 6 and reduction 3
+//   needs 1,26^3 = 2,0004 there. Among them are all the fan-like ones.
+// No design stays within ±2,6 % at these tooth sums, so all completed ones
+// rank by their worst deviation.
+const RankedRow TwelveSpeedRanking[] = {
+    {1, "2x2x3", "3-1-2", U"12 = 2(6)·2(1)·3(2)", true, 14, "4,40", false, false},
+    {2, "2x3x2", "3-1-2", U"12 = 2(6)·3(1)·2(3)", true, 14, "6,85", false, false},
+    {3, "2x3x2", "3-2-1", U"12 = 2(6)·3(2)·2(1)", true, 14, "7,13", false, false},
+    {4, "2x2x3", "3-2-1", U"12 = 2(6)·2(3)·3(1)", true, 14, "9,54", false, false},
+    {5, "3x2x2", "1-3-2", U"12 = 3(1)·2(6)·2(3)", true, 14, "10,41", false, false},
+    {6, "2x2x3", "2-3-1", U"12 = 2(3)·2(6)·3(1)", true, 14, "10,82", false, false},
+    {7, "3x2x2", "2-3-1", U"12 = 3(2)·2(6)·2(1)", true, 14, "14,52", false, false},
+    {8, "2x2x3", "1-3-2", U"12 = 2(1)·2(6)·3(2)", true, 14, "14,52", false, false},
+    {9, "4x3", "1-2", U"12 = 4(1)·3(4)", false, 14, nullptr, false, true},
+    {10, "4x3", "2-1", U"12 = 4(3)·3(1)", false, 14, nullptr, false, false},
+    {11, "3x4", "1-2", U"12 = 3(1)·4(3)", false, 14, nullptr, false, true},
+    {12, "3x4", "2-1", U"12 = 3(4)·4(1)", false, 14, nullptr, false, false},
+    {13, "3x2x2", "1-2-3", U"12 = 3(1)·2(3)·2(6)", false, 14, nullptr, false, true},
+    {14, "3x2x2", "2-1-3", U"12 = 3(2)·2(1)·2(6)", false, 14, nullptr, false, false},
+    {15, "3x2x2", "3-1-2", U"12 = 3(4)·2(1)·2(2)", false, 14, nullptr, false, false},
+    {16, "3x2x2", "3-2-1", U"12 = 3(4)·2(2)·2(1)", false, 14, nullptr, false, false},
+    {17, "2x3x2", "1-2-3", U"12 = 2(1)·3(2)·2(6)", false, 14, nullptr, false, true},
+    {18, "2x3x2", "1-3-2", U"12 = 2(1)·3(4)·2(2)", false, 14, nullptr, false, false},
+    {19, "2x3x2", "2-1-3", U"12 = 2(3)·3(1)·2(6)", false, 14, nullptr, false, false},
+    {20, "2x3x2", "2-3-1", U"12 = 2(2)·3(4)·2(1)", false, 14, nullptr, false, false},
+    {21, "2x2x3", "1-2-3", U"12 = 2(1)·2(2)·3(4)", false, 14, nullptr, false, true},
+    {22, "2x2x3", "2-1-3", U"12 = 2(2)·2(1)·3(4)", false, 14, nullptr, false, false},
+};
+
+TEST(Explorer, SweepsAllTwentyTwoDesignsOfTwelveSpeeds)
+{
+    ASSERT_EQ(twelveSpeedDesigns().size(), std::size(TwelveSpeedRanking));
+}
+
+class TwelveSpeeds : public ::testing::TestWithParam<RankedRow> {};
+
+TEST_P(TwelveSpeeds, RankAsCheckedByHand)
+{
+    const RankedRow& row = GetParam();
+    ASSERT_LE(static_cast<std::size_t>(row.rank), twelveSpeedDesigns().size());
+    const ExploredDesign& d = twelveSpeedDesigns()[static_cast<std::size_t>(row.rank - 1)];
+    EXPECT_EQ(toUtf8(d.decomposition), row.decomposition);
+    EXPECT_EQ(toUtf8(d.variant.value_or(U"")), row.variant);
+    EXPECT_EQ(toUtf8(d.formula), toUtf8(row.formula));
+    EXPECT_EQ(d.completed, row.completed);
+    EXPECT_EQ(d.gears, row.gears);
+    if (row.worstDeviation) {
+        ASSERT_TRUE(d.worstDeviationPercent);
+        EXPECT_EQ(toUtf8(deviationText(*d.worstDeviationPercent)), row.worstDeviation);
+    } else {
+        EXPECT_FALSE(d.worstDeviationPercent);
+    }
+    EXPECT_EQ(d.withinLimit, row.withinLimit);
+    EXPECT_EQ(d.fan, row.fan);
+    if (row.completed)
+        EXPECT_FALSE(d.message);
+    else
+        EXPECT_EQ(d.message, RatioLimitError);
+}
+
+INSTANTIATE_TEST_SUITE_P(WorkedInputs, TwelveSpeeds, ::testing::ValuesIn(TwelveSpeedRanking),
+                         [](const auto& info) {
+                             std::string name = "rank" + std::to_string(info.param.rank) + "_" +
+                                                info.param.decomposition + "_" + info.param.variant;
+                             for (char& c : name)
+                                 if (c == '-')
+                                     c = '_';
+                             return name;
+                         });
+
+TEST(Explorer, ReadsTheToothTableOfACompletedDesign)
+{
+    // Rank 1 and the worked example, from their tooth tables.
+    const ExploredDesign& first = twelveSpeedDesigns()[0];
+    EXPECT_EQ(first.toothSums, (std::vector<int>{41, 40, 41}));
+    EXPECT_EQ(first.maxTeeth, 31);  // z2 of 10/31
+    EXPECT_EQ(first.undercut, 4);   // z1 = 10, 11, 13, 14
+    const ExploredDesign& worked = twelveSpeedDesigns()[4];
+    EXPECT_EQ(worked.toothSums, (std::vector<int>{40, 41, 40}));
+    EXPECT_EQ(worked.maxTeeth, 30);
+    EXPECT_EQ(worked.undercut, 6);
+    EXPECT_TRUE(worked.warnings.empty());
+}
+
+TEST(Explorer, KeepsTheSweepOrderOfEachDesign)
+{
+    EXPECT_EQ(twelveSpeedDesigns()[0].sweepIndex, 20);  // 2x2x3 is the fifth decomposition, 3-1-2 its fifth variant
+    EXPECT_EQ(twelveSpeedDesigns()[8].sweepIndex, 0);
+}
+
+TEST(Explorer, AFailedDesignCarriesItsReason)
+{
+    const ExploreRequest request{U"1450",
+                                 U"100",
+                                 U"12",
+                                 Universal,
+                                 {{U"3x2x2", {U"1-3-2", U"1-a-2"}}, {U"3x4", {}}, {U"4x3", {U"1-2"}}}};
+    const std::vector<ExploredDesign> designs = ExploreVariants(request);
+    ASSERT_EQ(designs.size(), 4u);
+    EXPECT_TRUE(designs[0].completed);
+    // Failed designs follow in catalogue order, each with the run's own words.
+    EXPECT_EQ(toUtf8(*designs[1].variant), "1-a-2");
+    EXPECT_FALSE(designs[1].completed);
+    EXPECT_NE(designs[1].message.value().find(U"«a»"), Text::npos);  // the conversion error
+    EXPECT_EQ(designs[1].formula, Text());
+    EXPECT_EQ(designs[1].gears, 0);
+    EXPECT_FALSE(designs[2].variant);
+    EXPECT_EQ(toUtf8(designs[2].message.value()),
+              "В каталоге нет структурных вариантов для 2 групп разложения «3x4».");
+    EXPECT_EQ(designs[3].message, RatioLimitError);
+    EXPECT_EQ(designs[3].formula, U"12 = 4(1)·3(4)");
+}
+
+TEST(Explorer, AnEmptyDecompositionHasNoFormula)
+{
+    const std::vector<ExploredDesign> designs = ExploreVariants({U"1450", U"100", U"12", Universal, {{U"", {U"1"}}}});
+    ASSERT_EQ(designs.size(), 1u);
+    EXPECT_FALSE(designs[0].completed);
+    EXPECT_TRUE(designs[0].message);
+    EXPECT_EQ(designs[0].formula, Text());
+    EXPECT_FALSE(designs[0].fan);
+}
+
+TEST(Explorer, AnUnreadableSpeedFailsEveryDesignWithCalculatesMessage)
+{
+    for (const ExploredDesign& d : ExploreVariants(twelveSpeeds(U"abc")))
+        EXPECT_EQ(d.message, SpeedInputError);
+}
+
+TEST(Explorer, TakesAPointInASpeedForTheComma)
+{
+    const std::vector<ExploredDesign> designs = ExploreVariants(twelveSpeeds(U"1450.0", U"100.0"));
+    EXPECT_EQ(designs[0].worstDeviationPercent, twelveSpeedDesigns()[0].worstDeviationPercent);
+}
+
+TEST(Explorer, MarksADesignCompletedWithASumOutsideTheTolerance)
+{
+    // At 1,06 and 9 steps the group of 4 pairs with the characteristic 5 fits no sum exactly.
+    const std::vector<ExploredDesign> designs =
+        ExploreVariants({U"1450", U"858", U"20", U"1,06 - вспомогательное", {{U"5x4", {U"1-2"}}}});
+    ASSERT_EQ(designs.size(), 1u);
+    EXPECT_TRUE(designs[0].completed);
+    ASSERT_EQ(designs[0].warnings.size(), 1u);
+    EXPECT_EQ(designs[0].toothSums.back(), 177);
+    const auto cells = explorerCells(designs[0], 1);
+    EXPECT_EQ(toUtf8(cells[ExCompleted]), "да*");
+    EXPECT_NE(cells[ExNote].find(U"взята сумма 177"), Text::npos);
+}
+
+struct FanCase {
+    const char* name;
+    const char32_t* decomposition;
+    const char32_t* variant;
+    const char32_t* formula;
+    bool fan;
+    friend void PrintTo(const FanCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class Structure : public ::testing::TestWithParam<FanCase> {};
+
+TEST_P(Structure, GivesTheFormulaAndWhetherItIsFanLike)
+{
+    const FanCase& c = GetParam();
+    const std::vector<ExploredDesign> designs =
+        ExploreVariants({U"1450", U"100", U"12", Universal, {{c.decomposition, {c.variant}}}});
+    ASSERT_EQ(designs.size(), 1u);
+    EXPECT_EQ(toUtf8(designs[0].formula), toUtf8(c.formula));
+    EXPECT_EQ(designs[0].fan, c.fan);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Explorer, Structure,
+    ::testing::Values(FanCase{"Rising", U"3x2x2", U"1-2-3", U"12 = 3(1)·2(3)·2(6)", true},
+                      FanCase{"Falling", U"3x2x2", U"3-2-1", U"12 = 3(4)·2(2)·2(1)", false},
+                      FanCase{"OneGroup", U"4", U"1", U"4 = 4(1)", true},
+                      // A single pair adds no step: equal neighbours still count as rising.
+                      FanCase{"EqualNeighbours", U"2x1x2", U"1-2-3", U"4 = 2(1)·1(2)·2(2)", true},
+                      FanCase{"EqualOrderNumbers", U"3x2x2", U"1-1-2", U"12 = 3(1)·2(1)·2(6)", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+ExploredDesign ranked(int sweepIndex, bool completed, bool within, int gears, std::optional<Extended> worst)
+{
+    ExploredDesign d;
+    d.sweepIndex = sweepIndex;
+    d.completed = completed;
+    d.withinLimit = within;
+    d.gears = gears;
+    d.worstDeviationPercent = worst;
+    return d;
+}
+
+TEST(Explorer, RanksWithinTheLimitThenBeyondThenFailedByGearsThenDeviation)
+{
+    std::vector<ExploredDesign> designs = {
+        ranked(0, false, false, 10, std::nullopt),  // failed: last, in catalogue order
+        ranked(1, true, false, 12, 1.0L),           // beyond the limit
+        ranked(2, true, true, 16, 0.5L),            // within, but more gears
+        ranked(3, true, true, 14, 2.0L),
+        ranked(4, true, true, 14, 1.5L),
+        ranked(5, false, false, 14, std::nullopt),
+        ranked(6, true, true, 14, 1.5L),   // ties with 4: catalogue order
+        ranked(7, true, false, 12, 0.7L),
+        ranked(8, true, false, 12, std::nullopt),  // speeds not multiplied out: last of its gears
+        ranked(9, true, false, 10, 9.0L),
+    };
+    RankDesigns(designs);
+    std::vector<int> order;
+    for (const ExploredDesign& d : designs)
+        order.push_back(d.sweepIndex);
+    EXPECT_EQ(order, (std::vector<int>{4, 6, 3, 2, 9, 7, 1, 8, 0, 5}));
+}
+
+struct MissingCase {
+    const char* name;
+    const char32_t* in;
+    const char32_t* min;
+    bool speeds, ratio;
+    const char* message;  // nullptr when nothing is missing
+    friend void PrintTo(const MissingCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class MissingInputs : public ::testing::TestWithParam<MissingCase> {};
+
+TEST_P(MissingInputs, AreNamedInOneMessage)
+{
+    const MissingCase& c = GetParam();
+    const auto problem = ExploreInputsProblem(c.in, c.min, c.speeds, c.ratio);
+    if (c.message)
+        EXPECT_EQ(toUtf8(problem.value_or(U"")), c.message);
+    else
+        EXPECT_FALSE(problem);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Explorer, MissingInputs,
+    ::testing::Values(
+        MissingCase{"All", U"", U"", false, false,
+                    "Ошибка! Для подбора варианта укажите: частоту вращения на входе, минимальную частоту вращения "
+                    "на выходе, число скоростей, показатель геометрической прогрессии!"},
+        MissingCase{"Ratio", U"1450", U"100", true, false,
+                    "Ошибка! Для подбора варианта укажите: показатель геометрической прогрессии!"},
+        MissingCase{"BlankMinimum", U"1450", U"  ", true, true,
+                    "Ошибка! Для подбора варианта укажите: минимальную частоту вращения на выходе!"},
+        MissingCase{"UnreadableSpeed", U"abc", U"100", true, true, "Ошибка ввода частоты вращения!"},
+        MissingCase{"ZeroSpeed", U"1450", U"0", true, true, "Ошибка ввода частоты вращения!"},
+        MissingCase{"PointForComma", U"1450.5", U"31.5", true, true, nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace mirtal
