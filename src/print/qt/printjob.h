@@ -13,7 +13,7 @@ namespace mirtal {
 
 constexpr int ReportUnitsPerInch = 300;
 
-// False when the printer could not start the document (a file that cannot
+// False when the printer could not begin printing (a file that cannot
 // be written, a printer that is gone); nothing has been printed then.
 bool PrintReport(QPrinter& printer, const RunInputs& inputs, const StringTable& speedsTable,
                  const StringTable& toothTable, TCalcState& state = CalcState);
