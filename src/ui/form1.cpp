@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QShowEvent>
 #include <QTabWidget>
@@ -86,12 +87,15 @@ CalcForm TForm1::calcForm()
 
 void TForm1::BBtnOKClick()
 {
+    // A malformed list item leaves the run by an exception after the marker
+    // was cleared; the inputs of the result must go with the result then too.
+    const auto dropStaleInputs = qScopeGuard([this] {
+        if (Tag != 1)
+            calculatedInputs_.reset();
+    });
     CalcForm form = calcForm();
-    const bool completed = RunCalculation(form, CalcState);
-    if (completed)
+    if (RunCalculation(form, CalcState))
         calculatedInputs_ = currentInputs(form);
-    else if (Tag != 1)
-        calculatedInputs_.reset();
 }
 
 void TForm1::BBtnClearClick()

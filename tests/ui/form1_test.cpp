@@ -644,6 +644,38 @@ private slots:
         QVERIFY(!other.isVisible());
     }
 
+    void aMalformedListItemAfterAResultLeavesNoResultBehind()
+    {
+        QTemporaryDir folder;
+        QFile sk(folder.filePath("mirtal.sk"));
+        QVERIFY(sk.open(QIODevice::WriteOnly));
+        sk.write("*\n12\n*\n3x2x2\n3xax2\n");
+        sk.close();
+        QFile ss(folder.filePath("mirtal.ss"));
+        QVERIFY(ss.open(QIODevice::WriteOnly));
+        ss.write("*\n3\n*\n1-3-2\n");
+        ss.close();
+        form = std::make_unique<TForm1>();
+        form->messages().interceptor = [this](QMessageBox& box) {
+            boxes.push_back({box.windowTitle(), box.text(), {}, box.icon()});
+        };
+        QVERIFY(form->FormCreate(folder.path().toStdString()));
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        enterWorkedExample();
+        QTest::mouseClick(child<QPushButton>("BBtnOK"), Qt::LeftButton);
+        QCOMPARE(form->Tag, 1);
+        QVERIFY(form->calculatedInputs().has_value());
+        notebook()->setCurrentIndex(0);
+        pick("CBStupen", "3xax2");
+        pick("CBStructure", "1-3-2");
+        QTest::mouseClick(child<QPushButton>("BBtnOK"), Qt::LeftButton);
+        QCOMPARE(boxes.size(), 1u);
+        QCOMPARE(boxes[0].title, QString("Мирталь"));
+        QCOMPARE(form->Tag, 0);
+        QVERIFY(!form->calculatedInputs().has_value());
+    }
+
     void aMalformedListItemIsReportedAndTheMarkerCleared()
     {
         QTemporaryDir folder;
