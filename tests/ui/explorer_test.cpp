@@ -1,6 +1,7 @@
 #include "calc/explorertext.h"
 #include "calc/freshrun.h"
 #include "ui/form1.h"
+#include "userinput.h"
 
 #include <QAction>
 #include <QApplication>
@@ -49,26 +50,12 @@ private:
     // A pick as the user makes it: open the list and click the item.
     void pick(const char* listName, const QString& text)
     {
-        auto* box = list(listName);
-        const int index = box->findText(text);
-        QVERIFY2(index >= 0, qPrintable(QString("%1 has no item %2").arg(listName, text)));
-        box->showPopup();
-        auto* view = box->view();
-        QVERIFY(QTest::qWaitForWindowExposed(view->window()));
-        const QRect rect = view->visualRect(view->model()->index(index, 0));
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
-        QTRY_VERIFY(!view->isVisible());
-        QCOMPARE(box->currentIndex(), index);
+        mirtal::testing::pickFromPopup(*child<QComboBox>(listName), text);
     }
 
     void type(const char* editName, const QString& text)
     {
-        auto* edit = child<QLineEdit>(editName);
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        for (const QChar ch : text)
-            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(ch), {});
+        mirtal::testing::typeInto(*child<QLineEdit>(editName), text);
     }
 
     // The four inputs of the sweep; a decomposition and variant of two groups

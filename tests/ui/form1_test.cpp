@@ -4,6 +4,7 @@
 #include "platform/qt/qpaintercanvas.h"
 #include "ui/about.h"
 #include "ui/form1.h"
+#include "userinput.h"
 
 #include <QAction>
 #include <QApplication>
@@ -68,26 +69,29 @@ private:
     // A pick as the user makes it: open the list and click the item.
     void pick(const char* listName, const QString& text)
     {
-        auto* box = child<QComboBox>(listName);
-        const int index = box->findText(text);
-        QVERIFY2(index >= 0, qPrintable(QString("%1 has no item %2").arg(listName, text)));
-        box->showPopup();
-        auto* view = box->view();
-        QVERIFY(QTest::qWaitForWindowExposed(view->window()));
-        const QRect rect = view->visualRect(view->model()->index(index, 0));
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
-        QTRY_VERIFY(!view->isVisible());
-        QCOMPARE(box->currentIndex(), index);
+        mirtal::testing::pickFromPopup(*child<QComboBox>(listName), text);
     }
 
     void type(const char* editName, const QString& text)
     {
-        auto* edit = child<QLineEdit>(editName);
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        for (const QChar ch : text)
-            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(ch), {});
+        mirtal::testing::typeInto(*child<QLineEdit>(editName), text);
+    }
+
+    // A new window over a catalogue of our own, written into `folder`.
+    void restartWithCatalogue(const QTemporaryDir& folder, const QByteArray& speeds, const QByteArray& variants)
+    {
+        for (const auto& [name, bytes] : {std::pair{"mirtal.sk", speeds}, std::pair{"mirtal.ss", variants}}) {
+            QFile file(folder.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        }
+        form = std::make_unique<TForm1>();
+        form->messages().interceptor = [this](QMessageBox& box) {
+            boxes.push_back({box.windowTitle(), box.text(), {}, box.icon()});
+        };
+        QVERIFY(form->FormCreate(folder.path().toStdString()));
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
     }
 
     void enterWorkedExample()
@@ -647,21 +651,7 @@ private slots:
     void aMalformedListItemAfterAResultLeavesNoResultBehind()
     {
         QTemporaryDir folder;
-        QFile sk(folder.filePath("mirtal.sk"));
-        QVERIFY(sk.open(QIODevice::WriteOnly));
-        sk.write("*\n12\n*\n3x2x2\n3xax2\n");
-        sk.close();
-        QFile ss(folder.filePath("mirtal.ss"));
-        QVERIFY(ss.open(QIODevice::WriteOnly));
-        ss.write("*\n3\n*\n1-3-2\n");
-        ss.close();
-        form = std::make_unique<TForm1>();
-        form->messages().interceptor = [this](QMessageBox& box) {
-            boxes.push_back({box.windowTitle(), box.text(), {}, box.icon()});
-        };
-        QVERIFY(form->FormCreate(folder.path().toStdString()));
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        restartWithCatalogue(folder, "*\n12\n*\n3x2x2\n3xax2\n", "*\n3\n*\n1-3-2\n");
         enterWorkedExample();
         QTest::mouseClick(child<QPushButton>("BBtnOK"), Qt::LeftButton);
         QCOMPARE(form->Tag, 1);
@@ -679,21 +669,7 @@ private slots:
     void aMalformedListItemIsReportedAndTheMarkerCleared()
     {
         QTemporaryDir folder;
-        QFile sk(folder.filePath("mirtal.sk"));
-        QVERIFY(sk.open(QIODevice::WriteOnly));
-        sk.write("*\n12\n*\n3xax2\n");
-        sk.close();
-        QFile ss(folder.filePath("mirtal.ss"));
-        QVERIFY(ss.open(QIODevice::WriteOnly));
-        ss.write("*\n3\n*\n1-2-3\n");
-        ss.close();
-        form = std::make_unique<TForm1>();
-        form->messages().interceptor = [this](QMessageBox& box) {
-            boxes.push_back({box.windowTitle(), box.text(), {}, box.icon()});
-        };
-        QVERIFY(form->FormCreate(folder.path().toStdString()));
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        restartWithCatalogue(folder, "*\n12\n*\n3xax2\n", "*\n3\n*\n1-2-3\n");
         type("EdVhod", "1450");
         type("EdMinVyh", "100");
         pick("CBNumbVel", "12");
