@@ -29,12 +29,7 @@ class ExplorerTest : public QObject {
 
 private:
     std::unique_ptr<TForm1> form;
-    struct ShownBox {
-        QString title, text;
-        QStringList buttons;
-        QMessageBox::Icon icon;
-    };
-    std::vector<ShownBox> boxes;
+    std::vector<mirtal::testing::ShownBox> boxes;
 
     template <typename T>
     T* child(const char* name)
@@ -148,16 +143,7 @@ private slots:
     {
         CalcState = TCalcState();
         boxes.clear();
-        form = std::make_unique<TForm1>();
-        form->messages().interceptor = [this](QMessageBox& box) {
-            QStringList buttons;
-            for (QAbstractButton* button : box.buttons())
-                buttons << button->text();
-            boxes.push_back({box.windowTitle(), box.text(), buttons, box.icon()});
-        };
-        QVERIFY(form->FormCreate(MIRTAL_DATA_DIR));
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        mirtal::testing::openWindow(form, boxes, MIRTAL_DATA_DIR);
     }
 
     void cleanup() { form.reset(); }

@@ -38,11 +38,7 @@ using namespace mirtal;
 
 namespace {
 
-struct ShownBox {
-    QString title, text;
-    QStringList buttons;
-    QMessageBox::Icon icon;
-};
+using mirtal::testing::ShownBox;
 
 }  // namespace
 
@@ -85,13 +81,7 @@ private:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(bytes);
         }
-        form = std::make_unique<TForm1>();
-        form->messages().interceptor = [this](QMessageBox& box) {
-            boxes.push_back({box.windowTitle(), box.text(), {}, box.icon()});
-        };
-        QVERIFY(form->FormCreate(folder.path().toStdString()));
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        mirtal::testing::openWindow(form, boxes, folder.path().toStdString());
     }
 
     void enterWorkedExample()
@@ -131,16 +121,7 @@ private slots:
     {
         CalcState = TCalcState();
         boxes.clear();
-        form = std::make_unique<TForm1>();
-        form->messages().interceptor = [this](QMessageBox& box) {
-            QStringList buttons;
-            for (QAbstractButton* button : box.buttons())
-                buttons << button->text();
-            boxes.push_back({box.windowTitle(), box.text(), buttons, box.icon()});
-        };
-        QVERIFY(form->FormCreate(MIRTAL_DATA_DIR));
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        mirtal::testing::openWindow(form, boxes, MIRTAL_DATA_DIR);
     }
 
     void cleanup() { form.reset(); }

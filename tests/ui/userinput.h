@@ -1,13 +1,44 @@
 #pragma once
-// How the window tests act as a user does: a pick through the list's popup,
-// typing one character at a time (Cyrillic included).
+// How the window tests act as a user does: a window opened on a catalogue with
+// every message box it shows recorded, a pick through the list's popup, typing
+// one character at a time (Cyrillic included).
 
+#include "ui/form1.h"
+
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTest>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 namespace mirtal::testing {
+
+struct ShownBox {
+    QString title, text;
+    QStringList buttons;
+    QMessageBox::Icon icon;
+};
+
+// A new main window on the catalogue in `folder`, shown and active; every box
+// it shows goes to `boxes` instead of waiting for a user.
+inline void openWindow(std::unique_ptr<TForm1>& form, std::vector<ShownBox>& boxes, const std::string& folder)
+{
+    form = std::make_unique<TForm1>();
+    form->messages().interceptor = [&boxes](QMessageBox& box) {
+        QStringList buttons;
+        for (QAbstractButton* button : box.buttons())
+            buttons << button->text();
+        boxes.push_back({box.windowTitle(), box.text(), buttons, box.icon()});
+    };
+    QVERIFY(form->FormCreate(folder));
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+}
 
 // Opens the list and clicks the item with the given text.
 inline void pickFromPopup(QComboBox& box, const QString& text)
