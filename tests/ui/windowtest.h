@@ -1,0 +1,105 @@
+#pragma once
+// The fixture of the window tests: a main window on the shipped catalogue,
+// the controls found by their names, and the user's ways of filling them in.
+
+#include "calc/calcstate.h"
+#include "diagrams/diagrams.h"
+#include "platform/qt/qpaintercanvas.h"
+#include "ui/form1.h"
+#include "userinput.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QPainter>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <vector>
+
+namespace mirtal::testing {
+
+class WindowTest : public QObject {
+protected:
+    void openOnShippedCatalogue()
+    {
+        CalcState = TCalcState();
+        boxes.clear();
+        openWindow(form, boxes, MIRTAL_DATA_DIR);
+    }
+
+    std::unique_ptr<TForm1> form;
+    std::vector<ShownBox> boxes;
+
+    template <typename T>
+    T* child(const char* name)
+    {
+        T* widget = form->findChild<T*>(name);
+        if (!widget)
+            qFatal("no control %s", name);
+        return widget;
+    }
+
+    QTabWidget* notebook() { return child<QTabWidget>("TabbedNotebook1"); }
+    QTableWidget* speedsTable() { return child<QTableWidget>("StringGrid1"); }
+    QTableWidget* toothTable() { return child<QTableWidget>("StringGrid2"); }
+
+    // A pick as the user makes it: open the list and click the item.
+    void pick(const char* listName, const QString& text)
+    {
+        pickFromPopup(*child<QComboBox>(listName), text);
+    }
+
+    void type(const char* editName, const QString& text)
+    {
+        typeInto(*child<QLineEdit>(editName), text);
+    }
+
+    // A new window over a catalogue of our own, written into `folder`.
+    void restartWithCatalogue(const QTemporaryDir& folder, const QByteArray& speeds, const QByteArray& variants)
+    {
+        for (const auto& [name, bytes] : {std::pair{"mirtal.sk", speeds}, std::pair{"mirtal.ss", variants}}) {
+            QFile file(folder.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        }
+        openWindow(form, boxes, folder.path().toStdString());
+    }
+
+    void enterWorkedExample()
+    {
+        type("EdVhod", "1450");
+        type("EdMinVyh", "100");
+        pick("CBNumbVel", "12");
+        pick("CBGeomProg", "1,26 - универсальные");
+        pick("CBStupen", "3x2x2");
+        pick("CBStructure", "1-3-2");
+    }
+
+    QString cell(QTableWidget* table, int row, int col)
+    {
+        const QTableWidgetItem* item = table->item(row, col);
+        return item ? item->text() : QString();
+    }
+
+    // What the diagrams page shows, and what the drawing code gives for the
+    // same state on an image of the same size.
+    QImage paintBoxImage() { return child<QWidget>("PaintBox1")->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    QImage expectedDiagrams(bool drawn)
+    {
+        QWidget* box = child<QWidget>("PaintBox1");
+        QImage image = paintBoxImage();
+        image.fill(box->palette().color(QPalette::Window));
+        if (drawn) {
+            QPainter painter(&image);
+            QPainterCanvas canvas(painter);
+            DrawDiagramsPage(canvas, static_cast<Int16>(box->height()), static_cast<Int16>(box->width()), CalcState);
+        }
+        return image;
+    }
+};
+
+}  // namespace mirtal::testing
