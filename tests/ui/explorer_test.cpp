@@ -1,7 +1,7 @@
 #include "calc/explorertext.h"
 #include "calc/freshrun.h"
 #include "ui/form1.h"
-#include "userinput.h"
+#include "windowtest.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,34 +24,11 @@
 
 using namespace mirtal;
 
-class ExplorerTest : public QObject {
+class ExplorerTest : public mirtal::testing::WindowTest {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> form;
-    std::vector<mirtal::testing::ShownBox> boxes;
-
-    template <typename T>
-    T* child(const char* name)
-    {
-        T* widget = form->findChild<T*>(name);
-        if (!widget)
-            qFatal("no control %s", name);
-        return widget;
-    }
-
     QComboBox* list(const char* name) { return child<QComboBox>(name); }
-
-    // A pick as the user makes it: open the list and click the item.
-    void pick(const char* listName, const QString& text)
-    {
-        mirtal::testing::pickFromPopup(*child<QComboBox>(listName), text);
-    }
-
-    void type(const char* editName, const QString& text)
-    {
-        mirtal::testing::typeInto(*child<QLineEdit>(editName), text);
-    }
 
     // The four inputs of the sweep; a decomposition and variant of two groups
     // already chosen, so that a pick of three groups must refill the variants.
@@ -141,9 +118,7 @@ private:
 private slots:
     void init()
     {
-        CalcState = TCalcState();
-        boxes.clear();
-        mirtal::testing::openWindow(form, boxes, MIRTAL_DATA_DIR);
+        openOnShippedCatalogue();
     }
 
     void cleanup() { form.reset(); }
