@@ -31,50 +31,6 @@ RunRequest requestAt(const std::vector<std::string_view>& texts, std::size_t fir
             listText(texts, first + 4), listText(texts, first + 5)};
 }
 
-// One window: its controls keep what each press leaves.
-struct Window {
-    MemoryEdit in, min;
-    MemoryPickList speeds, ratio, decomposition, variant;
-    MemoryTable speedsTable{SpeedsTableCols, SpeedsTableRows}, toothTable{6, ToothTableInitialRows};
-    RecordingSink sink;
-    std::int32_t tag = 0;
-    TCalcState state;
-
-    Window() { WriteToothTableHeader(toothTable); }
-
-    FreshRun press(const RunRequest& r)
-    {
-        in.setText(r.in);
-        min.setText(r.min);
-        auto pick = [](MemoryPickList& list, const std::optional<Text>& item) {
-            list = item ? MemoryPickList::withSelected(*item) : MemoryPickList();
-        };
-        pick(speeds, r.speeds);
-        pick(ratio, r.ratio);
-        pick(decomposition, r.decomposition);
-        pick(variant, r.variant);
-        sink = {};
-        CalcForm form{in, min, speeds, ratio, decomposition, variant, speedsTable, toothTable, sink, tag, nullptr};
-        FreshRun run;
-        try {
-            run.completed = RunCalculation(form, state);
-        } catch (const EConvertError& e) {
-            run.error = e.message();
-        }
-        require(sink.errors.size() <= 1, "a press shows at most one error box");
-        if (!sink.errors.empty())
-            run.message = sink.errors.front();
-        run.warnings = sink.warnings;
-        run.marker = tag;
-        run.editIn = in.text();
-        run.editMin = min.text();
-        run.state = state;
-        run.speedsTable = speedsTable;
-        run.toothTable = toothTable;
-        return run;
-    }
-};
-
 bool sameDesign(const TCalcState& a, const TCalcState& b)
 {
     if (a.GroupCount != b.GroupCount || a.SpeedCount != b.SpeedCount || a.TotalSteps != b.TotalSteps ||
@@ -151,13 +107,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const FreshRun freshSecond = RunFresh(second);
     fuzz::checkRun(second, freshSecond);
 
-    Window window;
+    CalcSession window;
     const FreshRun pressedFirst = window.press(first);
+    require(pressedFirst.errorBoxes <= 1, "a press shows at most one error box");
     require(sameOutcome(pressedFirst, freshFirst) && pressedFirst.state == freshFirst.state &&
                 sameTable(pressedFirst.speedsTable, freshFirst.speedsTable, 0) &&
                 sameTable(pressedFirst.toothTable, freshFirst.toothTable, 0),
             "a press on a new window is the fresh run");
     const FreshRun pressedSecond = window.press(second);
+    require(pressedSecond.errorBoxes <= 1, "a press shows at most one error box");
     checkSecondPress(second, pressedFirst, pressedSecond, freshSecond);
     return 0;
 }

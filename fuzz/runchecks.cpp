@@ -12,16 +12,10 @@ namespace mirtal::fuzz {
 
 namespace {
 
-Text normalised(Text text)
-{
-    std::replace(text.begin(), text.end(), U'.', U',');
-    return text;
-}
-
 bool positiveReal(const Text& text)
 {
-    long double value = 0;
-    return tryStrToFloat(text, value) && value > 0;
+    Extended value = 0;
+    return readSpeed(text, value);
 }
 
 std::int32_t integerCell(const StringTable& table, int col, int row)
@@ -127,13 +121,13 @@ void checkCompleted(const FreshRun& run)
 
 bool passesInputChecks(const RunRequest& request)
 {
-    return positiveReal(normalised(request.in)) && positiveReal(normalised(request.min)) && request.speeds &&
+    return positiveReal(request.in) && positiveReal(request.min) && request.speeds &&
            request.ratio && request.decomposition && request.variant;
 }
 
 void checkRun(const RunRequest& request, const FreshRun& run)
 {
-    require(run.editIn == normalised(request.in) && run.editMin == normalised(request.min),
+    require(run.editIn == NormalisedSpeedText(request.in) && run.editMin == NormalisedSpeedText(request.min),
             "both edits show their normalised texts");
     require(run.completed == (run.marker == 1), "the marker is 1 exactly after a completed run");
     if (run.completed) {

@@ -2,7 +2,8 @@
 // One calculation from a fresh start: a zero state, an empty speeds table and
 // a tooth table with its header row and 9 rows, as the window has them when
 // the program starts. Used by the command-line front end and by everything
-// that needs to know what a given set of inputs produces.
+// that needs to know what a given set of inputs produces. A CalcSession keeps
+// its controls from one press to the next, as the window does.
 
 #include "calcstate.h"
 #include "platform/memorycontrols.h"
@@ -25,6 +26,7 @@ struct FreshRun {
     bool completed = false;
     std::int32_t marker = 0;
     std::optional<Text> message;  // the error box the run ended with
+    int errorBoxes = 0;           // how many error boxes the run showed
     std::optional<Text> error;    // the conversion error of a malformed list item
     std::vector<Text> warnings;   // shown after a completed run
     Text editIn, editMin;         // the edits after normalisation
@@ -32,6 +34,20 @@ struct FreshRun {
     TCalcState state;
     MemoryTable speedsTable{SpeedsTableCols, SpeedsTableRows};
     MemoryTable toothTable{6, ToothTableInitialRows};
+};
+
+// The window's controls in memory. Each press sets the edits and lists to the
+// request's texts and runs Calculate on what the earlier presses left.
+class CalcSession {
+public:
+    CalcSession();
+    FreshRun press(const RunRequest& request);
+
+private:
+    MemoryTable speedsTable_{SpeedsTableCols, SpeedsTableRows};
+    MemoryTable toothTable_{6, ToothTableInitialRows};
+    std::int32_t tag_ = 0;
+    TCalcState state_;
 };
 
 FreshRun RunFresh(const RunRequest& request);

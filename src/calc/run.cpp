@@ -13,19 +13,7 @@ namespace mirtal {
 
 namespace {
 
-void normalise(TextEdit& edit)
-{
-    Text text = edit.text();
-    std::replace(text.begin(), text.end(), U'.', U',');
-    edit.setText(text);
-}
-
-void clearPairRows(StringTable& table)
-{
-    for (int row = 1; row < table.rowCount(); ++row)
-        for (int col = 0; col < table.colCount(); ++col)
-            table.setCell(col, row, Text());
-}
+void normalise(TextEdit& edit) { edit.setText(NormalisedSpeedText(edit.text())); }
 
 Text groupWarning(const GroupWithoutExactSum& group)
 {
@@ -38,10 +26,22 @@ Text groupWarning(const GroupWithoutExactSum& group)
 
 }  // namespace
 
-bool readSpeed(Text text, Extended& value)
+Text NormalisedSpeedText(Text text)
 {
     std::replace(text.begin(), text.end(), U'.', U',');
-    return tryStrToFloat(text, value) && value > 0;
+    return text;
+}
+
+void ClearTableRows(StringTable& table, int fromRow)
+{
+    for (int row = fromRow; row < table.rowCount(); ++row)
+        for (int col = 0; col < table.colCount(); ++col)
+            table.setCell(col, row, Text());
+}
+
+bool readSpeed(Text text, Extended& value)
+{
+    return tryStrToFloat(NormalisedSpeedText(std::move(text)), value) && value > 0;
 }
 
 RunInputs currentInputs(const CalcForm& form)
@@ -91,7 +91,7 @@ bool RunCalculation(CalcForm& form, TCalcState& state)
     SplitReductions(state);
 
     // Rows below this design's pairs must not show an earlier, larger design.
-    clearPairRows(form.StringGrid2);
+    ClearTableRows(form.StringGrid2, 1);
     state.RatioError = false;
     const GroupArray reductions = state.GroupReduction;
     const std::vector<GroupWithoutExactSum> groupsWithoutSum = CalcTeeth(reductions, form.StringGrid2, state);

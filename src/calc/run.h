@@ -41,6 +41,12 @@ struct RunInputs {
 };
 RunInputs currentInputs(const CalcForm& form);
 
+// A speed edit's text as Calculate writes it back: every point a decimal comma.
+Text NormalisedSpeedText(Text text);
+
+// Empties every cell of rows `fromRow` and below; the row count stays.
+void ClearTableRows(StringTable& table, int fromRow);
+
 // A speed text as Calculate reads it: a point taken for the decimal comma,
 // then a real above zero (zero or less would keep the step search from ever
 // ending).

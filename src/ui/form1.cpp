@@ -107,12 +107,8 @@ void TForm1::BBtnClearClick()
         list->selectNone();
     Tag = 0;
     calculatedInputs_.reset();
-    for (int row = 0; row < grid1_->rowCount(); ++row)
-        for (int col = 0; col < grid1_->colCount(); ++col)
-            grid1_->setCell(col, row, {});
-    for (int row = 1; row < grid2_->rowCount(); ++row)
-        for (int col = 0; col < grid2_->colCount(); ++col)
-            grid2_->setCell(col, row, {});
+    ClearTableRows(*grid1_, 0);
+    ClearTableRows(*grid2_, 1);
     PaintBox1->update();
 }
 

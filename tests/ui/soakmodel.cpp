@@ -38,16 +38,10 @@ std::optional<std::vector<Text>> block(const std::vector<Text>& lines, const Tex
     return std::nullopt;
 }
 
-Text normalised(Text text)
-{
-    std::replace(text.begin(), text.end(), U'.', U',');
-    return text;
-}
-
 bool positiveSpeed(const Text& text)
 {
-    long double value = 0;
-    return tryStrToFloat(text, value) && value > 0;
+    Extended value = 0;
+    return readSpeed(text, value);
 }
 
 bool hasPairRows(const StringTable& table)
@@ -161,8 +155,8 @@ void SoakModel::calculate()
     const FreshRun run =
         RunFresh({in, min, numbVel.selectedText(), geomProg.selectedText(), stupen.selectedText(),
                   structure.selectedText()});
-    in = normalised(in);
-    min = normalised(min);
+    in = NormalisedSpeedText(in);
+    min = NormalisedSpeedText(min);
     const bool listsSet = numbVel.selected >= 0 && geomProg.selected >= 0 && stupen.selected >= 0 &&
                           structure.selected >= 0;
     const bool pastListCheck = positiveSpeed(in) && positiveSpeed(min) && listsSet;
