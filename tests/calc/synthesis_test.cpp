@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <numeric>
+#include <random>
 #include <vector>
 
 namespace mirtal {
@@ -490,6 +491,50 @@ INSTANTIATE_TEST_SUITE_P(
         OptimalityCase{"ThreeGroupsNominalFixed", 900, 572, 1.12L, U"2x2x2", U"1-2-3", T::Nominal, false, 12, 40,
                        {0, 1, 3}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+
+// Beyond the table: seeded designs of one to three groups at every ratio, with
+// a split drawn from the feasible ones, both targets, either box, with and
+// without the constant pair.
+TEST(SynthesisOptimality, HoldsAcrossSeededSmallDesigns)
+{
+    const Extended ratios[] = {1.06L, 1.12L, 1.26L, 1.41L, 1.58L, 1.78L};
+    const struct {
+        const char32_t* decomposition;
+        const char32_t* variant;
+    } designs[] = {{U"2", U"1"},       {U"3", U"1"},       {U"2x2", U"1-2"},     {U"3x2", U"2-1"},
+                   {U"2x3", U"1-2"},   {U"2x2x2", U"1-2-3"}, {U"2x2x2", U"3-1-2"}, {U"3x2x2", U"1-3-2"}};
+    std::mt19937 random(20261222);
+    auto pick = [&](std::size_t n) { return static_cast<std::size_t>(random() % n); };
+    int compared = 0;
+    for (int trial = 0; trial < 200 && compared < 30; ++trial) {
+        const Extended Fi = ratios[pick(std::size(ratios))];
+        const auto& design = designs[pick(std::size(designs))];
+        const Extended nIn = 1000 + static_cast<Extended>(pick(1000));
+        const Extended nMin = nIn / std::pow(Fi, static_cast<Extended>(1 + pick(4)));
+        SynthesisSettings settings;
+        settings.targets = pick(2) ? SynthesisTargets::Standard : SynthesisTargets::Nominal;
+        settings.constantPair = pick(2) == 1;
+        settings.box = pick(3) == 0 ? GearboxKind::Feed : GearboxKind::Speed;
+        settings.minTeeth = 12 + static_cast<int>(pick(3));
+        settings.maxToothSum = 2 * settings.minTeeth + 8 + static_cast<int>(pick(6));
+        const SynthesisProblem problem = problemOf(nIn, nMin, Fi, design.decomposition, design.variant);
+        const Synthesis splits = Synthesize(problem, settings);
+        if (splits.splits.empty())
+            continue;
+        settings.split = splits.splits[pick(splits.splits.size())];
+        const Synthesis s = Synthesize(problem, settings);
+        if (!s.built())
+            continue;  // no sum this small makes every pair of that split
+        ++compared;
+        const Exhaustive best = exhaustive(problem, settings, s.split, s.targets);
+        EXPECT_NEAR(static_cast<double>(s.worstDeviationPercent / 100), static_cast<double>(best.worst),
+                    1e-12 * static_cast<double>(best.worst) + 1e-15)
+            << "trial " << trial;
+        EXPECT_EQ(s.totalSum, best.total) << "trial " << trial;
+    }
+    EXPECT_EQ(compared, 30);
+}
 
 }  // namespace
 }  // namespace mirtal
