@@ -727,6 +727,7 @@ std::optional<Text> SynthesisSettingsProblem(const SynthesisSettings& settings)
 Synthesis Synthesize(const SynthesisProblem& problem, const SynthesisSettings& settings)
 {
     Synthesis s;
+    s.inputSpeed = problem.inputSpeed;
     if (auto why = SynthesisSettingsProblem(settings))
         return failed(std::move(s), *why);
     const std::optional<int> steps = StandardRatioSteps(problem.ratio);

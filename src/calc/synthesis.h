@@ -77,6 +77,7 @@ struct SynthesisSpeed {
 };
 
 struct Synthesis {
+    Extended inputSpeed = 0;
     int ratioSteps = 0;  // R40 steps of the standard ratio
     Extended standardRatio = 0;
     // The feasible splits in lexicographic order (the first MaxListedSplits).
