@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
@@ -157,9 +158,10 @@ std::optional<Text> listValue(const QCommandLineParser& parser, const QCommandLi
 std::optional<Text> ratioValue(const QCommandLineParser& parser, const QCommandLineOption& option)
 {
     std::optional<Text> ratio = listValue(parser, option);
-    if (ratio)
-        std::replace(ratio->begin(), ratio->begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(4, ratio->size())),
-                     U'.', U',');
+    if (ratio) {
+        const auto number = static_cast<std::ptrdiff_t>(std::min<std::size_t>(4, ratio->size()));
+        std::replace(ratio->begin(), ratio->begin() + number, U'.', U',');
+    }
     return ratio;
 }
 

@@ -363,7 +363,8 @@ TEST_P(FarSpeeds, HaveNoStandardValue)
     const QStringList rows = QString::fromStdString(out.substr(table)).split('\n').mid(2, 4);
     for (const QString& row : rows)
         EXPECT_EQ(row.split(' ', Qt::SkipEmptyParts).value(2), "—") << row.toStdString();
-    const QJsonArray speeds = jsonOf(run(arguments + QStringList{"--json"}).out)["check"].toObject()["speeds"].toArray();
+    const QJsonArray speeds =
+        jsonOf(run(arguments + QStringList{"--json"}).out)["check"].toObject()["speeds"].toArray();
     ASSERT_EQ(speeds.size(), 4);
     for (const QJsonValue& speed : speeds)
         EXPECT_TRUE(speed.toObject()["standard"].isNull());

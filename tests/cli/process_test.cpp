@@ -35,11 +35,12 @@ Ended runInShell(const QString& script, const QStringList& arguments, const QByt
     process.write(input);
     process.closeWriteChannel();
     process.waitForFinished(120000);
-    return {process.exitStatus() == QProcess::CrashExit, process.exitCode(), process.readAllStandardOutput().toStdString(),
-            process.readAllStandardError().toStdString()};
+    return {process.exitStatus() == QProcess::CrashExit, process.exitCode(),
+            process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
 }
 
-Ended runProgram(const QStringList& arguments, QProcessEnvironment environment = QProcessEnvironment::systemEnvironment())
+Ended runProgram(const QStringList& arguments,
+                 QProcessEnvironment environment = QProcessEnvironment::systemEnvironment())
 {
     return runInShell(R"(exec "$0" "$@")", arguments, {}, environment);
 }
