@@ -1,5 +1,6 @@
 #include "calc/explorer.h"
 #include "calc/freshrun.h"
+#include "catalogue/check.h"
 #include "catalogue/explorecandidates.h"
 
 #include <benchmark/benchmark.h>
@@ -53,6 +54,27 @@ void SingleRun(benchmark::State& state)
     }
 }
 BENCHMARK(SingleRun)->Unit(benchmark::kMicrosecond);
+
+// What --list does with a catalogue of that many blocks in either file, every
+// key a different one: the listings and the content check. Each key is
+// looked up once, so the time grows with the number of blocks, not with its
+// square.
+void ListCatalogue(benchmark::State& state)
+{
+    Catalogue catalogue;
+    for (std::int64_t k = 0; k < state.range(0); ++k) {
+        const Text key = intToText(k);
+        catalogue.CatalogueSpeeds.insert(catalogue.CatalogueSpeeds.end(), {U"*", key, U"*", U"2x2"});
+        catalogue.CatalogueVariants.insert(catalogue.CatalogueVariants.end(), {U"*", key, U"*", U"1-2"});
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ListSpeeds(catalogue).size());
+        benchmark::DoNotOptimize(ListVariants(catalogue).size());
+        benchmark::DoNotOptimize(CheckCatalogue(catalogue).size());
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(ListCatalogue)->RangeMultiplier(4)->Range(1000, 64000)->Unit(benchmark::kMillisecond)->Complexity();
 
 }  // namespace
 }  // namespace mirtal

@@ -96,10 +96,12 @@ std::vector<CheckedSpeed> multiplyOut(Extended nIn, const TCalcState& state,
             driven *= pair.z2;
         }
         speed.nominal = nIn * Power(state.Fi, speed.power);
-        speed.standard = NearestPreferredNumber(speed.nominal);
+        speed.standard = speed.nominal >= MinStandardSpeed && speed.nominal <= MaxStandardSpeed
+                             ? NearestPreferredNumber(speed.nominal)
+                             : std::numeric_limits<Extended>::quiet_NaN();
         speed.actual = nIn * (driving / driven);
         speed.deviationPercent = (speed.actual - speed.nominal) / speed.nominal * 100;
-        speed.withinLimit = std::fabs(speed.deviationPercent) <= limit;
+        speed.withinLimit = std::fabs(speed.deviationPercent) <= limit * (1 + LimitTolerance);
         speeds.push_back(std::move(speed));
 
         // Next combination, the last group's pair changing fastest.

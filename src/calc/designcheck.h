@@ -26,12 +26,22 @@ constexpr int MinTeethWithoutUndercut = 17;
 // The usual limit of one group's range, its fastest ratio over its slowest.
 constexpr Extended MaxGroupRange = 8;
 
+// The speeds a standard value is given for, in об/мин: every machine speed,
+// and none so far off that its decade cannot be written.
+constexpr Extended MinStandardSpeed = 0.01L;
+constexpr Extended MaxStandardSpeed = 1e6L;
+
+// A deviation counts as within the limit up to this much of the limit beyond
+// it: a speed the tooth numbers put exactly on the limit must not fall outside
+// through the rounding of the two products.
+constexpr Extended LimitTolerance = 1e-9L;
+
 struct CheckedSpeed {
     int number = 0;         // 1.. in speed order
     int power = 0;          // the sum of the pairs' powers of Fi
     std::vector<int> rows;  // the tooth-table row of the pair taken in each group
     Extended nominal = 0;   // nIn · Fi^power
-    Extended standard = 0;  // the preferred number nearest the nominal speed
+    Extended standard = 0;  // the preferred number nearest the nominal speed; NaN outside the standard speeds
     Extended actual = 0;    // nIn · Π z1/z2
     Extended deviationPercent = 0;
     bool withinLimit = false;

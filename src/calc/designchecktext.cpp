@@ -33,7 +33,7 @@ Text checkSpeedText(Extended speed) { return formatFixed(speed, AllDigits, 2); }
 Text preferredNumberText(Extended value)
 {
     if (!(value > 0) || !std::isfinite(value))
-        return formatFixed(value, AllDigits, 0);
+        return NoStandardValue;
     // Preferred numbers have three significant digits.
     const int decimals = std::max(0, 2 - static_cast<int>(std::floor(std::log10(value))));
     return trimmed(formatFixed(value, AllDigits, decimals + 1));

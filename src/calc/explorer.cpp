@@ -93,7 +93,12 @@ ExploredDesign explore(const ExploreRequest& request, const Text& decomposition,
     design.decomposition = decomposition;
     design.variant = variant;
     describeStructure(design);
-    const FreshRun run = RunFresh({request.in, request.min, request.speeds, request.ratio, decomposition, variant});
+    const RunRequest runRequest{request.in, request.min, request.speeds, request.ratio, decomposition, variant};
+    if (const std::optional<Text> problem = RequestProblem(runRequest)) {
+        design.message = problem;
+        return design;
+    }
+    const FreshRun run = RunFresh(runRequest);
     if (run.completed)
         describeResult(design, run);
     else if (run.message)

@@ -1,6 +1,7 @@
 #include "freshrun.h"
 
 #include "platform/convert.h"
+#include "structure.h"
 
 namespace mirtal {
 
@@ -43,5 +44,37 @@ FreshRun CalcSession::press(const RunRequest& request)
 }
 
 FreshRun RunFresh(const RunRequest& request) { return CalcSession().press(request); }
+
+std::optional<Text> RequestProblem(const RunRequest& request)
+{
+    if (!request.speeds || !request.decomposition)
+        return std::nullopt;
+    std::int32_t count = 0;
+    const std::optional<long long> speeds = DecompositionSpeeds(*request.decomposition);
+    if (!speeds || !tryStrToInt(*request.speeds, count) || count < 1 || count > MaxSpeeds || *speeds == count)
+        return std::nullopt;
+    return U"Ошибка! Разложение «" + *request.decomposition + U"» даёт " + intToText(*speeds) +
+           U" скоростей, а не " + intToText(count) + U"!";
+}
+
+FreshRun RunChecked(const RunRequest& request)
+{
+    const std::optional<Text> problem = RequestProblem(request);
+    if (!problem)
+        return RunFresh(request);
+    FreshRun run;
+    WriteToothTableHeader(run.toothTable);
+    run.message = problem;
+    run.errorBoxes = 1;
+    run.editIn = NormalisedSpeedText(request.in);
+    run.editMin = NormalisedSpeedText(request.min);
+    run.inputs = {run.editIn,
+                  run.editMin,
+                  request.speeds.value_or(Text()),
+                  request.ratio.value_or(Text()),
+                  request.decomposition.value_or(Text()),
+                  request.variant.value_or(Text())};
+    return run;
+}
 
 }  // namespace mirtal

@@ -52,4 +52,15 @@ private:
 
 FreshRun RunFresh(const RunRequest& request);
 
+// Why a request cannot give what it asks for: a decomposition whose pair
+// counts multiply to another number than the number of speeds would calculate
+// that other number of speeds. Nothing when the texts are not read that far;
+// the run itself then says what is wrong with them.
+std::optional<Text> RequestProblem(const RunRequest& request);
+
+// A fresh run of a request without a RequestProblem; otherwise a run that
+// never started, the problem its message. Calculate in the window makes no
+// such check: it runs whatever the lists offer.
+FreshRun RunChecked(const RunRequest& request);
+
 }  // namespace mirtal

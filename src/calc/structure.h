@@ -3,6 +3,8 @@
 #include "calcstate.h"
 #include "platform/text.h"
 
+#include <optional>
+
 namespace mirtal {
 
 // Reads the structural formula: one digit per group at positions 1, 3, 5, ...
@@ -16,5 +18,10 @@ namespace mirtal {
 // decomposition leaves the state as it was; a later one leaves the new
 // GroupCount with the old sizes and characteristics.
 void ParseStructure(const Text& decomposition, const Text& variant, TCalcState& state = CalcState);
+
+// The number of speeds a decomposition gives, the product of its pair counts
+// as ParseStructure reads them; nothing for a text it would refuse or one
+// without groups.
+std::optional<long long> DecompositionSpeeds(const Text& decomposition);
 
 }  // namespace mirtal

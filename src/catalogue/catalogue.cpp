@@ -13,6 +13,24 @@ std::string pathIn(const std::string& folder, const char* name)
 
 }  // namespace
 
+Text LoadFailureMessage(const char* fileName, LoadFailure why)
+{
+    const Text name = U"«" + fromUtf8(fileName) + U"»";
+    Text what;
+    switch (why) {
+    case LoadFailure::Unreadable:
+        what = U"Не удаётся прочитать файл " + name + U"!";
+        break;
+    case LoadFailure::NotAFile:
+        what = U"Файл " + name + U" не является обычным файлом!";
+        break;
+    case LoadFailure::TooLarge:
+        what = U"Файл " + name + U" больше 1 МиБ: файл каталога не бывает таким большим!";
+        break;
+    }
+    return what + U"\rОбратитесь к разработчику!";
+}
+
 std::optional<Text> LoadCatalogue(const std::string& folder, Catalogue& catalogue)
 {
     catalogue = {};
@@ -29,10 +47,11 @@ std::optional<Text> LoadCatalogue(const std::string& folder, Catalogue& catalogu
     };
     for (const File& file : {File{speedsPath, SpeedsFileName, catalogue.CatalogueSpeeds},
                              File{variantsPath, VariantsFileName, catalogue.CatalogueVariants}}) {
-        auto lines = loadLines(file.path);
+        LoadFailure why = LoadFailure::Unreadable;
+        auto lines = loadLines(file.path, &why);
         if (!lines) {
             catalogue = {};
-            return U"Не удаётся прочитать файл «" + fromUtf8(file.name) + U"»!\rОбратитесь к разработчику!";
+            return LoadFailureMessage(file.name, why);
         }
         file.lines = std::move(*lines);
     }
@@ -54,6 +73,19 @@ int FindKeyLine(const StringList& lines, const Text& key)
         if (lines[i] == key && lines[i + 1] == Separator && lines[i - 1] == Separator)
             return static_cast<int>(i);
     return -1;
+}
+
+KeyLineIndex::KeyLineIndex(const StringList& lines)
+{
+    for (std::size_t i = 1; i + 1 < lines.size(); ++i)
+        if (lines[i + 1] == Separator && lines[i - 1] == Separator)
+            first_.emplace(lines[i], static_cast<int>(i));
+}
+
+int KeyLineIndex::find(const Text& key) const
+{
+    const auto found = first_.find(key);
+    return found == first_.end() ? -1 : found->second;
 }
 
 StringList BlockItems(const StringList& lines, int keyLine)

@@ -7,10 +7,12 @@
 // item lines up to the next "*".
 
 #include "platform/controls.h"
+#include "platform/lineloader.h"
 #include "platform/text.h"
 
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace mirtal {
@@ -36,8 +38,12 @@ struct CatalogueLists {
 
 // Loads both files from `folder`. On failure returns the message to show
 // before the program ends (then the catalogue is left empty): the missing
-// files message, or one naming a file that exists but cannot be read.
+// files message, or one naming a file that exists but cannot be read, is no
+// regular file or is larger than a catalogue file can be.
 std::optional<Text> LoadCatalogue(const std::string& folder, Catalogue& catalogue);
+
+// The message for a catalogue file that exists and cannot be loaded.
+Text LoadFailureMessage(const char* fileName, LoadFailure why);
 
 // Every line shorter than 3 characters directly below a "*" line of mirtal.sk
 // becomes an item of CBNumbVel, in file order; nothing is selected.
@@ -53,6 +59,18 @@ void CBStupenChange(const Catalogue& catalogue, CatalogueLists& lists);
 
 // The line index of the first key line `key` framed by "*" lines, or -1.
 int FindKeyLine(const StringList& lines, const Text& key);
+
+// The first key line of every key, found in one pass over the lines, for
+// whatever looks up many keys: each lookup then costs no pass of its own.
+class KeyLineIndex {
+public:
+    explicit KeyLineIndex(const StringList& lines);
+    // As FindKeyLine on the lines the index was built from.
+    int find(const Text& key) const;
+
+private:
+    std::unordered_map<Text, int> first_;
+};
 
 // The item lines of the block whose key line is `keyLine`.
 StringList BlockItems(const StringList& lines, int keyLine);

@@ -51,10 +51,11 @@ std::vector<SpeedsEntry> ListSpeeds(const Catalogue& catalogue)
 {
     std::vector<SpeedsEntry> entries;
     const StringList& lines = catalogue.CatalogueSpeeds;
+    const KeyLineIndex keys(lines);
     for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
         if (lines[i] != Separator || lines[i + 1].size() >= 3)
             continue;
-        const int keyLine = FindKeyLine(lines, lines[i + 1]);
+        const int keyLine = keys.find(lines[i + 1]);
         entries.push_back({lines[i + 1], keyLine < 0 ? StringList() : BlockItems(lines, keyLine)});
     }
     return entries;
@@ -64,11 +65,12 @@ std::vector<VariantsEntry> ListVariants(const Catalogue& catalogue)
 {
     std::vector<VariantsEntry> entries;
     const StringList& lines = catalogue.CatalogueVariants;
+    const KeyLineIndex keys(lines);
     std::set<Text> seen;
     for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
         if (lines[i - 1] != Separator || lines[i + 1] != Separator || lines[i] == Separator)
             continue;
-        if (!seen.insert(lines[i]).second || FindKeyLine(lines, lines[i]) != static_cast<int>(i))
+        if (!seen.insert(lines[i]).second || keys.find(lines[i]) != static_cast<int>(i))
             continue;
         entries.push_back({lines[i], BlockItems(lines, static_cast<int>(i))});
     }
@@ -120,6 +122,7 @@ std::vector<CatalogueProblem> CheckCatalogue(const Catalogue& catalogue)
         problems.push_back({VariantsFileName, index + 1, std::move(what)});
     };
 
+    const KeyLineIndex speedKeys(speeds);
     std::vector<int> unframed;
     const std::vector<Block> blocks = blocksOf(speeds, unframed);
     for (const int index : unframed)
@@ -136,7 +139,7 @@ std::vector<CatalogueProblem> CheckCatalogue(const Catalogue& catalogue)
                                              U" длиннее двух символов: в список чисел скоростей он не попадёт");
             continue;
         }
-        const int first = FindKeyLine(speeds, key);
+        const int first = speedKeys.find(key);
         if (first != block.keyLine) {
             speedsProblem(block.keyLine, U"ключ " + quoted(key) + U" повторяется: выбор всегда возьмёт блок из строки " +
                                              intToText(first + 1));
@@ -170,7 +173,7 @@ std::vector<CatalogueProblem> CheckCatalogue(const Catalogue& catalogue)
         const int index = static_cast<int>(i) + 1;
         if (speeds[i] != Separator || speeds[i + 1].size() >= 3 || keyLines.count(index))
             continue;
-        const int found = FindKeyLine(speeds, speeds[i + 1]);
+        const int found = speedKeys.find(speeds[i + 1]);
         speedsProblem(index, quoted(speeds[i + 1]) + U" стоит сразу под строкой «*» и попадёт в список чисел скоростей, " +
                                  (found < 0 ? Text(U"но выбор ничего не изменит")
                                             : U"а выбор возьмёт блок из строки " + intToText(found + 1)));

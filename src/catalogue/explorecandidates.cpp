@@ -7,9 +7,10 @@ std::optional<std::vector<ExploreCandidate>> ExploreCandidates(const Catalogue& 
     const int keyLine = FindKeyLine(catalogue.CatalogueSpeeds, speeds);
     if (keyLine < 0)
         return std::nullopt;
+    const KeyLineIndex variantKeys(catalogue.CatalogueVariants);
     std::vector<ExploreCandidate> candidates;
     for (const Text& decomposition : BlockItems(catalogue.CatalogueSpeeds, keyLine)) {
-        const int variantsLine = FindKeyLine(catalogue.CatalogueVariants, intToText(GroupCountOf(decomposition)));
+        const int variantsLine = variantKeys.find(intToText(GroupCountOf(decomposition)));
         candidates.push_back(
             {decomposition, variantsLine < 0 ? StringList() : BlockItems(catalogue.CatalogueVariants, variantsLine)});
     }

@@ -7,6 +7,7 @@
 #include <QJsonArray>
 
 #include <algorithm>
+#include <cmath>
 
 namespace mirtal::cli {
 
@@ -82,6 +83,12 @@ std::string messageLines(const Text& message)
     return toUtf8(text) + "\n";
 }
 
+// JSON has no infinity or NaN: a value without a number is null.
+QJsonValue number(Extended value)
+{
+    return std::isfinite(value) ? QJsonValue(static_cast<double>(value)) : QJsonValue(QJsonValue::Null);
+}
+
 QJsonValue checkJson(const FreshRun& run)
 {
     const std::optional<DesignCheck> check = CheckDesign(run);
@@ -90,10 +97,10 @@ QJsonValue checkJson(const FreshRun& run)
     QJsonArray speeds;
     for (const CheckedSpeed& s : check->speeds)
         speeds.append(QJsonObject{{"number", s.number},
-                                  {"nominal", static_cast<double>(s.nominal)},
-                                  {"standard", static_cast<double>(s.standard)},
-                                  {"actual", static_cast<double>(s.actual)},
-                                  {"deviation_percent", static_cast<double>(s.deviationPercent)},
+                                  {"nominal", number(s.nominal)},
+                                  {"standard", number(s.standard)},
+                                  {"actual", number(s.actual)},
+                                  {"deviation_percent", number(s.deviationPercent)},
                                   {"within_limit", s.withinLimit}});
     QJsonArray undercut;
     for (const UndercutGear& g : check->undercut)

@@ -35,12 +35,12 @@ void sketchShaftLines(Sketch& s, Int16 Left, Int16 Top, Int16 Width, Int16 DY, I
     }
 }
 
-void Sketch::drawOn(Canvas& canvas) const
+DiagramOutcome Sketch::drawOn(Canvas& canvas) const
 {
     if (!n.ok()) {
         canvas.setPenColor(Black);
         canvas.setPenWidth(1);
-        return;
+        return why_;
     }
     for (const Stroke& s : strokes_) {
         switch (s.kind) {
@@ -59,6 +59,28 @@ void Sketch::drawOn(Canvas& canvas) const
             break;
         }
     }
+    return DiagramOutcome::Drawn;
+}
+
+Text diagramOutcomeText(DiagramOutcome outcome)
+{
+    switch (outcome) {
+    case DiagramOutcome::Drawn:
+        break;
+    case DiagramOutcome::GroupCountOutOfRange:
+        return U"число групп не от 1 до " + intToText(MaxGroups);
+    case DiagramOutcome::TooFewSpeeds:
+        return U"меньше двух скоростей";
+    case DiagramOutcome::NoSteps:
+        return U"между входной и наименьшей частотой вращения нет ни одной ступени";
+    case DiagramOutcome::TooManyRays:
+        return U"структура требует больше " + intToText(MaxFanCalls) + U" линий и точек";
+    case DiagramOutcome::TooNarrow:
+        return U"рисунок не шире 15 единиц";
+    case DiagramOutcome::OutOfRange:
+        return U"при таком размере координаты рисунка выходят за пределы от -32768 до 32767";
+    }
+    return Text();
 }
 
 }  // namespace mirtal

@@ -4,6 +4,7 @@
 // value of the drawing was in range.
 
 #include "calc/calcstate.h"
+#include "diagrams.h"
 #include "platform/canvas.h"
 
 #include <cstdint>
@@ -62,11 +63,16 @@ public:
     void line(Int16 x1, Int16 y1, Int16 x2, Int16 y2) { strokes_.push_back({Stroke::Line, x1, y1, x2, y2}); }
     // The dot of both diagrams: an ellipse in the box two units around (x, y).
     void dot(Int16 x, Int16 y) { strokes_.push_back({Stroke::Dot, n.sub(x, 2), n.sub(y, 2), n.add(x, 2), n.add(y, 2)}); }
-    void reject() { n.fail(); }
+    void reject(DiagramOutcome why)
+    {
+        why_ = why;
+        n.fail();
+    }
 
     // Everything sketched, or, after a failure, nothing but the pen left black
-    // and 1 wide as every drawing leaves it.
-    void drawOn(Canvas& canvas) const;
+    // and 1 wide as every drawing leaves it. A failure of the arithmetic is a
+    // coordinate out of range.
+    DiagramOutcome drawOn(Canvas& canvas) const;
 
 private:
     struct Stroke {
@@ -74,6 +80,7 @@ private:
         int a, b, c, d;
     };
     std::vector<Stroke> strokes_;
+    DiagramOutcome why_ = DiagramOutcome::OutOfRange;
 };
 
 // The GroupCount + 1 shaft lines both diagrams start with, 10 units in from

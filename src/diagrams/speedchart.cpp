@@ -49,10 +49,16 @@ void DrawChartFan(Sketch& s, Int16 DY, Int16 DX, Int16 X, Int16 Y, Int16 d, cons
 Sketch sketchSpeedChart(Int16 Left, Int16 Top, Int16 Height, Int16 Width, TCalcState& state)
 {
     Sketch s;
-    if (!groupCountDrawable(state) || state.TotalSteps < 1 || Width <= 15 || fanCallCount(state) > MaxFanCalls) {
-        s.reject();
+    if (!groupCountDrawable(state))
+        s.reject(DiagramOutcome::GroupCountOutOfRange);
+    else if (state.TotalSteps < 1)
+        s.reject(DiagramOutcome::NoSteps);
+    else if (Width <= 15)
+        s.reject(DiagramOutcome::TooNarrow);
+    else if (fanCallCount(state) > MaxFanCalls)
+        s.reject(DiagramOutcome::TooManyRays);
+    if (!s.n.ok())
         return s;
-    }
     Checked16& n = s.n;
     s.penColor(Black);
     s.penWidth(3);
@@ -64,7 +70,7 @@ Sketch sketchSpeedChart(Int16 Left, Int16 Top, Int16 Height, Int16 Width, TCalcS
     const Int16 DXu = n.div(n.sub(n.sub(n.sub(Width, 10), 10), 10), state.TotalSteps);
     MeasureChartExtent(w, DXu, extent, 1, state, extent);
     if (!w.ok()) {
-        s.reject();
+        s.reject(DiagramOutcome::OutOfRange);
         return s;
     }
     // The field keeps 16 bits; the drawing goes on from the exact extent.
@@ -72,7 +78,7 @@ Sketch sketchSpeedChart(Int16 Left, Int16 Top, Int16 Height, Int16 Width, TCalcS
     const Int16 DX = n.fit(w.div(w.mul(DXu, w.sub(Width, 30)), extent));
     const Int16 X0 = n.fit(w.add(Left, w.div(w.mul(w.sub(Width, 15), w.sub(Width, 30)), extent)));
     if (!w.ok()) {
-        s.reject();
+        s.reject(DiagramOutcome::OutOfRange);
         return s;
     }
     s.penWidth(1);
@@ -84,16 +90,18 @@ Sketch sketchSpeedChart(Int16 Left, Int16 Top, Int16 Height, Int16 Width, TCalcS
 
 }  // namespace
 
-void DrawSpeedChart(Canvas& canvas, Int16 Left, Int16 Top, Int16 Height, Int16 Width, TCalcState& state)
+DiagramOutcome DrawSpeedChart(Canvas& canvas, Int16 Left, Int16 Top, Int16 Height, Int16 Width, TCalcState& state)
 {
-    sketchSpeedChart(Left, Top, Height, Width, state).drawOn(canvas);
+    return sketchSpeedChart(Left, Top, Height, Width, state).drawOn(canvas);
 }
 
-void DrawDiagramsPage(Canvas& canvas, Int16 Height, Int16 Width, TCalcState& state)
+DiagramsPageOutcome DrawDiagramsPage(Canvas& canvas, Int16 Height, Int16 Width, TCalcState& state)
 {
     const Int16 half = static_cast<Int16>(Height / 2);
-    DrawStructGrid(canvas, 0, 0, half, Width, state);
-    DrawSpeedChart(canvas, 0, half, half, Width, state);
+    DiagramsPageOutcome outcome;
+    outcome.grid = DrawStructGrid(canvas, 0, 0, half, Width, state);
+    outcome.chart = DrawSpeedChart(canvas, 0, half, half, Width, state);
+    return outcome;
 }
 
 }  // namespace mirtal

@@ -29,10 +29,14 @@ void DrawGridFan(Sketch& s, Int16 DY, Int16 DX, Int16 X, Int16 Y, Int16 d, const
 Sketch sketchStructGrid(Int16 Left, Int16 Top, Int16 Height, Int16 Width, const TCalcState& state)
 {
     Sketch s;
-    if (!groupCountDrawable(state) || state.SpeedCount < 2 || fanCallCount(state) > MaxFanCalls) {
-        s.reject();
+    if (!groupCountDrawable(state))
+        s.reject(DiagramOutcome::GroupCountOutOfRange);
+    else if (state.SpeedCount < 2)
+        s.reject(DiagramOutcome::TooFewSpeeds);
+    else if (fanCallCount(state) > MaxFanCalls)
+        s.reject(DiagramOutcome::TooManyRays);
+    if (!s.n.ok())
         return s;
-    }
     Checked16& n = s.n;
     s.penColor(Black);
     s.penWidth(3);
@@ -55,9 +59,10 @@ void DrawLine(Canvas& canvas, Int16 X1, Int16 Y1, Int16 X2, Int16 Y2)
     canvas.lineTo(X2, Y2);
 }
 
-void DrawStructGrid(Canvas& canvas, Int16 Left, Int16 Top, Int16 Height, Int16 Width, const TCalcState& state)
+DiagramOutcome DrawStructGrid(Canvas& canvas, Int16 Left, Int16 Top, Int16 Height, Int16 Width,
+                              const TCalcState& state)
 {
-    sketchStructGrid(Left, Top, Height, Width, state).drawOn(canvas);
+    return sketchStructGrid(Left, Top, Height, Width, state).drawOn(canvas);
 }
 
 }  // namespace mirtal

@@ -8,9 +8,11 @@
 #include <QTranslator>
 
 #include <cstdio>
+#include <new>
 
+// Out of memory anywhere ends the program with a word instead of an abort.
 int main(int argc, char** argv)
-{
+try {
     if (!mirtal::displayAvailable()) {
         std::fputs("Мирталь: нет дисплея. Запустите программу на рабочем столе "
                    "(или без экрана: xvfb-run mirtal).\n",
@@ -32,4 +34,7 @@ int main(int argc, char** argv)
         return 1;
     Form1.show();
     return QApplication::exec();
+} catch (const std::bad_alloc&) {
+    std::fputs("Мирталь: не хватает памяти.\n", stderr);
+    return 1;
 }

@@ -173,6 +173,21 @@ TEST(Explorer, AFailedDesignCarriesItsReason)
     EXPECT_EQ(designs[3].formula, U"12 = 4(1)·3(4)");
 }
 
+TEST(Explorer, ADecompositionOfAnotherNumberOfSpeedsCannotBeBuilt)
+{
+    // 2x2x2 as 1-2-3 would run as an eight-speed gearbox, all within the ratio limit.
+    const ExploreRequest request{U"1450", U"100", U"12", Universal, {{U"2x2x2", {U"1-2-3"}}, {U"3x2x2", {U"1-3-2"}}}};
+    const std::vector<ExploredDesign> designs = ExploreVariants(request);
+    ASSERT_EQ(designs.size(), 2u);
+    EXPECT_EQ(toUtf8(designs[0].decomposition), "3x2x2");
+    const ExploredDesign& wrong = designs[1];
+    EXPECT_FALSE(wrong.completed);
+    EXPECT_EQ(rankGroupOf(wrong), RankGroup::Failed);
+    EXPECT_EQ(toUtf8(wrong.message.value()), "Ошибка! Разложение «2x2x2» даёт 8 скоростей, а не 12!");
+    EXPECT_EQ(wrong.formula, U"8 = 2(1)·2(2)·2(4)");
+    EXPECT_FALSE(wrong.worstDeviationPercent);
+}
+
 TEST(Explorer, AnEmptyDecompositionHasNoFormula)
 {
     const std::vector<ExploredDesign> designs = ExploreVariants({U"1450", U"100", U"12", Universal, {{U"", {U"1"}}}});

@@ -6,9 +6,26 @@
 
 #include <QPageLayout>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 
 namespace mirtal {
+
+namespace {
+
+bool paintReport(QPagedPaintDevice& device, const RunInputs& inputs, const StringTable& speedsTable,
+                 const StringTable& toothTable, TCalcState& state)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    QPainterCanvas canvas(painter);
+    DrawReport(canvas, device.width(), device.height(), fromUtf8(AuthorCredit), inputs, speedsTable, toothTable,
+               state);
+    return painter.end();
+}
+
+}  // namespace
 
 bool PrintReport(QPrinter& printer, const RunInputs& inputs, const StringTable& speedsTable,
                  const StringTable& toothTable, TCalcState& state)
@@ -17,22 +34,20 @@ bool PrintReport(QPrinter& printer, const RunInputs& inputs, const StringTable& 
     // Fixed 1-unit pens and 4-unit dots must stay visible: a printer's native
     // 1200 units per inch would make them vanish.
     printer.setResolution(ReportUnitsPerInch);
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return false;
-    QPainterCanvas canvas(painter);
-    DrawReport(canvas, printer.width(), printer.height(), fromUtf8(AuthorCredit), inputs, speedsTable, toothTable,
-               state);
-    return painter.end();
+    return paintReport(printer, inputs, speedsTable, toothTable, state);
 }
 
-void SetUpPdfPrinter(QPrinter& printer, const QString& fileName)
+bool WriteReportPdf(QIODevice& device, const RunInputs& inputs, const StringTable& speedsTable,
+                    const StringTable& toothTable, TCalcState& state)
 {
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(fileName);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(QPageLayout::Portrait);
-    printer.setResolution(ReportUnitsPerInch);
+    QPdfWriter pdf(&device);
+    pdf.setTitle("Мирталь");
+    // A PDF writer's default margins are those of Qt's PDF printer, so the
+    // page is the one the print dialog's "Print to File" gives.
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageOrientation(QPageLayout::Portrait);
+    pdf.setResolution(ReportUnitsPerInch);
+    return paintReport(pdf, inputs, speedsTable, toothTable, state);
 }
 
 }  // namespace mirtal
