@@ -33,7 +33,6 @@ TForm1::TForm1() : printer_(QPrinter::ScreenResolution)
     printer_.setResolution(300);
     createControls();
     createMenu();
-    createKeys();
 }
 
 TForm1::~TForm1() { FormDestroy(); }

@@ -50,11 +50,11 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void createControls();
     void createMenu();
-    void createKeys();
 
     void BBtnOKClick();
     void BBtnClearClick();

@@ -8,12 +8,12 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QShortcut>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -228,26 +228,31 @@ void TForm1::createMenu()
     connect(miAbout, &QAction::triggered, this, [this] { guarded(&TForm1::miAboutClick); });
 }
 
-void TForm1::createKeys()
+void TForm1::keyPressEvent(QKeyEvent* event)
 {
-    // The buttons answer Enter and Esc only while their page is shown; a
-    // focused button answers Enter itself, as buttons do.
-    auto onInputPage = [this] { return TabbedNotebook1->currentIndex() == 0; };
-    auto enter = [this, onInputPage] {
-        if (!onInputPage())
-            return;
-        if (focusWidget() == BBtnClear)
+    // Enter and Esc reach the window only when no control took them: an open
+    // list's popup is a window of its own and keeps its keys (Esc closes it,
+    // Enter picks), as an edit or a list keeps the keys it uses. The buttons
+    // answer only while their page is shown; a focused button answers Enter
+    // itself, as buttons do.
+    const bool onInputPage = TabbedNotebook1->currentIndex() == 0;
+    if (event->modifiers() & ~Qt::KeypadModifier) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (onInputPage)
+            (focusWidget() == BBtnClear ? BBtnClear : BBtnOK)->click();
+        break;
+    case Qt::Key_Escape:
+        if (onInputPage)
             BBtnClear->click();
-        else
-            BBtnOK->click();
-    };
-    auto escape = [this, onInputPage] {
-        if (onInputPage())
-            BBtnClear->click();
-    };
-    for (const auto key : {Qt::Key_Return, Qt::Key_Enter})
-        connect(new QShortcut(key, this), &QShortcut::activated, this, enter);
-    connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, escape);
+        break;
+    default:
+        QMainWindow::keyPressEvent(event);
+    }
 }
 
 }  // namespace mirtal

@@ -22,6 +22,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QMessageBox>
@@ -206,6 +207,72 @@ private slots:
         QTest::keyClick(form.get(), Qt::Key_Escape);
         QCOMPARE(form->Tag, 0);
         QCOMPARE(child<QLineEdit>("EdVhod")->text(), QString());
+    }
+
+    void escapeInAnOpenListClosesItAndKeepsTheInputs_data()
+    {
+        QTest::addColumn<QString>("list");
+        for (const char* name : {"CBNumbVel", "CBGeomProg", "CBStupen", "CBStructure"})
+            QTest::newRow(name) << name;
+    }
+
+    void escapeInAnOpenListClosesItAndKeepsTheInputs()
+    {
+        QFETCH(QString, list);
+        enterWorkedExample();
+        auto* box = child<QComboBox>(qPrintable(list));
+        const QString picked = box->currentText();
+        QAbstractItemView* view = mirtal::testing::openPopupByKey(*box);
+        QTest::keyClick(view, Qt::Key_Escape);
+        QTRY_VERIFY(!view->isVisible());
+        QCOMPARE(child<QLineEdit>("EdVhod")->text(), QString("1450"));
+        QCOMPARE(child<QLineEdit>("EdMinVyh")->text(), QString("100"));
+        const QStringList worked = {"12", "1,26 - универсальные", "3x2x2", "1-3-2"};
+        const char* names[] = {"CBNumbVel", "CBGeomProg", "CBStupen", "CBStructure"};
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(child<QComboBox>(names[i])->currentText(), worked[i]);
+        QCOMPARE(box->currentText(), picked);
+        // Esc with the list closed clears, as before.
+        QTest::keyClick(box, Qt::Key_Escape);
+        QCOMPARE(child<QLineEdit>("EdVhod")->text(), QString());
+    }
+
+    void enterInAnOpenListPicksAndRunsTheCascadeWithoutCalculating_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    }
+
+    void enterInAnOpenListPicksAndRunsTheCascadeWithoutCalculating()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        type("EdVhod", "1450");
+        type("EdMinVyh", "100");
+        pick("CBGeomProg", "1,26 - универсальные");
+        pick("CBNumbVel", "12");
+        auto* decompositions = child<QComboBox>("CBStupen");
+        QSignalSpy picks(decompositions, &QComboBox::activated);
+        QAbstractItemView* view = mirtal::testing::openPopupByKey(*decompositions);
+        const int target = decompositions->findText("3x2x2");
+        for (int presses = 0; view->currentIndex().row() != target && presses < 10; ++presses)
+            QTest::keyClick(view, Qt::Key_Down);
+        QCOMPARE(view->currentIndex().row(), target);
+        QTest::keyClick(view, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTRY_VERIFY(!view->isVisible());
+        QCOMPARE(decompositions->currentText(), QString("3x2x2"));
+        QCOMPARE(picks.count(), 1);
+        QCOMPARE(child<QComboBox>("CBStructure")->count(), 6);
+        // Calculate would have complained of the variant list without a selection.
+        QVERIFY(boxes.empty());
+        QCOMPARE(form->Tag, 0);
+        QCOMPARE(notebook()->currentIndex(), 0);
+        // Enter with the list closed calculates, as before.
+        pick("CBStructure", "1-3-2");
+        QTest::keyClick(decompositions, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(form->Tag, 1);
     }
 
     void clearEmptiesInputsAndTablesButKeepsHeaderAndItems()
