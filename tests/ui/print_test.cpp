@@ -1,4 +1,8 @@
+#include "platform/recordingcanvas.h"
+#include "print/report.h"
+#include "settings.h"
 #include "ui/form1.h"
+#include "ui/qtcontrols.h"
 #include "windowtest.h"
 
 #include <QAction>
@@ -89,6 +93,29 @@ private slots:
         QVERIFY(text.contains("1-3-2"));
         QVERIFY(text.contains("Числа зубьев для зубчатых колес:"));
         QVERIFY(text.contains("n12=1,15E3"));
+    }
+
+    void everyTextOfTheReportCopiesOutOfThePdfAsWritten()
+    {
+        enterWorkedExample();
+        QTest::mouseClick(child<QPushButton>("BBtnOK"), Qt::LeftButton);
+        QTemporaryDir folder;
+        const QString text = pdfText(printToFile(true, folder.path()));
+        if (text.isEmpty())
+            QSKIP("pdftotext is not installed");
+        // What the report writes, taken from the same drawing on a recording.
+        RecordingCanvas page(300);
+        const TableStringGrid speeds(*speedsTable(), false), teeth(*toothTable(), true);
+        DrawReport(page, form->printer().width(), form->printer().height(), fromUtf8(AuthorCredit),
+                   *form->calculatedInputs(), speeds, teeth, CalcState);
+        int written = 0;
+        for (const CanvasCall& call : page.calls())
+            if (call.op == CanvasCall::TextOut) {
+                ++written;
+                const QString expected = QString::fromStdU32String(call.text);
+                QVERIFY2(text.contains(expected), qPrintable(expected));
+            }
+        QVERIFY(written > 60);
     }
 
     void aCancelledPrintDialogPrintsNothing()

@@ -4,6 +4,7 @@
 #include "print/report.h"
 #include "settings.h"
 
+#include <QFont>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
@@ -20,6 +21,11 @@ bool PrintReport(QPrinter& printer, const RunInputs& inputs, const StringTable& 
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
+    // Unshaped text sets no ligatures: "fi" as one glyph would copy out of
+    // the PDF as "ﬁ" and break the word it stands in.
+    QFont font = painter.font();
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    painter.setFont(font);
     QPainterCanvas canvas(painter);
     DrawReport(canvas, printer.width(), printer.height(), fromUtf8(AuthorCredit), inputs, speedsTable, toothTable,
                state);
