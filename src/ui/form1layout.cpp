@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleOptionTabWidgetFrame>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -22,8 +23,9 @@ namespace mirtal {
 
 namespace {
 
-constexpr int ClientWidth = 465;
-constexpr int ClientHeight = 324;
+// The form's pages: what the diagrams page draws on.
+constexpr int PageWidth = 455;
+constexpr int PageHeight = 293;
 // Linux fonts run wider than the form's: these sizes keep every label's text
 // inside its rectangle, the longest ratio item inside its list and a speed of
 // four significant digits inside its 72-pixel cell.
@@ -31,6 +33,24 @@ constexpr int FormFontPixels = 12;
 constexpr int ListFontPixels = 10;
 constexpr int SpeedsFontPixels = 10;
 constexpr int TabFontPixels = 11;
+
+// Qt's tab bar is thinner than the form's, so a notebook of the form's size
+// would give its pages more room than the form's pages have. The notebook is
+// sized from its pages instead, with what the style puts around them reckoned
+// as the notebook itself reckons it when it lays them out.
+class TTabbedNotebook : public QTabWidget {
+public:
+    using QTabWidget::QTabWidget;
+
+    void fitPages(QSize page)
+    {
+        QStyleOptionTabWidgetFrame option;
+        initStyleOption(&option);
+        option.rect = QRect(QPoint(0, 0), page);
+        const QRect contents = style()->subElementRect(QStyle::SE_TabWidgetTabContents, &option, this);
+        setFixedSize(page + option.rect.size() - contents.size());
+    }
+};
 
 QFont sized(QFont font, int pixels)
 {
@@ -91,9 +111,9 @@ void TForm1::createControls()
     const QFont formFont = sized(font(), FormFontPixels);
     setFont(formFont);
 
-    TabbedNotebook1 = new QTabWidget(this);
+    auto* notebook = new TTabbedNotebook(this);
+    TabbedNotebook1 = notebook;
     TabbedNotebook1->setObjectName("TabbedNotebook1");
-    TabbedNotebook1->setFixedSize(ClientWidth, ClientHeight);
     TabbedNotebook1->tabBar()->setFont(sized(formFont, TabFontPixels));
     setCentralWidget(TabbedNotebook1);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -175,6 +195,7 @@ void TForm1::createControls()
     TabbedNotebook1->addTab(inputs, "Исходные данные");
     TabbedNotebook1->addTab(diagrams, "Графики скоростей");
     TabbedNotebook1->addTab(results, "Результаты расчета");
+    notebook->fitPages(QSize(PageWidth, PageHeight));
 
     edVhod_ = std::make_unique<LineEditControl>(*EdVhod);
     edMinVyh_ = std::make_unique<LineEditControl>(*EdMinVyh);

@@ -2,6 +2,7 @@
 #include "catalogue/catalogue.h"
 #include "diagrams/diagrams.h"
 #include "platform/qt/qpaintercanvas.h"
+#include "platform/recordingcanvas.h"
 #include "ui/about.h"
 #include "ui/form1.h"
 #include "windowtest.h"
@@ -33,9 +34,29 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <vector>
 
 using namespace mirtal;
+
+namespace {
+
+// Draws what a recording holds, call by call, on another canvas.
+void replay(const std::vector<CanvasCall>& calls, Canvas& canvas)
+{
+    for (const CanvasCall& call : calls)
+        switch (call.op) {
+        case CanvasCall::PenColor: canvas.setPenColor(static_cast<std::uint32_t>(call.a)); break;
+        case CanvasCall::PenWidth: canvas.setPenWidth(call.a); break;
+        case CanvasCall::MoveTo: canvas.moveTo(call.a, call.b); break;
+        case CanvasCall::LineTo: canvas.lineTo(call.a, call.b); break;
+        case CanvasCall::Ellipse: canvas.ellipse(call.a, call.b, call.c, call.d); break;
+        case CanvasCall::FontSize: canvas.setFontSize(call.a); break;
+        case CanvasCall::TextOut: canvas.textOut(call.a, call.b, call.text); break;
+        }
+}
+
+}  // namespace
 
 class Form1Test : public mirtal::testing::WindowTest {
     Q_OBJECT
@@ -68,7 +89,12 @@ private slots:
 
     void hasAFixedClientAreaAndTheFormLayout()
     {
-        QCOMPARE(notebook()->size(), QSize(465, 324));
+        // Each page has the form's client area, whatever Qt's tab bar takes.
+        for (int page = 0; page < 3; ++page) {
+            notebook()->setCurrentIndex(page);
+            QCOMPARE(notebook()->currentWidget()->size(), QSize(455, 293));
+        }
+        notebook()->setCurrentIndex(0);
         QCOMPARE(form->minimumSize(), form->maximumSize());
         QVERIFY(!(form->windowFlags() & Qt::WindowMaximizeButtonHint));
         QCOMPARE(child<QLineEdit>("EdVhod")->geometry(), QRect(328, 12, 119, 24));
@@ -179,6 +205,45 @@ private slots:
         QWidget* box = child<QWidget>("PaintBox1");
         QVERIFY(QTest::qWaitForWindowExposed(box));
         QCOMPARE(box->size(), box->parentWidget()->size());
+    }
+
+    void theDiagramsPageShowsTheWorkedExampleAtTheFormSize()
+    {
+        type("EdVhod", "1000");
+        type("EdMinVyh", "890");
+        pick("CBNumbVel", "12");
+        pick("CBGeomProg", "1,06 - вспомогательное");
+        pick("CBStupen", "3x2x2");
+        pick("CBStructure", "1-2-3");
+        QTest::mouseClick(child<QPushButton>("BBtnOK"), Qt::LeftButton);
+        QCOMPARE(form->Tag, 1);
+        QCOMPARE(CalcState.TotalSteps, Int16(2));
+        QCOMPARE((std::vector<int>{CalcState.GroupChar[1], CalcState.GroupChar[2], CalcState.GroupChar[3]}),
+                 (std::vector<int>{1, 3, 6}));
+        QWidget* box = child<QWidget>("PaintBox1");
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+        QCOMPARE(box->size(), QSize(455, 293));
+
+        RecordingCanvas recording;
+        DrawDiagramsPage(recording, 293, 455, CalcState);
+        const std::vector<CanvasCall>& calls = recording.calls();
+        auto drew = [&](const std::vector<CanvasCall>& run) {
+            return std::search(calls.begin(), calls.end(), run.begin(), run.end()) != calls.end();
+        };
+        // The shaft lines of the grid and of the chart, the chart's input dot
+        // and its slowest output speed, as the worked example places them.
+        for (const int y : {30, 65, 100, 135, 176, 211, 246, 281})
+            QVERIFY2(drew({CanvasCall::moveTo(10, y), CanvasCall::lineTo(445, y)}), qPrintable(QString::number(y)));
+        QVERIFY(drew({CanvasCall::ellipse(77, 174, 81, 178)}));
+        QVERIFY(drew({CanvasCall::ellipse(1, 279, 5, 283), CanvasCall::moveTo(3, 246), CanvasCall::lineTo(3, 281)}));
+
+        QImage expected = paintBoxImage();
+        expected.fill(box->palette().color(QPalette::Window));
+        QPainter painter(&expected);
+        QPainterCanvas canvas(painter);
+        replay(calls, canvas);
+        painter.end();
+        QCOMPARE(paintBoxImage(), expected);
     }
 
     void enterCalculatesOnlyOnTheInputPage()
