@@ -4,6 +4,7 @@
 #include "platform/qt/qpaintercanvas.h"
 #include "platform/recordingcanvas.h"
 #include "ui/about.h"
+#include "ui/application.h"
 #include "ui/form1.h"
 #include "windowtest.h"
 
@@ -544,8 +545,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QApplication::setApplicationName("Мирталь");
-    QApplication::setApplicationDisplayName("Мирталь");
+    mirtal::SetUpApplication();
     Form1Test test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -1,6 +1,7 @@
 #include "platform/recordingcanvas.h"
 #include "print/report.h"
 #include "settings.h"
+#include "ui/application.h"
 #include "ui/form1.h"
 #include "ui/qtcontrols.h"
 #include "windowtest.h"
@@ -235,8 +236,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QApplication::setApplicationName("Мирталь");
-    QApplication::setApplicationDisplayName("Мирталь");
+    mirtal::SetUpApplication();
     PrintTest test;
     return QTest::qExec(&test, argc, argv);
 }
