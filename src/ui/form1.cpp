@@ -4,6 +4,7 @@
 #include "calc/designchecktext.h"
 #include "catalogue/explorecandidates.h"
 #include "checkdialog.h"
+#include "datafolder.h"
 #include "explorerdialog.h"
 #include "diagrams/diagrams.h"
 #include "paintbox.h"
@@ -46,6 +47,11 @@ bool TForm1::FormCreate(const std::string& folder)
     FillNumbersOfSpeeds(catalogue_, *numbVel_);
     WriteToothTableHeader(*grid2_);
     return true;
+}
+
+bool TForm1::FormCreate()
+{
+    return FormCreate(CatalogueFolder(".", InstalledDataFolder()).toStdString());
 }
 
 void TForm1::FormDestroy()

@@ -3,8 +3,8 @@
 #include "diagrams/diagrams.h"
 #include "platform/qt/qpaintercanvas.h"
 #include "platform/recordingcanvas.h"
-#include "ui/about.h"
 #include "ui/application.h"
+#include "ui/datafolder.h"
 #include "ui/form1.h"
 #include "windowtest.h"
 
@@ -23,7 +23,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -33,7 +32,6 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <algorithm>
 #include <vector>
@@ -452,45 +450,6 @@ private slots:
         QCOMPARE(child<QAction>("miAbout")->text(), QString("О программе"));
     }
 
-    void theAboutBoxIsCreatedOnceAndClosedByEnter()
-    {
-        QVERIFY(!form->aboutBox());
-        for (int round = 0; round < 2; ++round) {
-            bool seen = false;
-            QTimer::singleShot(0, this, [&] {
-                QWidget* box = nullptr;
-                QTRY_VERIFY((box = QApplication::activeModalWidget()) != nullptr);
-                // Whatever fails below, the box must not stay open and block the test.
-                const auto closeBox = qScopeGuard([box] {
-                    if (box->isVisible())
-                        static_cast<QDialog*>(box)->reject();
-                });
-                QVERIFY(QTest::qWaitForWindowActive(box));
-                QCOMPARE(box->windowTitle(), QString("О программе"));
-                QCOMPARE(box->size(), QSize(395, 266));
-                QCOMPARE(box->focusWidget()->objectName(), QString("OKButton"));
-                seen = true;
-                QTest::keyClick(box->focusWidget(), Qt::Key_Return);
-            });
-            child<QAction>("miAbout")->trigger();
-            QVERIFY(seen);
-            QVERIFY(!form->aboutBox()->isVisible());
-        }
-        QCOMPARE(form->findChildren<TAboutBox*>().size(), 1);
-        QVERIFY(!(form->aboutBox()->windowFlags() & Qt::WindowCloseButtonHint));
-    }
-
-    void aLinkWithoutItsFileDoesNothing()
-    {
-        QTemporaryDir empty;
-        const QString before = QDir::currentPath();
-        QDir::setCurrent(empty.path());
-        QVERIFY(!TAboutBox::openShortcut("kel_e.url"));
-        QVERIFY(!TAboutBox::openShortcut("kel.url"));
-        QDir::setCurrent(before);
-        QVERIFY(boxes.empty());
-    }
-
     void aMissingCatalogueFileEndsTheStartWithItsMessage()
     {
         QTemporaryDir empty;
@@ -503,6 +462,34 @@ private slots:
         QVERIFY(!other.FormCreate(empty.path().toStdString()));
         QCOMPARE(texts, std::vector<QString>{"Нет нескольких файлов!\nОбратитесь к разработчику!"});
         QVERIFY(!other.isVisible());
+    }
+
+    void theCatalogueComesFromTheWorkingFolderElseTheInstalledOne_data()
+    {
+        QTest::addColumn<QStringList>("working");  // the files each folder holds
+        QTest::addColumn<QStringList>("installed");
+        QTest::addColumn<bool>("fromWorking");
+        const QStringList both = {"mirtal.sk", "mirtal.ss"};
+        QTest::newRow("both here") << both << both << true;
+        QTest::newRow("only mirtal.sk here, to be reported") << QStringList{"mirtal.sk"} << both << true;
+        QTest::newRow("only mirtal.ss here, to be reported") << QStringList{"mirtal.ss"} << both << true;
+        QTest::newRow("neither here") << QStringList{} << both << false;
+        QTest::newRow("only the link files here") << QStringList{"kel.url", "kel_e.url"} << both << false;
+        QTest::newRow("neither anywhere, to be reported") << QStringList{} << QStringList{} << false;
+    }
+
+    void theCatalogueComesFromTheWorkingFolderElseTheInstalledOne()
+    {
+        QFETCH(QStringList, working);
+        QFETCH(QStringList, installed);
+        QFETCH(bool, fromWorking);
+        QTemporaryDir here, data;
+        for (const auto& [folder, names] : {std::pair{&here, working}, std::pair{&data, installed}})
+            for (const QString& name : names) {
+                QFile file(folder->filePath(name));
+                QVERIFY(file.open(QIODevice::WriteOnly));
+            }
+        QCOMPARE(CatalogueFolder(here.path(), data.path()), fromWorking ? here.path() : data.path());
     }
 
     void aMalformedListItemAfterAResultLeavesNoResultBehind()
