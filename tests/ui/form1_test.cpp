@@ -208,12 +208,8 @@ private slots:
 
     void theDiagramsPageShowsTheWorkedExampleAtTheFormSize()
     {
-        type("EdVhod", "1000");
-        type("EdMinVyh", "890");
-        pick("CBNumbVel", "12");
-        pick("CBGeomProg", "1,06 - вспомогательное");
-        pick("CBStupen", "3x2x2");
-        pick("CBStructure", "1-2-3");
+        // The chart's worked example: 1000 down to 890 at 1,06, groups of 3, 2, 2 pairs.
+        enterDesign("1000", "890", "12", "1,06 - вспомогательное", "3x2x2", "1-2-3");
         QTest::mouseClick(child<QPushButton>("BBtnOK"), Qt::LeftButton);
         QCOMPARE(form->Tag, 1);
         QCOMPARE(CalcState.TotalSteps, Int16(2));
@@ -341,12 +337,7 @@ private slots:
 
     void clearEmptiesInputsAndTablesButKeepsHeaderAndItems()
     {
-        type("EdVhod", "1450");
-        type("EdMinVyh", "100");
-        pick("CBNumbVel", "24");
-        pick("CBGeomProg", "1,06 - вспомогательное");
-        pick("CBStupen", "3x2x2x2");
-        pick("CBStructure", "1-2-3-4");
+        enterDesign("1450", "100", "24", "1,06 - вспомогательное", "3x2x2x2", "1-2-3-4");
         QTest::mouseClick(child<QPushButton>("BBtnOK"), Qt::LeftButton);
         QCOMPARE(form->Tag, 1);
         const int rows = toothTable()->rowCount();

@@ -158,12 +158,7 @@ private slots:
     {
         // 24 speeds at 1,06 as 2x2x2x3 give 9 pairs; the row count only grows,
         // so grow it far beyond a page first.
-        type("EdVhod", "1450");
-        type("EdMinVyh", "100");
-        pick("CBNumbVel", "24");
-        pick("CBGeomProg", "1,06 - вспомогательное");
-        pick("CBStupen", "2x2x2x3");
-        pick("CBStructure", "1-2-3-4");
+        enterDesign("1450", "100", "24", "1,06 - вспомогательное", "2x2x2x3", "1-2-3-4");
         QTest::mouseClick(child<QPushButton>("BBtnOK"), Qt::LeftButton);
         QCOMPARE(form->Tag, 1);
         toothTable()->setRowCount(120);
