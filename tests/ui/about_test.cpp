@@ -179,7 +179,8 @@ private slots:
         QTest::newRow("blank in the host") << QByteArray("[InternetShortcut]\nURL=https://exa mple.org/\n") << "";
         QTest::newRow("the first URL line decides")
             << QByteArray("[InternetShortcut]\nURL=file:///etc/passwd\nURL=https://example.org/\n") << "";
-        QTest::newRow("binary") << QByteArray("\x00\xFF\xFE[\x01]\nURL\x00=https://example.org/", 34) << "";
+        static const char binary[] = "\x00\xFF\xFE[\x01]\nURL\x00=https://example.org/";
+        QTest::newRow("binary") << QByteArray(binary, sizeof binary - 1) << "";
     }
 
     void aShortcutGivesOnlyTheWebOrMailAddressOfItsUrlLine()
