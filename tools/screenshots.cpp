@@ -3,6 +3,7 @@
 // box, as the screen shows them.
 // Run under a real X server, e.g. xvfb-run: screenshots DATA_DIR OUT_DIR.
 
+#include "ui/application.h"
 #include "ui/form1.h"
 
 #include <QAbstractItemView>
@@ -55,8 +56,7 @@ void shoot(QWidget* window, const QString& path)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName("Мирталь");
-    QApplication::setApplicationDisplayName("Мирталь");
+    mirtal::SetUpApplication();
     if (argc != 3) {
         std::fputs("usage: screenshots DATA_DIR OUT_DIR\n", stderr);
         return 2;

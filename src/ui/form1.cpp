@@ -4,6 +4,7 @@
 #include "calc/designchecktext.h"
 #include "catalogue/explorecandidates.h"
 #include "checkdialog.h"
+#include "datafolder.h"
 #include "explorerdialog.h"
 #include "diagrams/diagrams.h"
 #include "paintbox.h"
@@ -33,7 +34,6 @@ TForm1::TForm1() : printer_(QPrinter::ScreenResolution)
     printer_.setResolution(300);
     createControls();
     createMenu();
-    createKeys();
 }
 
 TForm1::~TForm1() { FormDestroy(); }
@@ -47,6 +47,11 @@ bool TForm1::FormCreate(const std::string& folder)
     FillNumbersOfSpeeds(catalogue_, *numbVel_);
     WriteToothTableHeader(*grid2_);
     return true;
+}
+
+bool TForm1::FormCreate()
+{
+    return FormCreate(CatalogueFolder(".", InstalledDataFolder()).toStdString());
 }
 
 void TForm1::FormDestroy()

@@ -37,7 +37,10 @@ public:
 
     // Loads the catalogue from `folder` and fills the lists; false when the
     // program must end (the message has been shown).
-    bool FormCreate(const std::string& folder = ".");
+    bool FormCreate(const std::string& folder);
+    // The same from the working folder or, where that holds neither catalogue
+    // file, from the installed data folder.
+    bool FormCreate();
 
     // The calculated marker: 1 while the state and tables hold a finished calculation.
     std::int32_t Tag = 0;
@@ -50,11 +53,11 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void createControls();
     void createMenu();
-    void createKeys();
 
     void BBtnOKClick();
     void BBtnClearClick();

@@ -1,8 +1,8 @@
+#include "application.h"
 #include "form1.h"
 #include "platform/qt/runtimedir.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -21,9 +21,7 @@ try {
     }
     mirtal::ensureRuntimeDir();
     QApplication app(argc, argv);
-    QApplication::setApplicationName("Мирталь");
-    QApplication::setApplicationDisplayName("Мирталь");
-    QApplication::setWindowIcon(QIcon(":/mirtal.png"));
+    mirtal::SetUpApplication();
     // Qt's own dialogs (print, page setup) speak the program's language.
     QTranslator qtTexts;
     if (qtTexts.load(QLocale(QLocale::Russian), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

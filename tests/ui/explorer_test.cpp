@@ -1,5 +1,6 @@
 #include "calc/explorertext.h"
 #include "calc/freshrun.h"
+#include "ui/application.h"
 #include "ui/form1.h"
 #include "windowtest.h"
 
@@ -285,8 +286,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QApplication::setApplicationName("Мирталь");
-    QApplication::setApplicationDisplayName("Мирталь");
+    mirtal::SetUpApplication();
     ExplorerTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -1,4 +1,9 @@
+#include "platform/recordingcanvas.h"
+#include "print/report.h"
+#include "settings.h"
+#include "ui/application.h"
 #include "ui/form1.h"
+#include "ui/qtcontrols.h"
 #include "windowtest.h"
 
 #include <QAction>
@@ -91,6 +96,29 @@ private slots:
         QVERIFY(text.contains("n12=1,15E3"));
     }
 
+    void everyTextOfTheReportCopiesOutOfThePdfAsWritten()
+    {
+        enterWorkedExample();
+        QTest::mouseClick(child<QPushButton>("BBtnOK"), Qt::LeftButton);
+        QTemporaryDir folder;
+        const QString text = pdfText(printToFile(true, folder.path()));
+        if (text.isEmpty())
+            QSKIP("pdftotext is not installed");
+        // What the report writes, taken from the same drawing on a recording.
+        RecordingCanvas page(300);
+        const TableStringGrid speeds(*speedsTable(), false), teeth(*toothTable(), true);
+        DrawReport(page, form->printer().width(), form->printer().height(), fromUtf8(AuthorCredit),
+                   *form->calculatedInputs(), speeds, teeth, CalcState);
+        int written = 0;
+        for (const CanvasCall& call : page.calls())
+            if (call.op == CanvasCall::TextOut) {
+                ++written;
+                const QString expected = QString::fromStdU32String(call.text);
+                QVERIFY2(text.contains(expected), qPrintable(expected));
+            }
+        QVERIFY(written > 60);
+    }
+
     void aCancelledPrintDialogPrintsNothing()
     {
         enterWorkedExample();
@@ -130,12 +158,7 @@ private slots:
     {
         // 24 speeds at 1,06 as 2x2x2x3 give 9 pairs; the row count only grows,
         // so grow it far beyond a page first.
-        type("EdVhod", "1450");
-        type("EdMinVyh", "100");
-        pick("CBNumbVel", "24");
-        pick("CBGeomProg", "1,06 - вспомогательное");
-        pick("CBStupen", "2x2x2x3");
-        pick("CBStructure", "1-2-3-4");
+        enterDesign("1450", "100", "24", "1,06 - вспомогательное", "2x2x2x3", "1-2-3-4");
         QTest::mouseClick(child<QPushButton>("BBtnOK"), Qt::LeftButton);
         QCOMPARE(form->Tag, 1);
         toothTable()->setRowCount(120);
@@ -208,8 +231,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QApplication::setApplicationName("Мирталь");
-    QApplication::setApplicationDisplayName("Мирталь");
+    mirtal::SetUpApplication();
     PrintTest test;
     return QTest::qExec(&test, argc, argv);
 }

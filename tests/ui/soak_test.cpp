@@ -5,6 +5,7 @@
 #include "soaksession.h"
 
 #include "platform/qt/runtimedir.h"
+#include "ui/application.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -127,8 +128,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ensureRuntimeDir();
     QApplication app(argc, argv);
-    QApplication::setApplicationName("Мирталь");
-    QApplication::setApplicationDisplayName("Мирталь");
+    mirtal::SetUpApplication();
     SoakTest test;
     return QTest::qExec(&test, argc, argv);
 }

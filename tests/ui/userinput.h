@@ -54,6 +54,18 @@ inline void pickFromPopup(QComboBox& box, const QString& text)
     QCOMPARE(box.currentIndex(), index);
 }
 
+// Opens the list's popup from the keyboard, as Alt+Down does on a focused
+// list; returns the popup's view, which has the keys from then on.
+inline QAbstractItemView* openPopupByKey(QComboBox& box)
+{
+    box.setFocus();
+    QTest::keyClick(&box, Qt::Key_Down, Qt::AltModifier);
+    QAbstractItemView* view = box.view();
+    if (!QTest::qWaitForWindowExposed(view->window()))
+        qFatal("the popup of %s did not open", qPrintable(box.objectName()));
+    return view;
+}
+
 // Replaces the edit's text as typed.
 inline void typeInto(QLineEdit& edit, const QString& text)
 {

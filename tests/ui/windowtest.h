@@ -69,15 +69,19 @@ protected:
         openWindow(form, boxes, folder.path().toStdString());
     }
 
-    void enterWorkedExample()
+    // Both speeds typed and the four lists picked, in the order of the page.
+    void enterDesign(const QString& in, const QString& min, const QString& speeds, const QString& ratio,
+                     const QString& decomposition, const QString& variant)
     {
-        type("EdVhod", "1450");
-        type("EdMinVyh", "100");
-        pick("CBNumbVel", "12");
-        pick("CBGeomProg", "1,26 - универсальные");
-        pick("CBStupen", "3x2x2");
-        pick("CBStructure", "1-3-2");
+        type("EdVhod", in);
+        type("EdMinVyh", min);
+        pick("CBNumbVel", speeds);
+        pick("CBGeomProg", ratio);
+        pick("CBStupen", decomposition);
+        pick("CBStructure", variant);
     }
+
+    void enterWorkedExample() { enterDesign("1450", "100", "12", "1,26 - универсальные", "3x2x2", "1-3-2"); }
 
     QString cell(QTableWidget* table, int row, int col)
     {

@@ -4,6 +4,7 @@
 #include "print/report.h"
 #include "settings.h"
 
+#include <QFont>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -19,6 +20,11 @@ bool paintReport(QPagedPaintDevice& device, const RunInputs& inputs, const Strin
     QPainter painter;
     if (!painter.begin(&device))
         return false;
+    // Unshaped text sets no ligatures: "fi" as one glyph would copy out of
+    // the PDF as "ﬁ" and break the word it stands in.
+    QFont font = painter.font();
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    painter.setFont(font);
     QPainterCanvas canvas(painter);
     DrawReport(canvas, device.width(), device.height(), fromUtf8(AuthorCredit), inputs, speedsTable, toothTable,
                state);
