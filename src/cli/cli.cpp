@@ -6,6 +6,7 @@
 #include "listing.h"
 #include "output.h"
 #include "platform/qt/qttext.h"
+#include "settings.h"
 
 #include <QCommandLineParser>
 #include <QJsonDocument>
@@ -20,6 +21,7 @@ namespace {
 
 struct Options {
     QCommandLineOption help{{"h", "help"}, "Показать эту справку."};
+    QCommandLineOption version{"version", "Показать версию программы."};
     QCommandLineOption in{"in", "Частота вращения на входе, об/мин (текст поля ввода).", "ТЕКСТ"};
     QCommandLineOption min{"min", "Минимальная частота вращения на выходе, об/мин.", "ТЕКСТ"};
     QCommandLineOption speeds{"speeds", "Число скоростей (элемент списка).", "ТЕКСТ"};
@@ -46,7 +48,7 @@ struct Options {
 
     QList<QCommandLineOption> all() const
     {
-        return {help, in,    min,  speeds,    ratio,    decomposition, variant,
+        return {help, version, in, min, speeds, ratio, decomposition, variant,
                 json, check, batch, list, explore, catalogue, diagrams, size, report};
     }
 };
@@ -220,6 +222,10 @@ int runCli(const QStringList& arguments, std::FILE* in, std::FILE* out, std::FIL
     }
     if (parser.isSet(options.help)) {
         write(out, helpText(options));
+        return ExitCompleted;
+    }
+    if (parser.isSet(options.version)) {
+        write(out, std::string("mirtal-calc (Мирталь) ") + ProgramVersion + "\n");
         return ExitCompleted;
     }
     QString why;

@@ -1,5 +1,6 @@
 #include "form1.h"
 #include "platform/qt/runtimedir.h"
+#include "settings.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -7,10 +8,17 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <algorithm>
 #include <cstdio>
+#include <string_view>
 
 int main(int argc, char** argv)
 {
+    // Answered before anything needs a display: packagers and scripts ask from a terminal.
+    if (std::any_of(argv + 1, argv + argc, [](const char* arg) { return std::string_view(arg) == "--version"; })) {
+        std::printf("mirtal (Мирталь) %s\n", mirtal::ProgramVersion);
+        return 0;
+    }
     if (!mirtal::displayAvailable()) {
         std::fputs("Мирталь: нет дисплея. Запустите программу на рабочем столе "
                    "(или без экрана: xvfb-run mirtal).\n",
