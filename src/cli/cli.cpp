@@ -7,6 +7,7 @@
 #include "listing.h"
 #include "output.h"
 #include "platform/qt/qttext.h"
+#include "settings.h"
 
 #include <QCommandLineParser>
 #include <QJsonDocument>
@@ -23,6 +24,7 @@ namespace {
 
 struct Options {
     QCommandLineOption help{{"h", "help"}, "Показать эту справку."};
+    QCommandLineOption version{"version", "Показать версию программы."};
     QCommandLineOption in{"in", "Частота вращения на входе, об/мин (текст поля ввода).", "ТЕКСТ"};
     QCommandLineOption min{"min", "Минимальная частота вращения на выходе, об/мин.", "ТЕКСТ"};
     QCommandLineOption speeds{"speeds", "Число скоростей (элемент списка).", "ТЕКСТ"};
@@ -49,8 +51,8 @@ struct Options {
 
     QList<const QCommandLineOption*> each() const
     {
-        return {&help, &in,    &min,  &speeds,    &ratio,    &decomposition, &variant,
-                &json, &check, &batch, &list, &explore, &catalogue, &diagrams, &size, &report};
+        return {&help, &version, &in,    &min,  &speeds,  &ratio,     &decomposition, &variant,
+                &json, &check,   &batch, &list, &explore, &catalogue, &diagrams,      &size, &report};
     }
     QList<QCommandLineOption> all() const
     {
@@ -316,6 +318,10 @@ int runCli(const QStringList& arguments, std::FILE* in, std::FILE* out, std::FIL
         return usage(*why);
     if (parser.isSet(options.help)) {
         write(out, helpText(options));
+        return ExitCompleted;
+    }
+    if (parser.isSet(options.version)) {
+        write(out, std::string("mirtal-calc (Мирталь) ") + ProgramVersion + "\n");
         return ExitCompleted;
     }
     if (const auto why = modeConflict(parser, options))

@@ -1,18 +1,26 @@
 #include "application.h"
 #include "form1.h"
 #include "platform/qt/runtimedir.h"
+#include "settings.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
+#include <algorithm>
 #include <cstdio>
 #include <new>
+#include <string_view>
 
 // Out of memory anywhere ends the program with a word instead of an abort.
 int main(int argc, char** argv)
 try {
+    // Answered before anything needs a display: packagers and scripts ask from a terminal.
+    if (std::any_of(argv + 1, argv + argc, [](const char* arg) { return std::string_view(arg) == "--version"; })) {
+        std::printf("mirtal (Мирталь) %s\n", mirtal::ProgramVersion);
+        return 0;
+    }
     if (!mirtal::displayAvailable()) {
         std::fputs("Мирталь: нет дисплея. Запустите программу на рабочем столе "
                    "(или без экрана: xvfb-run mirtal).\n",
