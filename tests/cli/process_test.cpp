@@ -22,13 +22,36 @@ struct Ended {
     std::string out, err;
 };
 
+// The system's fonts, but a font cache of the test's own: a program that runs
+// out of memory or file size while fontconfig renews a cache must not leave a
+// cut cache file behind for every other program on the machine (as root it
+// could write the system's).
+QProcessEnvironment withOwnFontCache(QProcessEnvironment environment)
+{
+    static const QTemporaryDir folder;
+    static const QString config = [] {
+        const QString path = folder.filePath("fonts.conf");
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(QString("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n"
+                               "  <cachedir>%1</cachedir>\n  <include ignore_missing=\"yes\">/etc/fonts/fonts.conf</include>\n"
+                               "</fontconfig>\n")
+                           .arg(folder.filePath("cache"))
+                           .toUtf8());
+        return path;
+    }();
+    environment.insert("FONTCONFIG_FILE", config);
+    environment.insert("XDG_CACHE_HOME", folder.filePath("xdg-cache"));
+    return environment;
+}
+
 // Runs `script` in sh with the program as $0 and `arguments` as "$@", so that
 // the script can set limits before it execs the program.
 Ended runInShell(const QString& script, const QStringList& arguments, const QByteArray& input = {},
                  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
-    process.setProcessEnvironment(environment);
+    process.setProcessEnvironment(withOwnFontCache(environment));
     process.start("/bin/sh", QStringList{"-c", script, MIRTAL_CALC} + arguments);
     if (!process.waitForStarted())
         return {};
