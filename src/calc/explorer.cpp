@@ -1,7 +1,6 @@
 #include "explorer.h"
 
 #include "designcheck.h"
-#include "freshrun.h"
 #include "platform/convert.h"
 #include "structure.h"
 
@@ -52,14 +51,8 @@ void describeStructure(ExploredDesign& design)
     design.gears = 2 * pairs;
 }
 
-int cellNumber(const StringTable& table, int col, int row)
-{
-    std::int32_t value = 0;
-    return tryStrToInt(table.cell(col, row), value) ? value : 0;
-}
-
-// What the tooth table and the check say of a completed run.
-void describeResult(ExploredDesign& design, const FreshRun& run)
+// What the pairs and the check say of a completed run.
+void describeResult(ExploredDesign& design, const CalcResult& run)
 {
     const std::optional<DesignCheck> check = CheckDesign(run);
     if (!check) {
@@ -68,12 +61,10 @@ void describeResult(ExploredDesign& design, const FreshRun& run)
     }
     design.completed = true;
     design.warnings = run.warnings;
-    int row = 1;
-    for (int i = 1; i <= run.state.GroupCount; ++i) {
-        design.toothSums.push_back(cellNumber(run.toothTable, 5, row));
-        for (int k = 1; k <= run.state.GroupSize[i]; ++k, ++row)
-            design.maxTeeth = std::max({design.maxTeeth, cellNumber(run.toothTable, 3, row),
-                                        cellNumber(run.toothTable, 4, row)});
+    for (const GearPair& pair : run.pairs) {
+        if (pair.pair == 1)
+            design.toothSums.push_back(pair.sum);
+        design.maxTeeth = std::max({design.maxTeeth, static_cast<int>(pair.z1), static_cast<int>(pair.z2)});
     }
     design.undercut = static_cast<int>(check->undercut.size());
     if (check->speeds.empty())
@@ -98,7 +89,8 @@ ExploredDesign explore(const ExploreRequest& request, const Text& decomposition,
         design.message = problem;
         return design;
     }
-    const FreshRun run = RunFresh(runRequest);
+    TCalcState state;
+    const CalcResult run = calculate(runRequest, state);
     if (run.completed)
         describeResult(design, run);
     else if (run.message)

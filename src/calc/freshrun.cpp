@@ -1,42 +1,28 @@
 #include "freshrun.h"
 
 #include "platform/convert.h"
-#include "structure.h"
 
 namespace mirtal {
-
-namespace {
-
-MemoryPickList listFor(const std::optional<Text>& item)
-{
-    return item ? MemoryPickList::withSelected(*item) : MemoryPickList();
-}
-
-}  // namespace
 
 CalcSession::CalcSession() { WriteToothTableHeader(toothTable_); }
 
 FreshRun CalcSession::press(const RunRequest& request)
 {
-    MemoryEdit in(request.in), min(request.min);
-    const MemoryPickList speeds = listFor(request.speeds), ratio = listFor(request.ratio),
-                         decomposition = listFor(request.decomposition), variant = listFor(request.variant);
-    RecordingSink sink;
-    CalcForm form{in, min, speeds, ratio, decomposition, variant, speedsTable_, toothTable_, sink, tag_, nullptr};
     FreshRun run;
-    try {
-        run.completed = RunCalculation(form, state_);
-    } catch (const EConvertError& e) {
-        run.error = e.message();
-    }
-    run.errorBoxes = static_cast<int>(sink.errors.size());
-    if (!sink.errors.empty())
-        run.message = sink.errors.front();
-    run.warnings = sink.warnings;
+    static_cast<CalcResult&>(run) = calculate(request, state_);
+    if (run.markerCleared)
+        tag_ = 0;
+    writeResultTables(run, speedsTable_, toothTable_);
+    if (run.completed)
+        tag_ = 1;
+    run.errorBoxes = run.message ? 1 : 0;
     run.marker = tag_;
-    run.editIn = in.text();
-    run.editMin = min.text();
-    run.inputs = currentInputs(form);
+    run.inputs = {run.editIn,
+                  run.editMin,
+                  request.speeds.value_or(Text()),
+                  request.ratio.value_or(Text()),
+                  request.decomposition.value_or(Text()),
+                  request.variant.value_or(Text())};
     run.state = state_;
     run.speedsTable = speedsTable_;
     run.toothTable = toothTable_;
@@ -44,18 +30,6 @@ FreshRun CalcSession::press(const RunRequest& request)
 }
 
 FreshRun RunFresh(const RunRequest& request) { return CalcSession().press(request); }
-
-std::optional<Text> RequestProblem(const RunRequest& request)
-{
-    if (!request.speeds || !request.decomposition)
-        return std::nullopt;
-    std::int32_t count = 0;
-    const std::optional<long long> speeds = DecompositionSpeeds(*request.decomposition);
-    if (!speeds || !tryStrToInt(*request.speeds, count) || count < 1 || count > MaxSpeeds || *speeds == count)
-        return std::nullopt;
-    return U"Ошибка! Разложение «" + *request.decomposition + U"» даёт " + intToText(*speeds) +
-           U" скоростей, а не " + intToText(count) + U"!";
-}
 
 FreshRun RunChecked(const RunRequest& request)
 {

@@ -89,6 +89,28 @@ QJsonValue number(Extended value)
     return std::isfinite(value) ? QJsonValue(static_cast<double>(value)) : QJsonValue(QJsonValue::Null);
 }
 
+QJsonArray speedsJson(const std::vector<Extended>& speeds)
+{
+    QJsonArray array;
+    for (const Extended speed : speeds)
+        array.append(static_cast<double>(speed));
+    return array;
+}
+
+QJsonArray pairsJson(const std::vector<GearPair>& pairs)
+{
+    QJsonArray array;
+    for (const GearPair& p : pairs)
+        array.append(QJsonObject{{"group", p.group},
+                                 {"shafts", toQString(shaftsText(p.group))},
+                                 {"power", p.power},
+                                 {"ratio", static_cast<double>(p.ratio)},
+                                 {"z1", p.z1},
+                                 {"z2", p.z2},
+                                 {"sum", p.sum}});
+    return array;
+}
+
 QJsonValue checkJson(const FreshRun& run)
 {
     const std::optional<DesignCheck> check = CheckDesign(run);
@@ -172,6 +194,8 @@ QJsonObject resultJson(const FreshRun& run, bool withCheck)
                               {"SpeedCount", s.SpeedCount}}},
         {"speeds_table", tableJson(run.speedsTable)},
         {"tooth_table", tableJson(run.toothTable)},
+        {"speeds", speedsJson(run.speeds)},
+        {"pairs", pairsJson(run.pairs)},
     };
     if (withCheck)
         result.insert("check", checkJson(run));

@@ -94,13 +94,14 @@ void TForm1::BBtnOKClick()
 {
     // A malformed list item leaves the run by an exception after the marker
     // was cleared; the inputs of the result must go with the result then too.
-    const auto dropStaleInputs = qScopeGuard([this] {
+    const auto dropStaleResult = qScopeGuard([this] {
         if (Tag != 1)
-            calculatedInputs_.reset();
+            calculated_.reset();
     });
     CalcForm form = calcForm();
-    if (RunCalculation(form, CalcState))
-        calculatedInputs_ = currentInputs(form);
+    CalcResult result = RunCalculation(form, CalcState);
+    if (result.completed)
+        calculated_ = Calculated{currentInputs(form), std::move(result)};
 }
 
 void TForm1::BBtnClearClick()
@@ -111,7 +112,7 @@ void TForm1::BBtnClearClick()
                            static_cast<PickList*>(stupen_.get()), static_cast<PickList*>(structure_.get())})
         list->selectNone();
     Tag = 0;
-    calculatedInputs_.reset();
+    calculated_.reset();
     ClearTableRows(*grid1_, 0);
     ClearTableRows(*grid2_, 1);
     PaintBox1->update();
@@ -140,7 +141,7 @@ void TForm1::PaintBox1Paint(QPainter& painter)
 
 void TForm1::miPrintClick()
 {
-    if (Tag != 1 || !calculatedInputs_) {
+    if (Tag != 1 || !calculated_) {
         messages_.showError(NothingToPrintError);
         return;
     }
@@ -151,7 +152,7 @@ void TForm1::miPrintClick()
         return;
     // The inputs printed are those of the result beside them, not whatever
     // the edits and lists hold by now.
-    if (!PrintReport(printer_, *calculatedInputs_, *grid1_, *grid2_, CalcState))
+    if (!PrintReport(printer_, calculated_->inputs, *grid1_, *grid2_, CalcState))
         messages_.showError(U"Ошибка!\rНе удалось начать печать!");
 }
 
@@ -166,10 +167,9 @@ void TForm1::miExitClick() { close(); }
 
 void TForm1::miCheckClick()
 {
-    Extended nIn = 0;
     std::optional<DesignCheck> check;
-    if (Tag == 1 && calculatedInputs_ && tryStrToFloat(calculatedInputs_->in, nIn))
-        check = CheckDesign(nIn, CalcState, *grid2_);
+    if (Tag == 1 && calculated_)
+        check = CheckDesign(calculated_->result);
     if (!check) {
         messages_.showError(CheckUnavailable);
         return;

@@ -49,7 +49,10 @@ public:
     QPrinter& printer() { return printer_; }
     TAboutBox* aboutBox() const { return AboutBox; }
     // What the result on show was calculated from; empty while Tag is not 1.
-    const std::optional<RunInputs>& calculatedInputs() const { return calculatedInputs_; }
+    std::optional<RunInputs> calculatedInputs() const
+    {
+        return calculated_ ? std::optional(calculated_->inputs) : std::nullopt;
+    }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -98,7 +101,12 @@ private:
     MessageBoxes messages_{this};
     QPrinter printer_;
     TAboutBox* AboutBox = nullptr;  // created on first use, owned by this window
-    std::optional<RunInputs> calculatedInputs_;
+    // The result on show and what it was calculated from; empty while Tag is not 1.
+    struct Calculated {
+        RunInputs inputs;
+        CalcResult result;
+    };
+    std::optional<Calculated> calculated_;
     bool shown_ = false;
 };
 

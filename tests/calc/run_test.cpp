@@ -68,7 +68,7 @@ struct Form {
     {
         CalcForm form{in, min, speeds, ratio, decomposition, variant, speedsTable, toothTable, sink, tag,
                       [this] { ++diagramsShown; }};
-        return RunCalculation(form, state);
+        return RunCalculation(form, state).completed;
     }
 };
 
@@ -115,7 +115,7 @@ TEST(Run, ShowsTheDiagramsPageAfterSettingTheMarker)
     CalcForm controls{form.in,          form.min,        form.speeds,    form.ratio,
                       form.decomposition, form.variant,  form.speedsTable, form.toothTable,
                       form.sink,        form.tag,        [&] { tagWhenShown = form.tag; }};
-    EXPECT_TRUE(RunCalculation(controls, form.state));
+    EXPECT_TRUE(RunCalculation(controls, form.state).completed);
     EXPECT_EQ(tagWhenShown, 1);
 }
 
