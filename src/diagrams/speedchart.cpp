@@ -46,7 +46,8 @@ void DrawChartFan(Sketch& s, Int16 DY, Int16 DX, Int16 X, Int16 Y, Int16 d, cons
     }
 }
 
-Sketch sketchSpeedChart(Int16 Left, Int16 Top, Int16 Height, Int16 Width, TCalcState& state)
+Sketch sketchSpeedChart(Int16 Left, Int16 Top, Int16 Height, Int16 Width, const TCalcState& state,
+                        Int16& ChartExtent)
 {
     Sketch s;
     if (!groupCountDrawable(state))
@@ -74,7 +75,7 @@ Sketch sketchSpeedChart(Int16 Left, Int16 Top, Int16 Height, Int16 Width, TCalcS
         return s;
     }
     // The field keeps 16 bits; the drawing goes on from the exact extent.
-    state.ChartExtent = static_cast<Int16>(std::min<std::int32_t>(extent, std::numeric_limits<Int16>::max()));
+    ChartExtent = static_cast<Int16>(std::min<std::int32_t>(extent, std::numeric_limits<Int16>::max()));
     const Int16 DX = n.fit(w.div(w.mul(DXu, w.sub(Width, 30)), extent));
     const Int16 X0 = n.fit(w.add(Left, w.div(w.mul(w.sub(Width, 15), w.sub(Width, 30)), extent)));
     if (!w.ok()) {
@@ -90,17 +91,19 @@ Sketch sketchSpeedChart(Int16 Left, Int16 Top, Int16 Height, Int16 Width, TCalcS
 
 }  // namespace
 
-DiagramOutcome DrawSpeedChart(Canvas& canvas, Int16 Left, Int16 Top, Int16 Height, Int16 Width, TCalcState& state)
+DiagramOutcome DrawSpeedChart(Canvas& canvas, Int16 Left, Int16 Top, Int16 Height, Int16 Width,
+                              const TCalcState& state, Int16& ChartExtent)
 {
-    return sketchSpeedChart(Left, Top, Height, Width, state).drawOn(canvas);
+    return sketchSpeedChart(Left, Top, Height, Width, state, ChartExtent).drawOn(canvas);
 }
 
-DiagramsPageOutcome DrawDiagramsPage(Canvas& canvas, Int16 Height, Int16 Width, TCalcState& state)
+DiagramsPageOutcome DrawDiagramsPage(Canvas& canvas, Int16 Height, Int16 Width, const TCalcState& state,
+                                     Int16& ChartExtent)
 {
     const Int16 half = static_cast<Int16>(Height / 2);
     DiagramsPageOutcome outcome;
     outcome.grid = DrawStructGrid(canvas, 0, 0, half, Width, state);
-    outcome.chart = DrawSpeedChart(canvas, 0, half, half, Width, state);
+    outcome.chart = DrawSpeedChart(canvas, 0, half, half, Width, state, ChartExtent);
     return outcome;
 }
 

@@ -136,7 +136,7 @@ void TForm1::PaintBox1Paint(QPainter& painter)
         return;
     QPainterCanvas canvas(painter);
     DrawDiagramsPage(canvas, static_cast<Int16>(PaintBox1->height()), static_cast<Int16>(PaintBox1->width()),
-                     CalcState);
+                     CalcState, CalcState.ChartExtent);
 }
 
 void TForm1::miPrintClick()
@@ -152,7 +152,7 @@ void TForm1::miPrintClick()
         return;
     // The inputs printed are those of the result beside them, not whatever
     // the edits and lists hold by now.
-    if (!PrintReport(printer_, calculated_->inputs, *grid1_, *grid2_, CalcState))
+    if (!PrintReport(printer_, calculated_->inputs, *grid1_, *grid2_, CalcState, CalcState.ChartExtent))
         messages_.showError(U"Ошибка!\rНе удалось начать печать!");
 }
 

@@ -104,7 +104,7 @@ Calls draw(Diagram diagram, const Rect& r, TCalcState& state)
     if (diagram == Diagram::Grid)
         DrawStructGrid(canvas, r.left, r.top, r.height, r.width, state);
     else
-        DrawSpeedChart(canvas, r.left, r.top, r.height, r.width, state);
+        DrawSpeedChart(canvas, r.left, r.top, r.height, r.width, state, state.ChartExtent);
     return canvas.calls();
 }
 
@@ -112,7 +112,7 @@ DiagramOutcome outcomeOf(Diagram diagram, const Rect& r, TCalcState& state)
 {
     RecordingCanvas canvas;
     return diagram == Diagram::Grid ? DrawStructGrid(canvas, r.left, r.top, r.height, r.width, state)
-                                    : DrawSpeedChart(canvas, r.left, r.top, r.height, r.width, state);
+                                    : DrawSpeedChart(canvas, r.left, r.top, r.height, r.width, state, state.ChartExtent);
 }
 
 // The x of every dot centred on the line y, each place once.
@@ -216,7 +216,7 @@ TEST(Diagrams, LeaveThePenBlackAndOneWide)
         if (diagram == Diagram::Grid)
             DrawStructGrid(canvas, 0, 0, 146, 455, state);
         else
-            DrawSpeedChart(canvas, 0, 146, 146, 455, state);
+            DrawSpeedChart(canvas, 0, 146, 146, 455, state, state.ChartExtent);
         EXPECT_EQ(canvas.penColor(), Black);
         EXPECT_EQ(canvas.penWidth(), 1);
     }
@@ -409,7 +409,7 @@ TEST_P(DiagramsPage, DrawsTheGridAboveAndTheChartBelowEachHalfTheHeight)
 {
     TCalcState state = twelveSpeedsSmallRatio();
     RecordingCanvas page;
-    DrawDiagramsPage(page, static_cast<Int16>(GetParam()), 455, state);
+    DrawDiagramsPage(page, static_cast<Int16>(GetParam()), 455, state, state.ChartExtent);
     Calls expected = draw(Diagram::Grid, {0, 0, 146, 455}, state);
     const Calls chart = draw(Diagram::Chart, {0, 146, 146, 455}, state);
     expected.insert(expected.end(), chart.begin(), chart.end());
@@ -426,7 +426,7 @@ TEST(DiagramsPage, FromACalculationRun)
     ASSERT_TRUE(run.completed);
     TCalcState state = run.state;
     RecordingCanvas page;
-    DrawDiagramsPage(page, 293, 455, state);
+    DrawDiagramsPage(page, 293, 455, state, state.ChartExtent);
     EXPECT_EQ(dotsOnLine(page.calls(), 135), progression(18, 38, 12));
     EXPECT_EQ(dotsOnLine(page.calls(), 281), progression(3, 38, 12));
     EXPECT_EQ(state.ChartExtent, 2348);

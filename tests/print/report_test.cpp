@@ -30,7 +30,7 @@ protected:
 
     void draw(int PW = 2400, int PH = 3300)
     {
-        DrawReport(canvas, PW, PH, U"Автор", inputs, speeds, teeth, state);
+        DrawReport(canvas, PW, PH, U"Автор", inputs, speeds, teeth, state, state.ChartExtent);
     }
 
     bool wrote(int x, int y, const Text& text) const
@@ -104,7 +104,7 @@ TEST_F(Report, NoTwoTextsPrintOverEachOtherAtAnyResolution)
         SCOPED_TRACE(unitsPerInch);
         TextBoxes page(unitsPerInch);
         DrawReport(page, 2396 * unitsPerInch / 300, 3425 * unitsPerInch / 300, U"Разработчики программы «Мирталь»",
-                   inputs, speeds, teeth, state);
+                   inputs, speeds, teeth, state, state.ChartExtent);
         ASSERT_GT(page.boxes.size(), 20u);
         for (std::size_t i = 0; i < page.boxes.size(); ++i)
             for (std::size_t j = i + 1; j < page.boxes.size(); ++j) {

@@ -220,7 +220,7 @@ private slots:
         QCOMPARE(box->size(), QSize(455, 293));
 
         RecordingCanvas recording;
-        DrawDiagramsPage(recording, 293, 455, CalcState);
+        DrawDiagramsPage(recording, 293, 455, CalcState, CalcState.ChartExtent);
         const std::vector<CanvasCall>& calls = recording.calls();
         auto drew = [&](const std::vector<CanvasCall>& run) {
             return std::search(calls.begin(), calls.end(), run.begin(), run.end()) != calls.end();

@@ -108,7 +108,7 @@ private slots:
         RecordingCanvas page(300);
         const TableStringGrid speeds(*speedsTable(), false), teeth(*toothTable(), true);
         DrawReport(page, form->printer().width(), form->printer().height(), fromUtf8(AuthorCredit),
-                   *form->calculatedInputs(), speeds, teeth, CalcState);
+                   *form->calculatedInputs(), speeds, teeth, CalcState, CalcState.ChartExtent);
         int written = 0;
         for (const CanvasCall& call : page.calls())
             if (call.op == CanvasCall::TextOut) {
