@@ -80,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
 
     RecordingCanvas canvas(unitsPerInch);
-    DrawReport(canvas, PW, PH, credit, inputs, speeds, teeth, state, state.ChartExtent);
+    drawReport(canvas, PW, PH, credit, inputs, speeds, teeth, state, state.ChartExtent);
 
     const std::vector<CanvasCall>& calls = canvas.calls();
     require(!calls.empty() && calls.front() == CanvasCall::fontSize(10), "the report starts with the header's font");

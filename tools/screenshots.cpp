@@ -56,7 +56,7 @@ void shoot(QWidget* window, const QString& path)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    mirtal::SetUpApplication();
+    mirtal::setUpApplication();
     if (argc != 3) {
         std::fputs("usage: screenshots DATA_DIR OUT_DIR\n", stderr);
         return 2;

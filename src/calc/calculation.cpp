@@ -38,11 +38,11 @@ void calculateDesign(const RunRequest& request, Extended nIn, Extended nMin, TCa
                             intToText(MaxSpeeds));
     state.SpeedCount = static_cast<Int16>(speedCount);
 
-    if (!StepSearch(nIn, nMin, n, state)) {
+    if (!stepSearch(nIn, nMin, n, state)) {
         r.message = SpeedInputError;
         return;
     }
-    SplitReductions(state);
+    splitReductions(state);
 
     state.RatioError = false;
     const GroupArray reductions = state.GroupReduction;
@@ -73,13 +73,13 @@ void calculateDesign(const RunRequest& request, Extended nIn, Extended nMin, TCa
 
 }  // namespace
 
-Text NormalisedSpeedText(Text text)
+Text normalisedSpeedText(Text text)
 {
     std::replace(text.begin(), text.end(), U'.', U',');
     return text;
 }
 
-void ClearTableRows(StringTable& table, int fromRow)
+void clearTableRows(StringTable& table, int fromRow)
 {
     for (int row = fromRow; row < table.rowCount(); ++row)
         for (int col = 0; col < table.colCount(); ++col)
@@ -88,10 +88,10 @@ void ClearTableRows(StringTable& table, int fromRow)
 
 bool readSpeed(Text text, Extended& value)
 {
-    return tryStrToFloat(NormalisedSpeedText(std::move(text)), value) && value > 0;
+    return tryStrToFloat(normalisedSpeedText(std::move(text)), value) && value > 0;
 }
 
-void WriteToothTableHeader(StringTable& table)
+void writeToothTableHeader(StringTable& table)
 {
     static const Text header[] = {U"Валы", U"Передат.отнош.", U"Степень fi", U"Z1", U"Z2", U"Сумма Z"};
     for (int col = 0; col < 6; ++col)
@@ -101,8 +101,8 @@ void WriteToothTableHeader(StringTable& table)
 CalcResult calculate(const RunRequest& request, TCalcState& state)
 {
     CalcResult r;
-    r.editIn = NormalisedSpeedText(request.in);
-    r.editMin = NormalisedSpeedText(request.min);
+    r.editIn = normalisedSpeedText(request.in);
+    r.editMin = normalisedSpeedText(request.min);
     Extended nIn = 0, nMin = 0;
     if (!readSpeed(r.editIn, nIn) || !readSpeed(r.editMin, nMin)) {
         r.message = SpeedInputError;
@@ -122,12 +122,12 @@ CalcResult calculate(const RunRequest& request, TCalcState& state)
     return r;
 }
 
-std::optional<Text> RequestProblem(const RunRequest& request)
+std::optional<Text> requestProblem(const RunRequest& request)
 {
     if (!request.speeds || !request.decomposition)
         return std::nullopt;
     std::int32_t count = 0;
-    const std::optional<long long> speeds = DecompositionSpeeds(*request.decomposition);
+    const std::optional<long long> speeds = decompositionSpeeds(*request.decomposition);
     if (!speeds || !tryStrToInt(*request.speeds, count) || count < 1 || count > MaxSpeeds || *speeds == count)
         return std::nullopt;
     return U"Ошибка! Разложение «" + *request.decomposition + U"» даёт " + intToText(*speeds) +
@@ -138,7 +138,7 @@ void writeResultTables(const CalcResult& result, StringTable& speedsTable, Strin
 {
     if (result.teethWritten) {
         // Rows below this design's pairs must not show an earlier, larger design.
-        ClearTableRows(toothTable, 1);
+        clearTableRows(toothTable, 1);
         writeToothRows(result.pairs, toothTable);
     }
     if (!result.completed)

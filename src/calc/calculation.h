@@ -46,10 +46,10 @@ struct CalcResult {
 };
 
 // A speed edit's text as Calculate writes it back: every point a decimal comma.
-Text NormalisedSpeedText(Text text);
+Text normalisedSpeedText(Text text);
 
 // Empties every cell of rows `fromRow` and below; the row count stays.
-void ClearTableRows(StringTable& table, int fromRow);
+void clearTableRows(StringTable& table, int fromRow);
 
 // A speed text as Calculate reads it: a point taken for the decimal comma,
 // then a real above zero (zero or less would keep the step search from ever
@@ -57,17 +57,17 @@ void ClearTableRows(StringTable& table, int fromRow);
 bool readSpeed(Text text, Extended& value);
 
 // The tooth table's header row, written once when the window is created.
-void WriteToothTableHeader(StringTable& table);
+void writeToothTableHeader(StringTable& table);
 
 // One run of Calculate on `state`, which holds the design afterwards as far as
-// the run got (the window passes CalcState).
+// the run got (the window passes its own).
 CalcResult calculate(const RunRequest& request, TCalcState& state);
 
 // Why a request cannot give what it asks for: a decomposition whose pair
 // counts multiply to another number than the number of speeds would calculate
 // that other number of speeds. Nothing when the texts are not read that far;
 // the run itself then says what is wrong with them.
-std::optional<Text> RequestProblem(const RunRequest& request);
+std::optional<Text> requestProblem(const RunRequest& request);
 
 // What the run shows in the two tables: the rows of its pairs (the others
 // emptied) once it reached the tooth numbers, and the speeds table once it

@@ -65,7 +65,7 @@ std::vector<CheckedSpeed> multiplyOut(Extended nIn, Extended Fi, const std::vect
         }
         speed.nominal = nIn * Power(Fi, speed.power);
         speed.standard = speed.nominal >= MinStandardSpeed && speed.nominal <= MaxStandardSpeed
-                             ? NearestPreferredNumber(speed.nominal)
+                             ? nearestPreferredNumber(speed.nominal)
                              : std::numeric_limits<Extended>::quiet_NaN();
         speed.actual = nIn * (driving / driven);
         speed.deviationPercent = (speed.actual - speed.nominal) / speed.nominal * 100;
@@ -88,7 +88,7 @@ std::vector<CheckedSpeed> multiplyOut(Extended nIn, Extended Fi, const std::vect
 
 }  // namespace
 
-Extended NearestPreferredNumber(Extended value)
+Extended nearestPreferredNumber(Extended value)
 {
     if (!(value > 0) || !std::isfinite(value))
         return std::numeric_limits<Extended>::quiet_NaN();
@@ -126,7 +126,7 @@ Extended NearestPreferredNumber(Extended value)
     return best;
 }
 
-std::optional<DesignCheck> CheckDesign(const CalcResult& result)
+std::optional<DesignCheck> checkDesign(const CalcResult& result)
 {
     const Extended nIn = result.inputSpeed, Fi = result.Fi;
     if (!result.completed || !(nIn > 0) || !std::isfinite(nIn) || !(Fi > 1) || !std::isfinite(Fi))

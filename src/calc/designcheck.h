@@ -72,11 +72,11 @@ struct DesignCheck {
 };
 
 // The check of a run, nullopt when it did not complete.
-std::optional<DesignCheck> CheckDesign(const CalcResult& result);
+std::optional<DesignCheck> checkDesign(const CalcResult& result);
 
 // The value of the R40 preferred-number series (100, 106, 112 … 950 times a
 // power of ten) nearest the given one by ratio; of two equally near the
 // smaller. NaN for a value that is not positive and finite.
-Extended NearestPreferredNumber(Extended value);
+Extended nearestPreferredNumber(Extended value);
 
 }  // namespace mirtal

@@ -54,7 +54,7 @@ void describeStructure(ExploredDesign& design)
 // What the pairs and the check say of a completed run.
 void describeResult(ExploredDesign& design, const CalcResult& run)
 {
-    const std::optional<DesignCheck> check = CheckDesign(run);
+    const std::optional<DesignCheck> check = checkDesign(run);
     if (!check) {
         design.message = CheckNotAvailable;
         return;
@@ -85,7 +85,7 @@ ExploredDesign explore(const ExploreRequest& request, const Text& decomposition,
     design.variant = variant;
     describeStructure(design);
     const RunRequest runRequest{request.in, request.min, request.speeds, request.ratio, decomposition, variant};
-    if (const std::optional<Text> problem = RequestProblem(runRequest)) {
+    if (const std::optional<Text> problem = requestProblem(runRequest)) {
         design.message = problem;
         return design;
     }
@@ -132,12 +132,12 @@ RankGroup rankGroupOf(const ExploredDesign& design)
     return design.withinLimit ? RankGroup::CompletedWithinLimit : RankGroup::CompletedBeyondLimit;
 }
 
-void RankDesigns(std::vector<ExploredDesign>& designs)
+void rankDesigns(std::vector<ExploredDesign>& designs)
 {
     std::stable_sort(designs.begin(), designs.end(), ranksBefore);
 }
 
-std::vector<ExploredDesign> ExploreVariants(const ExploreRequest& request)
+std::vector<ExploredDesign> exploreVariants(const ExploreRequest& request)
 {
     std::vector<ExploredDesign> designs;
     for (const ExploreCandidate& candidate : request.candidates) {
@@ -152,11 +152,11 @@ std::vector<ExploredDesign> ExploreVariants(const ExploreRequest& request)
     }
     for (std::size_t i = 0; i < designs.size(); ++i)
         designs[i].sweepIndex = static_cast<int>(i);
-    RankDesigns(designs);
+    rankDesigns(designs);
     return designs;
 }
 
-std::optional<Text> MissingExploreInputs(const Text& in, const Text& min, bool speedsSelected, bool ratioSelected)
+std::optional<Text> missingExploreInputs(const Text& in, const Text& min, bool speedsSelected, bool ratioSelected)
 {
     std::vector<Text> missing;
     if (blank(in))
@@ -175,9 +175,9 @@ std::optional<Text> MissingExploreInputs(const Text& in, const Text& min, bool s
     return message + U"!";
 }
 
-std::optional<Text> ExploreInputsProblem(const Text& in, const Text& min, bool speedsSelected, bool ratioSelected)
+std::optional<Text> exploreInputsProblem(const Text& in, const Text& min, bool speedsSelected, bool ratioSelected)
 {
-    if (auto missing = MissingExploreInputs(in, min, speedsSelected, ratioSelected))
+    if (auto missing = missingExploreInputs(in, min, speedsSelected, ratioSelected))
         return missing;
     Extended value = 0;
     if (!readSpeed(in, value) || !readSpeed(min, value))

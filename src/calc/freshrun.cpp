@@ -4,7 +4,7 @@
 
 namespace mirtal {
 
-CalcSession::CalcSession() { WriteToothTableHeader(toothTable_); }
+CalcSession::CalcSession() { writeToothTableHeader(toothTable_); }
 
 FreshRun CalcSession::press(const RunRequest& request)
 {
@@ -29,19 +29,19 @@ FreshRun CalcSession::press(const RunRequest& request)
     return run;
 }
 
-FreshRun RunFresh(const RunRequest& request) { return CalcSession().press(request); }
+FreshRun runFresh(const RunRequest& request) { return CalcSession().press(request); }
 
-FreshRun RunChecked(const RunRequest& request)
+FreshRun runChecked(const RunRequest& request)
 {
-    const std::optional<Text> problem = RequestProblem(request);
+    const std::optional<Text> problem = requestProblem(request);
     if (!problem)
-        return RunFresh(request);
+        return runFresh(request);
     FreshRun run;
-    WriteToothTableHeader(run.toothTable);
+    writeToothTableHeader(run.toothTable);
     run.message = problem;
     run.errorBoxes = 1;
-    run.editIn = NormalisedSpeedText(request.in);
-    run.editMin = NormalisedSpeedText(request.min);
+    run.editIn = normalisedSpeedText(request.in);
+    run.editMin = normalisedSpeedText(request.min);
     run.inputs = {run.editIn,
                   run.editMin,
                   request.speeds.value_or(Text()),

@@ -41,11 +41,11 @@ private:
     TCalcState state_;
 };
 
-FreshRun RunFresh(const RunRequest& request);
+FreshRun runFresh(const RunRequest& request);
 
-// A fresh run of a request without a RequestProblem; otherwise a run that
+// A fresh run of a request without a requestProblem; otherwise a run that
 // never started, the problem its message. Calculate in the window makes no
 // such check: it runs whatever the lists offer.
-FreshRun RunChecked(const RunRequest& request);
+FreshRun runChecked(const RunRequest& request);
 
 }  // namespace mirtal

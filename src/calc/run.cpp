@@ -17,7 +17,7 @@ RunRequest requestOf(const CalcForm& form)
             item(form.CBGeomProg), item(form.CBStupen),  item(form.CBStructure)};
 }
 
-CalcResult RunCalculation(CalcForm& form, TCalcState& state)
+CalcResult runCalculation(CalcForm& form, TCalcState& state)
 {
     CalcResult result = calculate(requestOf(form), state);
     form.EdVhod.setText(result.editIn);

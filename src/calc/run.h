@@ -42,6 +42,6 @@ RunRequest requestOf(const CalcForm& form);
 // marker set, the diagrams page and the warnings. Returns what the run found.
 // A user error is shown through form.messages and ends the run; a malformed
 // list item raises EConvertError, which the caller reports.
-CalcResult RunCalculation(CalcForm& form, TCalcState& state);
+CalcResult runCalculation(CalcForm& form, TCalcState& state);
 
 }  // namespace mirtal

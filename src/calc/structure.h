@@ -22,6 +22,6 @@ void ParseStructure(const Text& decomposition, const Text& variant, TCalcState& 
 // The number of speeds a decomposition gives, the product of its pair counts
 // as ParseStructure reads them; nothing for a text it would refuse or one
 // without groups.
-std::optional<long long> DecompositionSpeeds(const Text& decomposition);
+std::optional<long long> decompositionSpeeds(const Text& decomposition);
 
 }  // namespace mirtal

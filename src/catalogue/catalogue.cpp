@@ -13,7 +13,7 @@ std::string pathIn(const std::string& folder, const char* name)
 
 }  // namespace
 
-Text LoadFailureMessage(const char* fileName, LoadFailure why)
+Text loadFailureMessage(const char* fileName, LoadFailure why)
 {
     const Text name = U"«" + fromUtf8(fileName) + U"»";
     Text what;
@@ -31,7 +31,7 @@ Text LoadFailureMessage(const char* fileName, LoadFailure why)
     return what + U"\rОбратитесь к разработчику!";
 }
 
-std::optional<Text> LoadCatalogue(const std::string& folder, Catalogue& catalogue)
+std::optional<Text> loadCatalogue(const std::string& folder, Catalogue& catalogue)
 {
     catalogue = {};
     const std::string speedsPath = pathIn(folder, SpeedsFileName);
@@ -51,14 +51,14 @@ std::optional<Text> LoadCatalogue(const std::string& folder, Catalogue& catalogu
         auto lines = loadLines(file.path, &why);
         if (!lines) {
             catalogue = {};
-            return LoadFailureMessage(file.name, why);
+            return loadFailureMessage(file.name, why);
         }
         file.lines = std::move(*lines);
     }
     return std::nullopt;
 }
 
-void FillNumbersOfSpeeds(const Catalogue& catalogue, PickList& CBNumbVel)
+void fillNumbersOfSpeeds(const Catalogue& catalogue, PickList& CBNumbVel)
 {
     const StringList& lines = catalogue.CatalogueSpeeds;
     for (std::size_t i = 0; i + 1 < lines.size(); ++i)
@@ -67,7 +67,7 @@ void FillNumbersOfSpeeds(const Catalogue& catalogue, PickList& CBNumbVel)
     CBNumbVel.selectNone();
 }
 
-int FindKeyLine(const StringList& lines, const Text& key)
+int findKeyLine(const StringList& lines, const Text& key)
 {
     for (std::size_t i = 1; i + 1 < lines.size(); ++i)
         if (lines[i] == key && lines[i + 1] == Separator && lines[i - 1] == Separator)
@@ -88,7 +88,7 @@ int KeyLineIndex::find(const Text& key) const
     return found == first_.end() ? -1 : found->second;
 }
 
-StringList BlockItems(const StringList& lines, int keyLine)
+StringList blockItems(const StringList& lines, int keyLine)
 {
     StringList items;
     for (std::size_t j = static_cast<std::size_t>(keyLine) + 2; j < lines.size() && lines[j] != Separator; ++j)
@@ -96,18 +96,18 @@ StringList BlockItems(const StringList& lines, int keyLine)
     return items;
 }
 
-int GroupCountOf(const Text& decomposition) { return (static_cast<int>(decomposition.size()) + 1) / 2; }
+int groupCountOf(const Text& decomposition) { return (static_cast<int>(decomposition.size()) + 1) / 2; }
 
 void CBNumbVelChange(const Catalogue& catalogue, CatalogueLists& lists)
 {
     if (!lists.CBNumbVel.hasSelection())
         return;
-    const int keyLine = FindKeyLine(catalogue.CatalogueSpeeds, lists.CBNumbVel.selectedText());
+    const int keyLine = findKeyLine(catalogue.CatalogueSpeeds, lists.CBNumbVel.selectedText());
     if (keyLine < 0)
         return;
     lists.CBStupen.removeAll();
     lists.CBStructure.selectNone();
-    for (const Text& item : BlockItems(catalogue.CatalogueSpeeds, keyLine))
+    for (const Text& item : blockItems(catalogue.CatalogueSpeeds, keyLine))
         lists.CBStupen.append(item);
 }
 
@@ -117,12 +117,12 @@ void CBStupenChange(const Catalogue& catalogue, CatalogueLists& lists)
     // decompositions lead nowhere until a number of speeds is picked again.
     if (!lists.CBNumbVel.hasSelection())
         return;
-    const Text groups = intToText(GroupCountOf(lists.CBStupen.selectedText()));
-    const int keyLine = FindKeyLine(catalogue.CatalogueVariants, groups);
+    const Text groups = intToText(groupCountOf(lists.CBStupen.selectedText()));
+    const int keyLine = findKeyLine(catalogue.CatalogueVariants, groups);
     if (keyLine < 0)
         return;
     lists.CBStructure.removeAll();
-    for (const Text& item : BlockItems(catalogue.CatalogueVariants, keyLine))
+    for (const Text& item : blockItems(catalogue.CatalogueVariants, keyLine))
         lists.CBStructure.append(item);
 }
 

@@ -23,7 +23,7 @@ std::optional<Text> layoutProblem(const Text& item, int groups)
     for (std::size_t p = 0; p < item.size(); p += 2)
         if (item[p] < U'0' || item[p] > U'9')
             return U"на месте " + intToText(static_cast<long long>(p) + 1) + U" должна стоять цифра";
-    const int count = GroupCountOf(item);
+    const int count = groupCountOf(item);
     if (count > MaxGroups)
         return U"больше " + intToText(MaxGroups) + U" групп";
     if (groups > 0 && count != groups)
@@ -47,7 +47,7 @@ int itemIndex(int keyLine, std::size_t item) { return keyLine + 2 + static_cast<
 
 }  // namespace
 
-std::vector<SpeedsEntry> ListSpeeds(const Catalogue& catalogue)
+std::vector<SpeedsEntry> listSpeeds(const Catalogue& catalogue)
 {
     std::vector<SpeedsEntry> entries;
     const StringList& lines = catalogue.CatalogueSpeeds;
@@ -56,12 +56,12 @@ std::vector<SpeedsEntry> ListSpeeds(const Catalogue& catalogue)
         if (lines[i] != Separator || lines[i + 1].size() >= 3)
             continue;
         const int keyLine = keys.find(lines[i + 1]);
-        entries.push_back({lines[i + 1], keyLine < 0 ? StringList() : BlockItems(lines, keyLine)});
+        entries.push_back({lines[i + 1], keyLine < 0 ? StringList() : blockItems(lines, keyLine)});
     }
     return entries;
 }
 
-std::vector<VariantsEntry> ListVariants(const Catalogue& catalogue)
+std::vector<VariantsEntry> listVariants(const Catalogue& catalogue)
 {
     std::vector<VariantsEntry> entries;
     const StringList& lines = catalogue.CatalogueVariants;
@@ -72,7 +72,7 @@ std::vector<VariantsEntry> ListVariants(const Catalogue& catalogue)
             continue;
         if (!seen.insert(lines[i]).second || keys.find(lines[i]) != static_cast<int>(i))
             continue;
-        entries.push_back({lines[i], BlockItems(lines, static_cast<int>(i))});
+        entries.push_back({lines[i], blockItems(lines, static_cast<int>(i))});
     }
     return entries;
 }
@@ -112,7 +112,7 @@ std::vector<Block> blocksOf(const StringList& lines, std::vector<int>& keysWitho
 
 }  // namespace
 
-std::vector<CatalogueProblem> CheckCatalogue(const Catalogue& catalogue)
+std::vector<CatalogueProblem> checkCatalogue(const Catalogue& catalogue)
 {
     std::vector<CatalogueProblem> problems;
     const StringList& speeds = catalogue.CatalogueSpeeds;
@@ -162,7 +162,7 @@ std::vector<CatalogueProblem> CheckCatalogue(const Catalogue& catalogue)
             }
             if (productOf(item) != count)
                 speedsProblem(line, U"разложение " + quoted(item) + U" не даёт " + key + U" скоростей");
-            groupCounts.insert(GroupCountOf(item));
+            groupCounts.insert(groupCountOf(item));
         }
     }
     if (blocks.empty())
@@ -181,12 +181,12 @@ std::vector<CatalogueProblem> CheckCatalogue(const Catalogue& catalogue)
 
     for (const int groups : groupCounts) {
         const Text key = intToText(groups);
-        const int keyLine = FindKeyLine(variants, key);
+        const int keyLine = findKeyLine(variants, key);
         if (keyLine < 0) {
             problems.push_back({VariantsFileName, 0, U"нет блока вариантов для " + key + U" групп"});
             continue;
         }
-        const StringList items = BlockItems(variants, keyLine);
+        const StringList items = blockItems(variants, keyLine);
         if (items.empty())
             variantsProblem(keyLine, U"в блоке " + quoted(key) + U" нет ни одного варианта");
         for (std::size_t k = 0; k < items.size(); ++k)

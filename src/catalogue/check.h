@@ -26,9 +26,9 @@ struct VariantsEntry {
     StringList variants;
 };
 
-std::vector<SpeedsEntry> ListSpeeds(const Catalogue& catalogue);
-std::vector<VariantsEntry> ListVariants(const Catalogue& catalogue);
+std::vector<SpeedsEntry> listSpeeds(const Catalogue& catalogue);
+std::vector<VariantsEntry> listVariants(const Catalogue& catalogue);
 
-std::vector<CatalogueProblem> CheckCatalogue(const Catalogue& catalogue);
+std::vector<CatalogueProblem> checkCatalogue(const Catalogue& catalogue);
 
 }  // namespace mirtal

@@ -78,26 +78,26 @@ std::string exploreText(const std::vector<ExploredDesign>& designs)
 int runExplore(const ExploreOptions& options, std::FILE* out, std::FILE* err)
 {
     if (const auto missing =
-            MissingExploreInputs(options.in, options.min, options.speeds.has_value(), options.ratio.has_value())) {
+            missingExploreInputs(options.in, options.min, options.speeds.has_value(), options.ratio.has_value())) {
         fail(err, *missing);
         return ExitUsage;
     }
-    if (const auto problem = ExploreInputsProblem(options.in, options.min, true, true)) {
+    if (const auto problem = exploreInputsProblem(options.in, options.min, true, true)) {
         fail(err, *problem);
         return ExitFailed;
     }
     Catalogue catalogue;
-    if (const auto failure = LoadCatalogue(options.catalogueFolder, catalogue)) {
+    if (const auto failure = loadCatalogue(options.catalogueFolder, catalogue)) {
         fail(err, *failure);
         return ExitFailed;
     }
-    auto candidates = ExploreCandidates(catalogue, *options.speeds);
+    auto candidates = exploreCandidates(catalogue, *options.speeds);
     if (!candidates) {
         fail(err, U"в каталоге нет разложений для числа скоростей «" + *options.speeds + U"»");
         return ExitFailed;
     }
     const std::vector<ExploredDesign> designs =
-        ExploreVariants({options.in, options.min, *options.speeds, *options.ratio, std::move(*candidates)});
+        exploreVariants({options.in, options.min, *options.speeds, *options.ratio, std::move(*candidates)});
     if (options.json)
         write(out, QJsonDocument(exploreJson(designs)).toJson(QJsonDocument::Indented).toStdString());
     else

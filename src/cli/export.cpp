@@ -82,7 +82,7 @@ bool paint(QPaintDevice& device, QSize size, const TCalcState& state, DiagramsPa
     painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
     QPainterCanvas canvas(painter);
     Int16 chartExtent = 0;
-    drawn = DrawDiagramsPage(canvas, static_cast<Int16>(size.height()), static_cast<Int16>(size.width()), state,
+    drawn = drawDiagramsPage(canvas, static_cast<Int16>(size.height()), static_cast<Int16>(size.width()), state,
                              chartExtent);
     return painter.end();
 }
@@ -170,7 +170,7 @@ bool exportReport(const QString& fileName, const FreshRun& run)
     if (!device)
         return false;
     Int16 chartExtent = 0;
-    return WriteReportPdf(*device, run.inputs, run.speedsTable, run.toothTable, run.state, chartExtent) &&
+    return writeReportPdf(*device, run.inputs, run.speedsTable, run.toothTable, run.state, chartExtent) &&
            file.commit();
 }
 

@@ -27,18 +27,18 @@ std::string lines(Text message)
 std::string catalogueListing(const std::string& folder, bool& sound)
 {
     Catalogue catalogue;
-    if (const auto failure = LoadCatalogue(folder, catalogue)) {
+    if (const auto failure = loadCatalogue(folder, catalogue)) {
         sound = false;
         return lines(*failure);
     }
     std::string out = "Числа скоростей (" + std::string(SpeedsFileName) + "):\n";
-    for (const SpeedsEntry& entry : ListSpeeds(catalogue))
+    for (const SpeedsEntry& entry : listSpeeds(catalogue))
         out += "  " + toUtf8(entry.key) + ": " + joined(entry.decompositions) + "\n";
     out += "Структурные варианты (" + std::string(VariantsFileName) + "):\n";
-    for (const VariantsEntry& entry : ListVariants(catalogue))
+    for (const VariantsEntry& entry : listVariants(catalogue))
         out += "  " + toUtf8(entry.key) + ": " + joined(entry.variants) + "\n";
 
-    const std::vector<CatalogueProblem> problems = CheckCatalogue(catalogue);
+    const std::vector<CatalogueProblem> problems = checkCatalogue(catalogue);
     sound = problems.empty();
     if (!problems.empty())
         out += "Ошибки каталога:\n";

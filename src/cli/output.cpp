@@ -113,7 +113,7 @@ QJsonArray pairsJson(const std::vector<GearPair>& pairs)
 
 QJsonValue checkJson(const FreshRun& run)
 {
-    const std::optional<DesignCheck> check = CheckDesign(run);
+    const std::optional<DesignCheck> check = checkDesign(run);
     if (!check)
         return QJsonValue(QJsonValue::Null);
     QJsonArray speeds;
@@ -140,7 +140,7 @@ QJsonValue checkJson(const FreshRun& run)
 
 std::string checkText(const FreshRun& run)
 {
-    const std::optional<DesignCheck> check = CheckDesign(run);
+    const std::optional<DesignCheck> check = checkDesign(run);
     if (!check)
         return toUtf8(CheckUnavailable) + "\n";
     std::string out = toUtf8(CheckTitle) + "\n";
@@ -148,7 +148,7 @@ std::string checkText(const FreshRun& run)
         out += toUtf8(tooManyCombinationsLine(*check)) + "\n";
     } else {
         MemoryTable table(static_cast<int>(CheckColumns.size()), 1);
-        WriteCheckTable(*check, table);
+        writeCheckTable(*check, table);
         out += alignedTable(table, 0);
     }
     out += toUtf8(limitLine(*check)) + "\n";

@@ -44,7 +44,7 @@ DiagramOutcome DrawSpeedChart(Canvas& canvas, Int16 Left, Int16 Top, Int16 Heigh
 
 // What the diagrams page shows once a calculation has finished: the grid in
 // the upper half, the chart in the lower half, each Height div 2 high.
-DiagramsPageOutcome DrawDiagramsPage(Canvas& canvas, Int16 Height, Int16 Width, const TCalcState& state,
+DiagramsPageOutcome drawDiagramsPage(Canvas& canvas, Int16 Height, Int16 Width, const TCalcState& state,
                                      Int16& ChartExtent);
 
 }  // namespace mirtal

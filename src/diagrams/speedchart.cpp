@@ -97,7 +97,7 @@ DiagramOutcome DrawSpeedChart(Canvas& canvas, Int16 Left, Int16 Top, Int16 Heigh
     return sketchSpeedChart(Left, Top, Height, Width, state, ChartExtent).drawOn(canvas);
 }
 
-DiagramsPageOutcome DrawDiagramsPage(Canvas& canvas, Int16 Height, Int16 Width, const TCalcState& state,
+DiagramsPageOutcome drawDiagramsPage(Canvas& canvas, Int16 Height, Int16 Width, const TCalcState& state,
                                      Int16& ChartExtent)
 {
     const Int16 half = static_cast<Int16>(Height / 2);

@@ -43,7 +43,7 @@ void ruledTable(Canvas& canvas, int& y, const StringTable& table, const std::vec
 
 }  // namespace
 
-void DrawReport(Canvas& canvas, int PW, int PH, const Text& author, const RunInputs& inputs,
+void drawReport(Canvas& canvas, int PW, int PH, const Text& author, const RunInputs& inputs,
                 const StringTable& speedsTable, const StringTable& toothTable, const TCalcState& state,
                 Int16& ChartExtent)
 {

@@ -85,7 +85,7 @@ constexpr qint64 MaxShortcutBytes = 64 * 1024;
 
 }  // namespace
 
-std::optional<QUrl> ShortcutUrl(const QByteArray& bytes)
+std::optional<QUrl> shortcutUrl(const QByteArray& bytes)
 {
     QString text = QString::fromUtf8(bytes);
     if (text.startsWith(QChar(0xFEFF)))
@@ -168,11 +168,11 @@ void TAboutBox::OKButtonClick()
 
 std::optional<QUrl> TAboutBox::openShortcut(const QString& fileName)
 {
-    QFile file(DataFilePath(fileName, QDir::currentPath(), InstalledDataFolder()));
+    QFile file(dataFilePath(fileName, QDir::currentPath(), installedDataFolder()));
     // A shortcut is a few lines; anything that is not a small regular file is not one.
     if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const auto url = ShortcutUrl(file.read(MaxShortcutBytes));
+    const auto url = shortcutUrl(file.read(MaxShortcutBytes));
     if (url)
         QDesktopServices::openUrl(*url);
     return url;

@@ -74,7 +74,7 @@ TCheckDialog::TCheckDialog(const DesignCheck& check, QWidget* owner) : QDialog(o
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     TableStringGrid grid(*table, true);
-    WriteCheckTable(check, grid);
+    writeCheckTable(check, grid);
     for (int row = 0; row < table->rowCount(); ++row) {
         const bool beyond = !check.speeds[static_cast<std::size_t>(row)].withinLimit;
         for (int col = 0; col < table->columnCount(); ++col) {

@@ -8,12 +8,12 @@
 
 namespace mirtal {
 
-QString InstalledDataFolder()
+QString installedDataFolder()
 {
     return QDir::cleanPath(QCoreApplication::applicationDirPath() + "/" + MIRTAL_DATA_FROM_BINDIR);
 }
 
-QString CatalogueFolder(const QString& working, const QString& installed)
+QString catalogueFolder(const QString& working, const QString& installed)
 {
     const QDir folder(working);
     // One file without the other is a broken catalogue of the user's, to be
@@ -24,7 +24,7 @@ QString CatalogueFolder(const QString& working, const QString& installed)
     return installed;
 }
 
-QString DataFilePath(const QString& name, const QString& working, const QString& installed)
+QString dataFilePath(const QString& name, const QString& working, const QString& installed)
 {
     const QString path = QDir(working).filePath(name);
     return QFileInfo::exists(path) ? path : QDir(installed).filePath(name);

@@ -40,18 +40,18 @@ TForm1::~TForm1() { FormDestroy(); }
 
 bool TForm1::FormCreate(const std::string& folder)
 {
-    if (const auto failure = LoadCatalogue(folder, catalogue_)) {
+    if (const auto failure = loadCatalogue(folder, catalogue_)) {
         messages_.showError(*failure);
         return false;
     }
-    FillNumbersOfSpeeds(catalogue_, *numbVel_);
-    WriteToothTableHeader(*grid2_);
+    fillNumbersOfSpeeds(catalogue_, *numbVel_);
+    writeToothTableHeader(*grid2_);
     return true;
 }
 
 bool TForm1::FormCreate()
 {
-    return FormCreate(CatalogueFolder(".", InstalledDataFolder()).toStdString());
+    return FormCreate(catalogueFolder(".", installedDataFolder()).toStdString());
 }
 
 void TForm1::FormDestroy()
@@ -99,7 +99,7 @@ void TForm1::BBtnOKClick()
             calculated_.reset();
     });
     CalcForm form = calcForm();
-    CalcResult result = RunCalculation(form, CalcState);
+    CalcResult result = runCalculation(form, CalcState);
     if (result.completed)
         calculated_ = Calculated{currentInputs(form), std::move(result)};
 }
@@ -113,8 +113,8 @@ void TForm1::BBtnClearClick()
         list->selectNone();
     Tag = 0;
     calculated_.reset();
-    ClearTableRows(*grid1_, 0);
-    ClearTableRows(*grid2_, 1);
+    clearTableRows(*grid1_, 0);
+    clearTableRows(*grid2_, 1);
     PaintBox1->update();
 }
 
@@ -135,7 +135,7 @@ void TForm1::PaintBox1Paint(QPainter& painter)
     if (Tag != 1)
         return;
     QPainterCanvas canvas(painter);
-    DrawDiagramsPage(canvas, static_cast<Int16>(PaintBox1->height()), static_cast<Int16>(PaintBox1->width()),
+    drawDiagramsPage(canvas, static_cast<Int16>(PaintBox1->height()), static_cast<Int16>(PaintBox1->width()),
                      CalcState, CalcState.ChartExtent);
 }
 
@@ -152,7 +152,7 @@ void TForm1::miPrintClick()
         return;
     // The inputs printed are those of the result beside them, not whatever
     // the edits and lists hold by now.
-    if (!PrintReport(printer_, calculated_->inputs, *grid1_, *grid2_, CalcState, CalcState.ChartExtent))
+    if (!printReport(printer_, calculated_->inputs, *grid1_, *grid2_, CalcState, CalcState.ChartExtent))
         messages_.showError(U"Ошибка!\rНе удалось начать печать!");
 }
 
@@ -169,7 +169,7 @@ void TForm1::miCheckClick()
 {
     std::optional<DesignCheck> check;
     if (Tag == 1 && calculated_)
-        check = CheckDesign(calculated_->result);
+        check = checkDesign(calculated_->result);
     if (!check) {
         messages_.showError(CheckUnavailable);
         return;
@@ -182,18 +182,18 @@ void TForm1::miExploreClick()
 {
     // The edits are read as they stand; Calculate normalises them once a design is chosen.
     const Text in = edVhod_->text(), min = edMinVyh_->text();
-    if (const auto problem = ExploreInputsProblem(in, min, numbVel_->hasSelection(), geomProg_->hasSelection())) {
+    if (const auto problem = exploreInputsProblem(in, min, numbVel_->hasSelection(), geomProg_->hasSelection())) {
         messages_.showError(*problem);
         return;
     }
-    auto candidates = ExploreCandidates(catalogue_, numbVel_->selectedText());
+    auto candidates = exploreCandidates(catalogue_, numbVel_->selectedText());
     if (!candidates) {
         messages_.showError(U"Ошибка! В каталоге нет разложений для числа скоростей " + numbVel_->selectedText() +
                             U"!");
         return;
     }
     TExplorerDialog dialog(
-        ExploreVariants({in, min, numbVel_->selectedText(), geomProg_->selectedText(), std::move(*candidates)}), this);
+        exploreVariants({in, min, numbVel_->selectedText(), geomProg_->selectedText(), std::move(*candidates)}), this);
     if (dialog.exec() != QDialog::Accepted || !dialog.chosen())
         return;
     pickDesign(dialog.chosen()->decomposition, dialog.chosen()->variant.value_or(Text()));

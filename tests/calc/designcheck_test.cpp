@@ -46,9 +46,9 @@ void expectSpeed(const DesignCheck& check, const SpeedCase& c)
 const DesignCheck& workedExampleCheck()
 {
     static const DesignCheck check = [] {
-        const FreshRun run = RunFresh(workedExample());
+        const FreshRun run = runFresh(workedExample());
         EXPECT_TRUE(run.completed);
-        return CheckDesign(run).value();
+        return checkDesign(run).value();
     }();
     return check;
 }
@@ -109,7 +109,7 @@ TEST(DesignCheck, MarksEveryGearBelowSeventeenTeethOfTheWorkedExample)
 TEST(DesignCheck, WritesTheWorkedExampleAsATable)
 {
     MemoryTable table(6, 1);
-    WriteCheckTable(workedExampleCheck(), table);
+    writeCheckTable(workedExampleCheck(), table);
     ASSERT_EQ(table.rowCount(), 13);
     auto row = [&](int r) {
         std::vector<Text> cells;
@@ -128,10 +128,10 @@ TEST(DesignCheck, WritesTheWorkedExampleAsATable)
 TEST(DesignCheck, TakesTheTeethOfAnOddToothSumAsTheyStand)
 {
     // One group of three pairs at Fi 1,06, sum 65; limit ±0,6 %.
-    const FreshRun run = RunFresh({U"1450", U"900", Text(U"3"), Text(U"1,06"), Text(U"3"), Text(U"1")});
+    const FreshRun run = runFresh({U"1450", U"900", Text(U"3"), Text(U"1,06"), Text(U"3"), Text(U"1")});
     ASSERT_TRUE(run.completed);
     ASSERT_EQ(run.toothTable.cell(5, 1), U"65");
-    const DesignCheck check = CheckDesign(run).value();
+    const DesignCheck check = checkDesign(run).value();
     ASSERT_EQ(check.speeds.size(), 3u);
     // 1450 · 25/40; 1450 · 26/39; 1450 · 27/38
     expectSpeed(check, {"n1", 1, -8, {1}, 909.747938L, 900, 906.25L, -0.3845L, true});
@@ -145,9 +145,9 @@ TEST(DesignCheck, ListsBothCombinationsOfAnOverlappingSpeedGroupOnesPairFirst)
 {
     // Equal order numbers give both groups characteristic 1: 1-2: 16/25 (Fi^-2),
     // 18/23 (-1); 2-3: 24/24 (0), 27/21 (+1). Powers -2, -1, -1, 0.
-    const FreshRun run = RunFresh({U"1450", U"900", Text(U"4"), Universal, Text(U"2x2"), Text(U"1-1")});
+    const FreshRun run = runFresh({U"1450", U"900", Text(U"4"), Universal, Text(U"2x2"), Text(U"1-1")});
     ASSERT_TRUE(run.completed);
-    const DesignCheck check = CheckDesign(run).value();
+    const DesignCheck check = checkDesign(run).value();
     ASSERT_EQ(check.speeds.size(), 4u);
     // 1450 · 16/25 · 24/24
     expectSpeed(check, {"n1", 1, -2, {1, 3}, 913.328294L, 900, 928, 1.6064L, true});
@@ -188,7 +188,7 @@ TEST(DesignCheck, MarksSixteenTeethButNotSeventeenAndAGroupWiderThanEight)
     design.row(1).z2 = 17;
     design.row(4).z1 = 17;
     design.row(4).z2 = 16;
-    const DesignCheck check = CheckDesign(design.result).value();
+    const DesignCheck check = checkDesign(design.result).value();
     ASSERT_EQ(check.undercut.size(), 2u);
     EXPECT_EQ(undercutText(check.undercut[0]), U"валы 1-2, строка 1, Z1 = 16");
     EXPECT_EQ(undercutText(check.undercut[1]), U"валы 2-3, строка 4, Z2 = 16");
@@ -201,14 +201,14 @@ TEST(DesignCheck, MarksSixteenTeethButNotSeventeenAndAGroupWiderThanEight)
 TEST(DesignCheck, MultipliesOutUpToTheBoundAndBeyondItChecksOnlyTheGears)
 {
     const HandDesign atBound({8, 8, 8, 8});
-    const DesignCheck full = CheckDesign(atBound.result).value();
+    const DesignCheck full = checkDesign(atBound.result).value();
     EXPECT_FALSE(full.tooManyCombinations);
     EXPECT_EQ(full.speeds.size(), 4096u);
     EXPECT_EQ(full.speeds.back().power, 28);
 
     HandDesign beyond({9, 9, 9, 9});
     beyond.row(1).z1 = 10;
-    const DesignCheck partial = CheckDesign(beyond.result).value();
+    const DesignCheck partial = checkDesign(beyond.result).value();
     EXPECT_TRUE(partial.tooManyCombinations);
     EXPECT_EQ(partial.combinations, 6561);
     EXPECT_TRUE(partial.speeds.empty());
@@ -220,14 +220,14 @@ TEST(DesignCheck, MultipliesOutUpToTheBoundAndBeyondItChecksOnlyTheGears)
 
 TEST(DesignCheck, ReadsThePairsNotTheTextsOfTheirRows)
 {
-    FreshRun run = RunFresh(workedExample());
-    const DesignCheck before = CheckDesign(run).value();
+    FreshRun run = runFresh(workedExample());
+    const DesignCheck before = checkDesign(run).value();
     // Whatever a table cell shows, the check goes by the run's values.
     run.toothTable.setCell(4, 7, U"");
     run.toothTable.setCell(3, 2, U"-13");
     run.toothTable.setCell(2, 5, U"3");
     run.toothTable.setCell(0, 4, U"1-2");
-    const DesignCheck after = CheckDesign(run).value();
+    const DesignCheck after = checkDesign(run).value();
     ASSERT_EQ(after.speeds.size(), before.speeds.size());
     for (std::size_t k = 0; k < after.speeds.size(); ++k)
         EXPECT_EQ(after.speeds[k].actual, before.speeds[k].actual);
@@ -238,12 +238,12 @@ TEST(DesignCheck, GivesNoCheckOfARunThatEndedWithAMessage)
 {
     RunRequest request = workedExample();
     request.ratio = Text(U"1,78 - простые станки");
-    const FreshRun run = RunFresh(request);
+    const FreshRun run = runFresh(request);
     ASSERT_FALSE(run.completed);
-    EXPECT_FALSE(CheckDesign(run).has_value());
-    FreshRun withoutSpeed = RunFresh(workedExample());
+    EXPECT_FALSE(checkDesign(run).has_value());
+    FreshRun withoutSpeed = runFresh(workedExample());
     withoutSpeed.inputSpeed = 0;
-    EXPECT_FALSE(CheckDesign(withoutSpeed).has_value());
+    EXPECT_FALSE(checkDesign(withoutSpeed).has_value());
 }
 
 struct PreferredCase {
@@ -256,7 +256,7 @@ class PreferredNumber : public ::testing::TestWithParam<PreferredCase> {};
 
 TEST_P(PreferredNumber, IsTheNearestByRatioInAnyDecade)
 {
-    EXPECT_EQ(NearestPreferredNumber(GetParam().value), GetParam().nearest);
+    EXPECT_EQ(nearestPreferredNumber(GetParam().value), GetParam().nearest);
     EXPECT_EQ(preferredNumberText(GetParam().nearest), GetParam().text);
 }
 
@@ -272,9 +272,9 @@ INSTANTIATE_TEST_SUITE_P(R40, PreferredNumber,
 
 TEST(PreferredNumber, HasNoneForAValueThatIsNotPositive)
 {
-    EXPECT_TRUE(std::isnan(NearestPreferredNumber(0)));
-    EXPECT_TRUE(std::isnan(NearestPreferredNumber(-90)));
-    EXPECT_TRUE(std::isnan(NearestPreferredNumber(std::numeric_limits<Extended>::infinity())));
+    EXPECT_TRUE(std::isnan(nearestPreferredNumber(0)));
+    EXPECT_TRUE(std::isnan(nearestPreferredNumber(-90)));
+    EXPECT_TRUE(std::isnan(nearestPreferredNumber(std::numeric_limits<Extended>::infinity())));
 }
 
 }  // namespace

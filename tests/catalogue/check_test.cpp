@@ -25,7 +25,7 @@ TEST_P(CheckCatalogueTest, NamesTheFileAndLineOfEveryBrokenRule)
 {
     const ProblemCase& c = GetParam();
     std::vector<std::pair<std::string, int>> found;
-    for (const CatalogueProblem& p : CheckCatalogue({c.speeds, c.variants})) {
+    for (const CatalogueProblem& p : checkCatalogue({c.speeds, c.variants})) {
         EXPECT_FALSE(p.what.empty());
         found.emplace_back(p.file, p.line);
     }
@@ -56,9 +56,9 @@ INSTANTIATE_TEST_SUITE_P(
         ProblemCase{"EmptySpeedsFile", {}, Variants3, {{"mirtal.sk", 0}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ListSpeeds, GivesEveryOfferedNumberWithWhatPickingItFills)
+TEST(listSpeeds, GivesEveryOfferedNumberWithWhatPickingItFills)
 {
-    const auto entries = ListSpeeds({{U"*", U"4", U"*", U"2x2", U"*", U"6", U"3x2"}, {}});
+    const auto entries = listSpeeds({{U"*", U"4", U"*", U"2x2", U"*", U"6", U"3x2"}, {}});
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[0].decompositions, StringList{U"2x2"});
     EXPECT_TRUE(entries[1].decompositions.empty());
@@ -103,13 +103,13 @@ Text written(const std::vector<int>& digits, char32_t separator)
 
 TEST(ShippedCatalogue, BreaksNoRule)
 {
-    for (const CatalogueProblem& p : CheckCatalogue(shipped()))
+    for (const CatalogueProblem& p : checkCatalogue(shipped()))
         ADD_FAILURE() << p.file << ":" << p.line << " " << toUtf8(p.what);
 }
 
 TEST(ShippedCatalogue, OffersEveryDecompositionIntoGroupsOfTwoToFourPairs)
 {
-    const auto entries = ListSpeeds(shipped());
+    const auto entries = listSpeeds(shipped());
     StringList keys;
     for (const auto& e : entries)
         keys.push_back(e.key);
@@ -131,7 +131,7 @@ TEST(ShippedCatalogue, OffersEveryDecompositionIntoGroupsOfTwoToFourPairs)
 
 TEST(ShippedCatalogue, OffersEveryOrderOfTheGroupsForOneToFourGroups)
 {
-    const auto entries = ListVariants(shipped());
+    const auto entries = listVariants(shipped());
     ASSERT_EQ(entries.size(), 4u);
     for (int g = 1; g <= 4; ++g) {
         EXPECT_EQ(entries[static_cast<std::size_t>(g - 1)].key, intToText(g));

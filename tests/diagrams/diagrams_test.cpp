@@ -409,7 +409,7 @@ TEST_P(DiagramsPage, DrawsTheGridAboveAndTheChartBelowEachHalfTheHeight)
 {
     TCalcState state = twelveSpeedsSmallRatio();
     RecordingCanvas page;
-    DrawDiagramsPage(page, static_cast<Int16>(GetParam()), 455, state, state.ChartExtent);
+    drawDiagramsPage(page, static_cast<Int16>(GetParam()), 455, state, state.ChartExtent);
     Calls expected = draw(Diagram::Grid, {0, 0, 146, 455}, state);
     const Calls chart = draw(Diagram::Chart, {0, 146, 146, 455}, state);
     expected.insert(expected.end(), chart.begin(), chart.end());
@@ -421,12 +421,12 @@ INSTANTIATE_TEST_SUITE_P(Diagrams, DiagramsPage, testing::Values(292, 293),
 
 TEST(DiagramsPage, FromACalculationRun)
 {
-    const FreshRun run = RunFresh({U"1000", U"890", Text(U"12"), Text(U"1,06 - вспомогательное"), Text(U"3x2x2"),
+    const FreshRun run = runFresh({U"1000", U"890", Text(U"12"), Text(U"1,06 - вспомогательное"), Text(U"3x2x2"),
                                    Text(U"1-2-3")});
     ASSERT_TRUE(run.completed);
     TCalcState state = run.state;
     RecordingCanvas page;
-    DrawDiagramsPage(page, 293, 455, state, state.ChartExtent);
+    drawDiagramsPage(page, 293, 455, state, state.ChartExtent);
     EXPECT_EQ(dotsOnLine(page.calls(), 135), progression(18, 38, 12));
     EXPECT_EQ(dotsOnLine(page.calls(), 281), progression(3, 38, 12));
     EXPECT_EQ(state.ChartExtent, 2348);

@@ -30,7 +30,7 @@ protected:
 
     void draw(int PW = 2400, int PH = 3300)
     {
-        DrawReport(canvas, PW, PH, U"Автор", inputs, speeds, teeth, state, state.ChartExtent);
+        drawReport(canvas, PW, PH, U"Автор", inputs, speeds, teeth, state, state.ChartExtent);
     }
 
     bool wrote(int x, int y, const Text& text) const
@@ -103,7 +103,7 @@ TEST_F(Report, NoTwoTextsPrintOverEachOtherAtAnyResolution)
     for (const int unitsPerInch : {96, 300, 600}) {
         SCOPED_TRACE(unitsPerInch);
         TextBoxes page(unitsPerInch);
-        DrawReport(page, 2396 * unitsPerInch / 300, 3425 * unitsPerInch / 300, U"Разработчики программы «Мирталь»",
+        drawReport(page, 2396 * unitsPerInch / 300, 3425 * unitsPerInch / 300, U"Разработчики программы «Мирталь»",
                    inputs, speeds, teeth, state, state.ChartExtent);
         ASSERT_GT(page.boxes.size(), 20u);
         for (std::size_t i = 0; i < page.boxes.size(); ++i)

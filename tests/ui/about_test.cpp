@@ -146,7 +146,7 @@ private slots:
                 QFile file(folder->filePath("kel.url"));
                 QVERIFY(file.open(QIODevice::WriteOnly));
             }
-        QCOMPARE(DataFilePath("kel.url", working.path(), data.path()),
+        QCOMPARE(dataFilePath("kel.url", working.path(), data.path()),
                  (fromWorking ? working : data).filePath("kel.url"));
     }
 
@@ -187,7 +187,7 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, address);
-        const std::optional<QUrl> url = ShortcutUrl(bytes);
+        const std::optional<QUrl> url = shortcutUrl(bytes);
         QCOMPARE(url ? url->toString() : QString(), address);
     }
 };
@@ -196,7 +196,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    mirtal::SetUpApplication();
+    mirtal::setUpApplication();
     AboutTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -105,7 +105,7 @@ private:
         QCOMPARE(form->Tag, 1);
         QVERIFY(boxes.empty());
         QCOMPARE(child<QTabWidget>("TabbedNotebook1")->currentIndex(), 1);
-        const FreshRun fresh = RunFresh({U"1450", U"100", Text(U"12"), Text(U"1,26 - универсальные"),
+        const FreshRun fresh = runFresh({U"1450", U"100", Text(U"12"), Text(U"1,26 - универсальные"),
                                          decomposition.toStdU32String(), variant.toStdU32String()});
         auto* teeth = child<QTableWidget>("StringGrid2");
         for (int row = 1; row < fresh.toothTable.rowCount(); ++row)
@@ -286,7 +286,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    mirtal::SetUpApplication();
+    mirtal::setUpApplication();
     ExplorerTest test;
     return QTest::qExec(&test, argc, argv);
 }

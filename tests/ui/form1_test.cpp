@@ -187,7 +187,7 @@ private slots:
             QCOMPARE(cell(speedsTable(), 2, col), QString());
         }
         // The table holds exactly what the same inputs give from a fresh start.
-        const FreshRun fresh = RunFresh({U"1450", U"100", Text(U"12"), Text(U"1,26 - универсальные"), Text(U"3x2x2"),
+        const FreshRun fresh = runFresh({U"1450", U"100", Text(U"12"), Text(U"1,26 - универсальные"), Text(U"3x2x2"),
                                          Text(U"1-3-2")});
         QCOMPARE(toothTable()->rowCount() + 1, fresh.toothTable.rowCount());
         for (int row = 1; row < fresh.toothTable.rowCount(); ++row)
@@ -220,7 +220,7 @@ private slots:
         QCOMPARE(box->size(), QSize(455, 293));
 
         RecordingCanvas recording;
-        DrawDiagramsPage(recording, 293, 455, CalcState, CalcState.ChartExtent);
+        drawDiagramsPage(recording, 293, 455, CalcState, CalcState.ChartExtent);
         const std::vector<CanvasCall>& calls = recording.calls();
         auto drew = [&](const std::vector<CanvasCall>& run) {
             return std::search(calls.begin(), calls.end(), run.begin(), run.end()) != calls.end();
@@ -480,7 +480,7 @@ private slots:
                 QFile file(folder->filePath(name));
                 QVERIFY(file.open(QIODevice::WriteOnly));
             }
-        QCOMPARE(CatalogueFolder(here.path(), data.path()), fromWorking ? here.path() : data.path());
+        QCOMPARE(catalogueFolder(here.path(), data.path()), fromWorking ? here.path() : data.path());
     }
 
     void aMalformedListItemAfterAResultLeavesNoResultBehind()
@@ -523,7 +523,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    mirtal::SetUpApplication();
+    mirtal::setUpApplication();
     Form1Test test;
     return QTest::qExec(&test, argc, argv);
 }

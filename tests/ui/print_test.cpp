@@ -107,7 +107,7 @@ private slots:
         // What the report writes, taken from the same drawing on a recording.
         RecordingCanvas page(300);
         const TableStringGrid speeds(*speedsTable(), false), teeth(*toothTable(), true);
-        DrawReport(page, form->printer().width(), form->printer().height(), fromUtf8(AuthorCredit),
+        drawReport(page, form->printer().width(), form->printer().height(), fromUtf8(AuthorCredit),
                    *form->calculatedInputs(), speeds, teeth, CalcState, CalcState.ChartExtent);
         int written = 0;
         for (const CanvasCall& call : page.calls())
@@ -231,7 +231,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    mirtal::SetUpApplication();
+    mirtal::setUpApplication();
     PrintTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -128,7 +128,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ensureRuntimeDir();
     QApplication app(argc, argv);
-    mirtal::SetUpApplication();
+    mirtal::setUpApplication();
     SoakTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -78,7 +78,7 @@ private slots:
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    mirtal::SetUpApplication();
+    mirtal::setUpApplication();
     TitleTest test;
     return QTest::qExec(&test, argc, argv);
 }

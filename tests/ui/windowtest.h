@@ -100,7 +100,7 @@ protected:
         if (drawn) {
             QPainter painter(&image);
             QPainterCanvas canvas(painter);
-            DrawDiagramsPage(canvas, static_cast<Int16>(box->height()), static_cast<Int16>(box->width()), CalcState,
+            drawDiagramsPage(canvas, static_cast<Int16>(box->height()), static_cast<Int16>(box->width()), CalcState,
                              CalcState.ChartExtent);
         }
         return image;

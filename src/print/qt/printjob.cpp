@@ -26,14 +26,14 @@ bool paintReport(QPagedPaintDevice& device, const RunInputs& inputs, const Strin
     font.setStyleStrategy(QFont::PreferNoShaping);
     painter.setFont(font);
     QPainterCanvas canvas(painter);
-    DrawReport(canvas, device.width(), device.height(), fromUtf8(AuthorCredit), inputs, speedsTable, toothTable,
+    drawReport(canvas, device.width(), device.height(), fromUtf8(AuthorCredit), inputs, speedsTable, toothTable,
                state, ChartExtent);
     return painter.end();
 }
 
 }  // namespace
 
-bool PrintReport(QPrinter& printer, const RunInputs& inputs, const StringTable& speedsTable,
+bool printReport(QPrinter& printer, const RunInputs& inputs, const StringTable& speedsTable,
                  const StringTable& toothTable, const TCalcState& state, Int16& ChartExtent)
 {
     printer.setDocName("Мирталь");
@@ -43,7 +43,7 @@ bool PrintReport(QPrinter& printer, const RunInputs& inputs, const StringTable& 
     return paintReport(printer, inputs, speedsTable, toothTable, state, ChartExtent);
 }
 
-bool WriteReportPdf(QIODevice& device, const RunInputs& inputs, const StringTable& speedsTable,
+bool writeReportPdf(QIODevice& device, const RunInputs& inputs, const StringTable& speedsTable,
                     const StringTable& toothTable, const TCalcState& state, Int16& ChartExtent)
 {
     QPdfWriter pdf(&device);
