@@ -41,8 +41,8 @@ void checkLines(const StringList& lines)
 void checkProblems(const Catalogue& catalogue, const std::vector<CatalogueProblem>& problems)
 {
     for (const CatalogueProblem& p : problems) {
-        const bool speeds = std::string_view(p.file) == SpeedsFileName;
-        require(speeds || std::string_view(p.file) == VariantsFileName, "a problem names one of the two files");
+        const bool speeds = p.file == CatalogueFile::Speeds;
+        require(speeds || p.file == CatalogueFile::Variants, "a problem names one of the two files");
         const StringList& lines = speeds ? catalogue.CatalogueSpeeds : catalogue.CatalogueVariants;
         require(p.line >= 0 && p.line <= static_cast<int>(lines.size()), "a problem names a line of its file");
         require(!p.what.empty(), "a problem says what is wrong");

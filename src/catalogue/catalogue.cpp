@@ -31,11 +31,13 @@ Text loadFailureMessage(const char* fileName, LoadFailure why)
     return what + U"\rОбратитесь к разработчику!";
 }
 
+const char* fileName(CatalogueFile file) { return file == CatalogueFile::Speeds ? "mirtal.sk" : "mirtal.ss"; }
+
 std::optional<Text> loadCatalogue(const std::string& folder, Catalogue& catalogue)
 {
     catalogue = {};
-    const std::string speedsPath = pathIn(folder, SpeedsFileName);
-    const std::string variantsPath = pathIn(folder, VariantsFileName);
+    const std::string speedsPath = pathIn(folder, fileName(CatalogueFile::Speeds));
+    const std::string variantsPath = pathIn(folder, fileName(CatalogueFile::Variants));
     if (!fileExists(variantsPath) || !fileExists(speedsPath))
         return MissingFilesMessage;
     // A file that is there but cannot be read ends the start-up as surely as a
@@ -45,8 +47,8 @@ std::optional<Text> loadCatalogue(const std::string& folder, Catalogue& catalogu
         const char* name;
         StringList& lines;
     };
-    for (const File& file : {File{speedsPath, SpeedsFileName, catalogue.CatalogueSpeeds},
-                             File{variantsPath, VariantsFileName, catalogue.CatalogueVariants}}) {
+    for (const File& file : {File{speedsPath, fileName(CatalogueFile::Speeds), catalogue.CatalogueSpeeds},
+                             File{variantsPath, fileName(CatalogueFile::Variants), catalogue.CatalogueVariants}}) {
         LoadFailure why = LoadFailure::Unreadable;
         auto lines = loadLines(file.path, &why);
         if (!lines) {

@@ -19,8 +19,11 @@ namespace mirtal {
 
 using StringList = std::vector<Text>;
 
-inline const char* const SpeedsFileName = "mirtal.sk";
-inline const char* const VariantsFileName = "mirtal.ss";
+// The two files, in the order they are read.
+enum class CatalogueFile { Speeds, Variants };
+
+// "mirtal.sk" or "mirtal.ss".
+const char* fileName(CatalogueFile file);
 inline const Text Separator = U"*";
 inline const Text MissingFilesMessage = U"Нет нескольких файлов!\rОбратитесь к разработчику!";
 

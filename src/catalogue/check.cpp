@@ -117,9 +117,9 @@ std::vector<CatalogueProblem> checkCatalogue(const Catalogue& catalogue)
     std::vector<CatalogueProblem> problems;
     const StringList& speeds = catalogue.CatalogueSpeeds;
     const StringList& variants = catalogue.CatalogueVariants;
-    auto speedsProblem = [&](int index, Text what) { problems.push_back({SpeedsFileName, index + 1, std::move(what)}); };
+    auto speedsProblem = [&](int index, Text what) { problems.push_back({CatalogueFile::Speeds, index + 1, std::move(what)}); };
     auto variantsProblem = [&](int index, Text what) {
-        problems.push_back({VariantsFileName, index + 1, std::move(what)});
+        problems.push_back({CatalogueFile::Variants, index + 1, std::move(what)});
     };
 
     const KeyLineIndex speedKeys(speeds);
@@ -166,7 +166,7 @@ std::vector<CatalogueProblem> checkCatalogue(const Catalogue& catalogue)
         }
     }
     if (blocks.empty())
-        problems.push_back({SpeedsFileName, 0, U"нет ни одного блока чисел скоростей"});
+        problems.push_back({CatalogueFile::Speeds, 0, U"нет ни одного блока чисел скоростей"});
 
     // The list of numbers takes every short line below a separator, keys or not.
     for (std::size_t i = 0; i + 1 < speeds.size(); ++i) {
@@ -183,7 +183,7 @@ std::vector<CatalogueProblem> checkCatalogue(const Catalogue& catalogue)
         const Text key = intToText(groups);
         const int keyLine = findKeyLine(variants, key);
         if (keyLine < 0) {
-            problems.push_back({VariantsFileName, 0, U"нет блока вариантов для " + key + U" групп"});
+            problems.push_back({CatalogueFile::Variants, 0, U"нет блока вариантов для " + key + U" групп"});
             continue;
         }
         const StringList items = blockItems(variants, keyLine);
@@ -194,7 +194,7 @@ std::vector<CatalogueProblem> checkCatalogue(const Catalogue& catalogue)
                 variantsProblem(itemIndex(keyLine, k), U"вариант " + quoted(items[k]) + U": " + *why);
     }
     std::stable_sort(problems.begin(), problems.end(), [](const CatalogueProblem& a, const CatalogueProblem& b) {
-        return std::string(a.file) == b.file ? a.line < b.line : std::string(a.file) > b.file;
+        return a.file == b.file ? a.line < b.line : a.file < b.file;
     });
     return problems;
 }

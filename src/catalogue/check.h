@@ -11,7 +11,7 @@
 namespace mirtal {
 
 struct CatalogueProblem {
-    const char* file;  // SpeedsFileName or VariantsFileName
+    CatalogueFile file;
     int line;          // from 1; 0 for the file as a whole
     Text what;
 };

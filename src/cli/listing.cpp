@@ -31,10 +31,10 @@ std::string catalogueListing(const std::string& folder, bool& sound)
         sound = false;
         return lines(*failure);
     }
-    std::string out = "Числа скоростей (" + std::string(SpeedsFileName) + "):\n";
+    std::string out = "Числа скоростей (" + std::string(fileName(CatalogueFile::Speeds)) + "):\n";
     for (const SpeedsEntry& entry : listSpeeds(catalogue))
         out += "  " + toUtf8(entry.key) + ": " + joined(entry.decompositions) + "\n";
-    out += "Структурные варианты (" + std::string(VariantsFileName) + "):\n";
+    out += "Структурные варианты (" + std::string(fileName(CatalogueFile::Variants)) + "):\n";
     for (const VariantsEntry& entry : listVariants(catalogue))
         out += "  " + toUtf8(entry.key) + ": " + joined(entry.variants) + "\n";
 
@@ -43,7 +43,7 @@ std::string catalogueListing(const std::string& folder, bool& sound)
     if (!problems.empty())
         out += "Ошибки каталога:\n";
     for (const CatalogueProblem& problem : problems) {
-        out += std::string(problem.file);
+        out += fileName(problem.file);
         if (problem.line > 0)
             out += ", строка " + std::to_string(problem.line);
         out += ": " + toUtf8(problem.what) + "\n";

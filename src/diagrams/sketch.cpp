@@ -44,17 +44,17 @@ DiagramOutcome Sketch::drawOn(Canvas& canvas) const
     }
     for (const Stroke& s : strokes_) {
         switch (s.kind) {
-        case Stroke::PenColor:
+        case Stroke::Kind::PenColor:
             canvas.setPenColor(static_cast<std::uint32_t>(s.a));
             break;
-        case Stroke::PenWidth:
+        case Stroke::Kind::PenWidth:
             canvas.setPenWidth(s.a);
             break;
-        case Stroke::Line:
+        case Stroke::Kind::Line:
             DrawLine(canvas, static_cast<Int16>(s.a), static_cast<Int16>(s.b), static_cast<Int16>(s.c),
                      static_cast<Int16>(s.d));
             break;
-        case Stroke::Dot:
+        case Stroke::Kind::Dot:
             canvas.ellipse(s.a, s.b, s.c, s.d);
             break;
         }

@@ -58,11 +58,11 @@ class Sketch {
 public:
     Checked16 n;  // every value of the drawing, which lives in signed 16 bits
 
-    void penColor(std::uint32_t rgb) { strokes_.push_back({Stroke::PenColor, static_cast<int>(rgb), 0, 0, 0}); }
-    void penWidth(int width) { strokes_.push_back({Stroke::PenWidth, width, 0, 0, 0}); }
-    void line(Int16 x1, Int16 y1, Int16 x2, Int16 y2) { strokes_.push_back({Stroke::Line, x1, y1, x2, y2}); }
+    void penColor(std::uint32_t rgb) { strokes_.push_back({Stroke::Kind::PenColor, static_cast<int>(rgb), 0, 0, 0}); }
+    void penWidth(int width) { strokes_.push_back({Stroke::Kind::PenWidth, width, 0, 0, 0}); }
+    void line(Int16 x1, Int16 y1, Int16 x2, Int16 y2) { strokes_.push_back({Stroke::Kind::Line, x1, y1, x2, y2}); }
     // The dot of both diagrams: an ellipse in the box two units around (x, y).
-    void dot(Int16 x, Int16 y) { strokes_.push_back({Stroke::Dot, n.sub(x, 2), n.sub(y, 2), n.add(x, 2), n.add(y, 2)}); }
+    void dot(Int16 x, Int16 y) { strokes_.push_back({Stroke::Kind::Dot, n.sub(x, 2), n.sub(y, 2), n.add(x, 2), n.add(y, 2)}); }
     void reject(DiagramOutcome why)
     {
         why_ = why;
@@ -76,7 +76,7 @@ public:
 
 private:
     struct Stroke {
-        enum Kind { PenColor, PenWidth, Line, Dot } kind;
+        enum class Kind { PenColor, PenWidth, Line, Dot } kind;
         int a, b, c, d;
     };
     std::vector<Stroke> strokes_;

@@ -18,7 +18,7 @@ QString catalogueFolder(const QString& working, const QString& installed)
     const QDir folder(working);
     // One file without the other is a broken catalogue of the user's, to be
     // reported as such, not passed over for the installed one.
-    for (const char* name : {SpeedsFileName, VariantsFileName})
+    for (const char* name : {fileName(CatalogueFile::Speeds), fileName(CatalogueFile::Variants)})
         if (QFileInfo::exists(folder.filePath(name)))
             return working;
     return installed;

@@ -44,8 +44,9 @@ bool TForm1::FormCreate(const std::string& folder)
         messages_.showError(*failure);
         return false;
     }
-    fillNumbersOfSpeeds(catalogue_, *numbVel_);
-    writeToothTableHeader(*grid2_);
+    Controls c = controls();
+    fillNumbersOfSpeeds(catalogue_, c.CBNumbVel);
+    writeToothTableHeader(c.StringGrid2);
     return true;
 }
 
@@ -81,9 +82,17 @@ void TForm1::guarded(void (TForm1::*handler)())
     }
 }
 
-CalcForm TForm1::calcForm()
+TForm1::Controls TForm1::controls() const
 {
-    return {*edVhod_, *edMinVyh_, *numbVel_, *geomProg_, *stupen_, *structure_, *grid1_, *grid2_, messages_, Tag,
+    return {LineEditControl(*EdVhod),        LineEditControl(*EdMinVyh),      ComboPickList(*CBNumbVel),
+            ComboPickList(*CBGeomProg),      ComboPickList(*CBStupen),        ComboPickList(*CBStructure),
+            TableStringGrid(*StringGrid1, false), TableStringGrid(*StringGrid2, true)};
+}
+
+CalcForm TForm1::calcForm(Controls& c)
+{
+    return {c.EdVhod,      c.EdMinVyh,    c.CBNumbVel, c.CBGeomProg, c.CBStupen, c.CBStructure,
+            c.StringGrid1, c.StringGrid2, messages_,   Tag,
             [this] {
                 TabbedNotebook1->setCurrentIndex(1);
                 PaintBox1->update();
@@ -98,7 +107,8 @@ void TForm1::BBtnOKClick()
         if (Tag != 1)
             calculated_.reset();
     });
-    CalcForm form = calcForm();
+    Controls c = controls();
+    CalcForm form = calcForm(c);
     CalcResult result = runCalculation(form, CalcState);
     if (result.completed)
         calculated_ = Calculated{currentInputs(form), std::move(result)};
@@ -106,27 +116,29 @@ void TForm1::BBtnOKClick()
 
 void TForm1::BBtnClearClick()
 {
-    edVhod_->setText({});
-    edMinVyh_->setText({});
-    for (PickList* list : {static_cast<PickList*>(numbVel_.get()), static_cast<PickList*>(geomProg_.get()),
-                           static_cast<PickList*>(stupen_.get()), static_cast<PickList*>(structure_.get())})
+    Controls c = controls();
+    c.EdVhod.setText({});
+    c.EdMinVyh.setText({});
+    for (PickList* list : {&c.CBNumbVel, &c.CBGeomProg, &c.CBStupen, &c.CBStructure})
         list->selectNone();
     Tag = 0;
     calculated_.reset();
-    clearTableRows(*grid1_, 0);
-    clearTableRows(*grid2_, 1);
+    clearTableRows(c.StringGrid1, 0);
+    clearTableRows(c.StringGrid2, 1);
     PaintBox1->update();
 }
 
 void TForm1::CBNumbVelChange()
 {
-    CatalogueLists lists{*numbVel_, *stupen_, *structure_};
+    Controls c = controls();
+    CatalogueLists lists{c.CBNumbVel, c.CBStupen, c.CBStructure};
     mirtal::CBNumbVelChange(catalogue_, lists);
 }
 
 void TForm1::CBStupenChange()
 {
-    CatalogueLists lists{*numbVel_, *stupen_, *structure_};
+    Controls c = controls();
+    CatalogueLists lists{c.CBNumbVel, c.CBStupen, c.CBStructure};
     mirtal::CBStupenChange(catalogue_, lists);
 }
 
@@ -152,7 +164,8 @@ void TForm1::miPrintClick()
         return;
     // The inputs printed are those of the result beside them, not whatever
     // the edits and lists hold by now.
-    if (!printReport(printer_, calculated_->inputs, *grid1_, *grid2_, CalcState, CalcState.ChartExtent))
+    const Controls c = controls();
+    if (!printReport(printer_, calculated_->inputs, c.StringGrid1, c.StringGrid2, CalcState, CalcState.ChartExtent))
         messages_.showError(U"Ошибка!\rНе удалось начать печать!");
 }
 
@@ -181,19 +194,21 @@ void TForm1::miCheckClick()
 void TForm1::miExploreClick()
 {
     // The edits are read as they stand; Calculate normalises them once a design is chosen.
-    const Text in = edVhod_->text(), min = edMinVyh_->text();
-    if (const auto problem = exploreInputsProblem(in, min, numbVel_->hasSelection(), geomProg_->hasSelection())) {
+    const Controls c = controls();
+    const Text in = c.EdVhod.text(), min = c.EdMinVyh.text();
+    if (const auto problem = exploreInputsProblem(in, min, c.CBNumbVel.hasSelection(), c.CBGeomProg.hasSelection())) {
         messages_.showError(*problem);
         return;
     }
-    auto candidates = exploreCandidates(catalogue_, numbVel_->selectedText());
+    auto candidates = exploreCandidates(catalogue_, c.CBNumbVel.selectedText());
     if (!candidates) {
-        messages_.showError(U"Ошибка! В каталоге нет разложений для числа скоростей " + numbVel_->selectedText() +
+        messages_.showError(U"Ошибка! В каталоге нет разложений для числа скоростей " + c.CBNumbVel.selectedText() +
                             U"!");
         return;
     }
     TExplorerDialog dialog(
-        exploreVariants({in, min, numbVel_->selectedText(), geomProg_->selectedText(), std::move(*candidates)}), this);
+        exploreVariants({in, min, c.CBNumbVel.selectedText(), c.CBGeomProg.selectedText(), std::move(*candidates)}),
+        this);
     if (dialog.exec() != QDialog::Accepted || !dialog.chosen())
         return;
     pickDesign(dialog.chosen()->decomposition, dialog.chosen()->variant.value_or(Text()));

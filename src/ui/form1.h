@@ -79,7 +79,15 @@ private:
 
     // Runs a handler so that nothing it throws reaches the event loop.
     void guarded(void (TForm1::*handler)());
-    CalcForm calcForm();
+
+    // The page's controls as the commands see them, for the handler at hand.
+    struct Controls {
+        LineEditControl EdVhod, EdMinVyh;
+        ComboPickList CBNumbVel, CBGeomProg, CBStupen, CBStructure;
+        TableStringGrid StringGrid1, StringGrid2;
+    };
+    Controls controls() const;
+    CalcForm calcForm(Controls& c);
 
     QTabWidget* TabbedNotebook1 = nullptr;
     QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr,
@@ -93,9 +101,6 @@ private:
     QAction *miPrint = nullptr, *miPrintSetup = nullptr, *miExit = nullptr, *miAbout = nullptr, *miCheck = nullptr,
             *miExplore = nullptr;
 
-    std::unique_ptr<LineEditControl> edVhod_, edMinVyh_;
-    std::unique_ptr<ComboPickList> numbVel_, geomProg_, stupen_, structure_;
-    std::unique_ptr<TableStringGrid> grid1_, grid2_;
 
     Catalogue catalogue_;
     MessageBoxes messages_{this};

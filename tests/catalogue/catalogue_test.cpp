@@ -199,8 +199,8 @@ protected:
 
 TEST_F(LoadCatalogueTest, LoadsBothFiles)
 {
-    write(SpeedsFileName, "*\n4\n*\n2x2\n");
-    write(VariantsFileName, "*\r\n2\r\n*\r\n1-2\r\n2-1\r\n");
+    write(fileName(CatalogueFile::Speeds), "*\n4\n*\n2x2\n");
+    write(fileName(CatalogueFile::Variants), "*\r\n2\r\n*\r\n1-2\r\n2-1\r\n");
     EXPECT_EQ(loadCatalogue(folder.string(), catalogue), std::nullopt);
     EXPECT_EQ(catalogue.CatalogueSpeeds, (StringList{U"*", U"4", U"*", U"2x2"}));
     EXPECT_EQ(catalogue.CatalogueVariants.size(), 5u);
@@ -209,15 +209,15 @@ TEST_F(LoadCatalogueTest, LoadsBothFiles)
 TEST_F(LoadCatalogueTest, EitherFileMissingGivesTheMissingFilesMessage)
 {
     EXPECT_EQ(loadCatalogue(folder.string(), catalogue), MissingFilesMessage);
-    write(SpeedsFileName, "*\n4\n*\n2x2\n");
+    write(fileName(CatalogueFile::Speeds), "*\n4\n*\n2x2\n");
     EXPECT_EQ(loadCatalogue(folder.string(), catalogue), MissingFilesMessage);
     EXPECT_TRUE(catalogue.CatalogueSpeeds.empty());
 }
 
 TEST_F(LoadCatalogueTest, AFileThatCannotBeReadIsNamedAndNothingStaysLoaded)
 {
-    write(SpeedsFileName, "*\n4\n*\n2x2\n");
-    std::filesystem::create_directory(folder / VariantsFileName);
+    write(fileName(CatalogueFile::Speeds), "*\n4\n*\n2x2\n");
+    std::filesystem::create_directory(folder / fileName(CatalogueFile::Variants));
     const auto message = loadCatalogue(folder.string(), catalogue);
     ASSERT_TRUE(message);
     EXPECT_NE(message->find(U"mirtal.ss"), Text::npos);
@@ -240,8 +240,8 @@ TEST_P(RefusedCatalogueFile, IsNamedAndNothingStaysLoaded)
     const auto folder = std::filesystem::temp_directory_path() / ("mirtal-refused-" + std::string(GetParam().name));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
-    std::ofstream(folder / VariantsFileName) << "*\n2\n*\n1-2\n";
-    GetParam().make(folder / SpeedsFileName);
+    std::ofstream(folder / fileName(CatalogueFile::Variants)) << "*\n2\n*\n1-2\n";
+    GetParam().make(folder / fileName(CatalogueFile::Speeds));
     Catalogue catalogue;
     const auto message = loadCatalogue(folder.string(), catalogue);
     ASSERT_TRUE(message);
@@ -271,9 +271,9 @@ TEST(loadCatalogue, AFileOfExactlyOneMebibyteIsRead)
 {
     const auto folder = std::filesystem::temp_directory_path() / "mirtal-one-mebibyte";
     std::filesystem::create_directories(folder);
-    std::ofstream(folder / VariantsFileName) << "*\n2\n*\n1-2\n";
+    std::ofstream(folder / fileName(CatalogueFile::Variants)) << "*\n2\n*\n1-2\n";
     const std::string head = "*\n4\n*\n2x2\n";
-    std::ofstream(folder / SpeedsFileName, std::ios::binary) << head << std::string((1 << 20) - head.size(), 'x');
+    std::ofstream(folder / fileName(CatalogueFile::Speeds), std::ios::binary) << head << std::string((1 << 20) - head.size(), 'x');
     Catalogue catalogue;
     EXPECT_EQ(loadCatalogue(folder.string(), catalogue), std::nullopt);
     EXPECT_EQ(catalogue.CatalogueSpeeds.size(), 5u);

@@ -27,7 +27,7 @@ TEST_P(CheckCatalogueTest, NamesTheFileAndLineOfEveryBrokenRule)
     std::vector<std::pair<std::string, int>> found;
     for (const CatalogueProblem& p : checkCatalogue({c.speeds, c.variants})) {
         EXPECT_FALSE(p.what.empty());
-        found.emplace_back(p.file, p.line);
+        found.emplace_back(fileName(p.file), p.line);
     }
     EXPECT_EQ(found, c.problems);
 }
@@ -53,7 +53,10 @@ INSTANTIATE_TEST_SUITE_P(
         ProblemCase{"NoVariantBlockForFourGroups", {U"*", U"16", U"*", U"2x2x2x2"}, Variants3, {{"mirtal.ss", 0}}},
         ProblemCase{"VariantWithTooFewNumbers", {U"*", U"12", U"*", U"3x2x2"},
                     {U"*", U"3", U"*", U"1-2-3", U"1-2", U"3-2-x"}, {{"mirtal.ss", 5}, {"mirtal.ss", 6}}},
-        ProblemCase{"EmptySpeedsFile", {}, Variants3, {{"mirtal.sk", 0}}}),
+        ProblemCase{"EmptySpeedsFile", {}, Variants3, {{"mirtal.sk", 0}}},
+        // The speeds file is read first, and its problems come first.
+        ProblemCase{"BothFilesSpeedsFirst", {U"*", U"12", U"*", U"3x2x2", U"3x2x3"},
+                    {U"*", U"3", U"*", U"1-2-3", U"1-2"}, {{"mirtal.sk", 5}, {"mirtal.ss", 5}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(listSpeeds, GivesEveryOfferedNumberWithWhatPickingItFills)
@@ -104,7 +107,7 @@ Text written(const std::vector<int>& digits, char32_t separator)
 TEST(ShippedCatalogue, BreaksNoRule)
 {
     for (const CatalogueProblem& p : checkCatalogue(shipped()))
-        ADD_FAILURE() << p.file << ":" << p.line << " " << toUtf8(p.what);
+        ADD_FAILURE() << fileName(p.file) << ":" << p.line << " " << toUtf8(p.what);
 }
 
 TEST(ShippedCatalogue, OffersEveryDecompositionIntoGroupsOfTwoToFourPairs)

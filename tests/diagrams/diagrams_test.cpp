@@ -120,7 +120,7 @@ std::set<int> dotsOnLine(const Calls& calls, int y)
 {
     std::set<int> xs;
     for (const CanvasCall& c : calls)
-        if (c.op == CanvasCall::Ellipse && (c.b + c.d) / 2 == y)
+        if (c.op == CanvasCall::Op::Ellipse && (c.b + c.d) / 2 == y)
             xs.insert((c.a + c.c) / 2);
     return xs;
 }
@@ -377,11 +377,11 @@ INSTANTIATE_TEST_SUITE_P(Diagrams, DrawsNothing, testing::ValuesIn(guardRows),
 Calls shifted(Calls calls, int dx, int dy)
 {
     for (CanvasCall& c : calls) {
-        if (c.op == CanvasCall::MoveTo || c.op == CanvasCall::LineTo || c.op == CanvasCall::Ellipse) {
+        if (c.op == CanvasCall::Op::MoveTo || c.op == CanvasCall::Op::LineTo || c.op == CanvasCall::Op::Ellipse) {
             c.a += dx;
             c.b += dy;
         }
-        if (c.op == CanvasCall::Ellipse) {
+        if (c.op == CanvasCall::Op::Ellipse) {
             c.c += dx;
             c.d += dy;
         }

@@ -44,7 +44,7 @@ protected:
     {
         std::vector<int> xs;
         for (const CanvasCall& call : canvas.calls())
-            if (call.op == CanvasCall::TextOut && call.b == y)
+            if (call.op == CanvasCall::Op::TextOut && call.b == y)
                 xs.push_back(call.a);
         return xs;
     }
@@ -55,7 +55,7 @@ protected:
         std::vector<std::pair<int, int>> rules;
         const auto& calls = canvas.calls();
         for (std::size_t i = 0; i + 1 < calls.size(); ++i)
-            if (calls[i].op == CanvasCall::MoveTo && calls[i + 1].op == CanvasCall::LineTo &&
+            if (calls[i].op == CanvasCall::Op::MoveTo && calls[i + 1].op == CanvasCall::Op::LineTo &&
                 calls[i].a == x && calls[i].b == calls[i + 1].b)
                 rules.emplace_back(calls[i].b, calls[i + 1].a);
         return rules;
@@ -187,7 +187,7 @@ TEST_F(Report, ATallToothTableRunsOffThePageWithoutASecondOne)
     draw();
     int lowest = 0;
     for (const CanvasCall& call : canvas.calls())
-        if (call.op == CanvasCall::LineTo)
+        if (call.op == CanvasCall::Op::LineTo)
             lowest = std::max(lowest, call.b);
     EXPECT_GT(lowest, 3300);  // below the page: the device cuts it
 }

@@ -45,13 +45,13 @@ void replay(const std::vector<CanvasCall>& calls, Canvas& canvas)
 {
     for (const CanvasCall& call : calls)
         switch (call.op) {
-        case CanvasCall::PenColor: canvas.setPenColor(static_cast<std::uint32_t>(call.a)); break;
-        case CanvasCall::PenWidth: canvas.setPenWidth(call.a); break;
-        case CanvasCall::MoveTo: canvas.moveTo(call.a, call.b); break;
-        case CanvasCall::LineTo: canvas.lineTo(call.a, call.b); break;
-        case CanvasCall::Ellipse: canvas.ellipse(call.a, call.b, call.c, call.d); break;
-        case CanvasCall::FontSize: canvas.setFontSize(call.a); break;
-        case CanvasCall::TextOut: canvas.textOut(call.a, call.b, call.text); break;
+        case CanvasCall::Op::PenColor: canvas.setPenColor(static_cast<std::uint32_t>(call.a)); break;
+        case CanvasCall::Op::PenWidth: canvas.setPenWidth(call.a); break;
+        case CanvasCall::Op::MoveTo: canvas.moveTo(call.a, call.b); break;
+        case CanvasCall::Op::LineTo: canvas.lineTo(call.a, call.b); break;
+        case CanvasCall::Op::Ellipse: canvas.ellipse(call.a, call.b, call.c, call.d); break;
+        case CanvasCall::Op::FontSize: canvas.setFontSize(call.a); break;
+        case CanvasCall::Op::TextOut: canvas.textOut(call.a, call.b, call.text); break;
         }
 }
 

@@ -111,7 +111,7 @@ private slots:
                    *form->calculatedInputs(), speeds, teeth, CalcState, CalcState.ChartExtent);
         int written = 0;
         for (const CanvasCall& call : page.calls())
-            if (call.op == CanvasCall::TextOut) {
+            if (call.op == CanvasCall::Op::TextOut) {
                 ++written;
                 const QString expected = QString::fromStdU32String(call.text);
                 QVERIFY2(text.contains(expected), qPrintable(expected));
