@@ -4,7 +4,7 @@
 
 #include "invariant.h"
 #include "platform/memorycontrols.h"
-#include "platform/recordingcanvas.h"
+#include "support/recordingcanvas.h"
 #include "print/report.h"
 
 #include <set>

@@ -1,6 +1,6 @@
 #include "calc/freshrun.h"
 #include "diagrams/diagrams.h"
-#include "platform/recordingcanvas.h"
+#include "support/recordingcanvas.h"
 
 #include <gtest/gtest.h>
 

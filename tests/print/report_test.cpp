@@ -1,6 +1,6 @@
 #include "print/report.h"
 #include "platform/memorycontrols.h"
-#include "platform/recordingcanvas.h"
+#include "support/recordingcanvas.h"
 
 #include <gtest/gtest.h>
 

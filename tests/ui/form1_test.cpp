@@ -2,7 +2,7 @@
 #include "catalogue/catalogue.h"
 #include "diagrams/diagrams.h"
 #include "platform/qt/qpaintercanvas.h"
-#include "platform/recordingcanvas.h"
+#include "support/recordingcanvas.h"
 #include "ui/application.h"
 #include "ui/datafolder.h"
 #include "ui/form1.h"

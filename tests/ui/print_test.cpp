@@ -1,4 +1,4 @@
-#include "platform/recordingcanvas.h"
+#include "support/recordingcanvas.h"
 #include "print/report.h"
 #include "settings.h"
 #include "ui/application.h"

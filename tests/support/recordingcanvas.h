@@ -1,7 +1,7 @@
 #pragma once
 // A canvas that keeps every call in order, for tests of what is drawn.
 
-#include "canvas.h"
+#include "platform/canvas.h"
 
 #include <iosfwd>
 #include <vector>
