@@ -22,6 +22,8 @@ namespace {
 
 // A label that runs a handler when clicked, as the two links do.
 class LinkLabel : public QLabel {
+    Q_OBJECT
+
 public:
     LinkLabel(const QString& text, QWidget* parent, std::function<void()> onClick)
         : QLabel(text, parent), onClick_(std::move(onClick))
@@ -183,3 +185,5 @@ void TAboutBox::Label1Click() { openShortcut("kel_e.url"); }
 void TAboutBox::Label2Click() { openShortcut("kel.url"); }
 
 }  // namespace mirtal
+
+#include "about.moc"

@@ -19,6 +19,8 @@ namespace mirtal {
 std::optional<QUrl> shortcutUrl(const QByteArray& bytes);
 
 class TAboutBox : public QDialog {
+    Q_OBJECT
+
 public:
     explicit TAboutBox(QWidget* owner);
 

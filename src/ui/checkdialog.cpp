@@ -26,6 +26,8 @@ const QColor BeyondLimit(255, 214, 214);
 // Ctrl+C hands the whole selection to a spreadsheet or a report as it stands,
 // not just the current cell as a plain view would.
 class CopyableTable : public QTableWidget {
+    Q_OBJECT
+
 public:
     using QTableWidget::QTableWidget;
 
@@ -121,3 +123,5 @@ QString TCheckDialog::selectedCellsText(const QTableWidget& table)
 }
 
 }  // namespace mirtal
+
+#include "checkdialog.moc"

@@ -31,6 +31,8 @@ class TAboutBox;
 class TPaintBox;
 
 class TForm1 : public QMainWindow {
+    Q_OBJECT
+
 public:
     TForm1();
     ~TForm1() override;

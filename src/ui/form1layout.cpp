@@ -39,6 +39,8 @@ constexpr int TabFontPixels = 11;
 // sized from its pages instead, with what the style puts around them reckoned
 // as the notebook itself reckons it when it lays them out.
 class TTabbedNotebook : public QTabWidget {
+    Q_OBJECT
+
 public:
     using QTabWidget::QTabWidget;
 
@@ -269,3 +271,5 @@ void TForm1::keyPressEvent(QKeyEvent* event)
 }
 
 }  // namespace mirtal
+
+#include "form1layout.moc"

@@ -1,7 +1,9 @@
 // The About box: made once, closed by Enter, and links that open the
 // addresses their shortcut files hold, never the files themselves.
 
+#include "driver/windowdriver.h"
 #include "ui/about.h"
+#include "ui/paintbox.h"
 #include "ui/application.h"
 #include "ui/datafolder.h"
 #include "ui/form1.h"
@@ -79,6 +81,16 @@ private slots:
         }
         QCOMPARE(form->findChildren<TAboutBox*>().size(), 1);
         QVERIFY(!(form->aboutBox()->windowFlags() & Qt::WindowCloseButtonHint));
+    }
+
+    // A plain dialog or widget is not taken for one of ours by a cast by type.
+    void aCastByTypeTellsOurClassesFromTheirBases()
+    {
+        QDialog plain(form.get());
+        QWidget widget(form.get());
+        QVERIFY(form->findChildren<TAboutBox*>().isEmpty());
+        QVERIFY(qobject_cast<TPaintBox*>(&widget) == nullptr);
+        QVERIFY(qobject_cast<TPaintBox*>(child<QWidget>("PaintBox1")) != nullptr);
     }
 
     void aLinkWithoutItsFileOrAnAddressInItDoesNothing()
@@ -192,13 +204,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    mirtal::setUpApplication();
-    AboutTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+MIRTAL_WINDOW_TEST_MAIN(AboutTest)
 
 #include "about_test.moc"

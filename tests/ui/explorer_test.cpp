@@ -1,3 +1,4 @@
+#include "driver/windowdriver.h"
 #include "calc/explorertext.h"
 #include "calc/freshrun.h"
 #include "ui/application.h"
@@ -282,13 +283,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    mirtal::setUpApplication();
-    ExplorerTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+MIRTAL_WINDOW_TEST_MAIN(ExplorerTest)
 
 #include "explorer_test.moc"

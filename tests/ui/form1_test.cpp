@@ -1,3 +1,4 @@
+#include "driver/windowdriver.h"
 #include "calc/freshrun.h"
 #include "catalogue/catalogue.h"
 #include "diagrams/diagrams.h"
@@ -519,13 +520,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    mirtal::setUpApplication();
-    Form1Test test;
-    return QTest::qExec(&test, argc, argv);
-}
+MIRTAL_WINDOW_TEST_MAIN(Form1Test)
 
 #include "form1_test.moc"

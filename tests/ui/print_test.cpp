@@ -1,3 +1,4 @@
+#include "driver/windowdriver.h"
 #include "support/recordingcanvas.h"
 #include "print/report.h"
 #include "settings.h"
@@ -13,11 +14,8 @@
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScopeGuard>
-#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 
@@ -50,24 +48,7 @@ private:
         return path;
     }
 
-    static int pdfPages(const QString& path)
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return 0;
-        return QString::fromLatin1(file.readAll()).count(QRegularExpression("/Type\\s*/Page[^s]"));
-    }
-
-    static QString pdfText(const QString& path)
-    {
-        const QString tool = QStandardPaths::findExecutable("pdftotext");
-        if (tool.isEmpty())
-            return {};
-        QProcess process;
-        process.start(tool, {"-layout", path, "-"});
-        process.waitForFinished();
-        return QString::fromUtf8(process.readAllStandardOutput());
-    }
+    static QString pdfText(const QString& path) { return testing::pdfText(path, true); }
 
 private slots:
     void init() { openOnShippedCatalogue(); }
@@ -84,7 +65,7 @@ private slots:
         QTemporaryDir folder;
         const QString path = printToFile(true, folder.path());
         QVERIFY(boxes.empty());
-        QCOMPARE(pdfPages(path), 1);
+        QCOMPARE(testing::pdfPages(path), 1);
         QCOMPARE(form->printer().docName(), QString("Мирталь"));
         const QString text = pdfText(path);
         if (text.isEmpty())
@@ -163,7 +144,7 @@ private slots:
         QCOMPARE(form->Tag, 1);
         toothTable()->setRowCount(120);
         QTemporaryDir folder;
-        QCOMPARE(pdfPages(printToFile(true, folder.path())), 1);
+        QCOMPARE(testing::pdfPages(printToFile(true, folder.path())), 1);
     }
 
     void printerSetupShowsItsDialogOnTheSamePrinter()
@@ -227,13 +208,6 @@ private slots:
 
 };
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    mirtal::setUpApplication();
-    PrintTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+MIRTAL_WINDOW_TEST_MAIN(PrintTest)
 
 #include "print_test.moc"
