@@ -4,6 +4,21 @@
 
 namespace mirtal {
 
+namespace {
+
+// The inputs as the report prints them: the edits as normalised, the lists as given.
+RunInputs inputsShown(const CalcResult& run, const RunRequest& request)
+{
+    return {run.editIn,
+            run.editMin,
+            request.speeds.value_or(Text()),
+            request.ratio.value_or(Text()),
+            request.decomposition.value_or(Text()),
+            request.variant.value_or(Text())};
+}
+
+}  // namespace
+
 CalcSession::CalcSession() { writeToothTableHeader(toothTable_); }
 
 FreshRun CalcSession::press(const RunRequest& request)
@@ -17,12 +32,7 @@ FreshRun CalcSession::press(const RunRequest& request)
         tag_ = 1;
     run.errorBoxes = run.message ? 1 : 0;
     run.marker = tag_;
-    run.inputs = {run.editIn,
-                  run.editMin,
-                  request.speeds.value_or(Text()),
-                  request.ratio.value_or(Text()),
-                  request.decomposition.value_or(Text()),
-                  request.variant.value_or(Text())};
+    run.inputs = inputsShown(run, request);
     run.state = state_;
     run.speedsTable = speedsTable_;
     run.toothTable = toothTable_;
@@ -42,12 +52,7 @@ FreshRun runChecked(const RunRequest& request)
     run.errorBoxes = 1;
     run.editIn = normalisedSpeedText(request.in);
     run.editMin = normalisedSpeedText(request.min);
-    run.inputs = {run.editIn,
-                  run.editMin,
-                  request.speeds.value_or(Text()),
-                  request.ratio.value_or(Text()),
-                  request.decomposition.value_or(Text()),
-                  request.variant.value_or(Text())};
+    run.inputs = inputsShown(run, request);
     return run;
 }
 

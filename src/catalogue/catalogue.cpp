@@ -60,12 +60,19 @@ std::optional<Text> loadCatalogue(const std::string& folder, Catalogue& catalogu
     return std::nullopt;
 }
 
-void fillNumbersOfSpeeds(const Catalogue& catalogue, PickList& CBNumbVel)
+std::vector<std::size_t> numberOfSpeedsLines(const StringList& lines)
 {
-    const StringList& lines = catalogue.CatalogueSpeeds;
+    std::vector<std::size_t> found;
     for (std::size_t i = 0; i + 1 < lines.size(); ++i)
         if (lines[i] == Separator && lines[i + 1].size() < 3)
-            CBNumbVel.append(lines[i + 1]);
+            found.push_back(i + 1);
+    return found;
+}
+
+void fillNumbersOfSpeeds(const Catalogue& catalogue, PickList& CBNumbVel)
+{
+    for (const std::size_t line : numberOfSpeedsLines(catalogue.CatalogueSpeeds))
+        CBNumbVel.append(catalogue.CatalogueSpeeds[line]);
     CBNumbVel.selectNone();
 }
 

@@ -61,6 +61,10 @@ void CBNumbVelChange(const Catalogue& catalogue, CatalogueLists& lists);
 void CBStupenChange(const Catalogue& catalogue, CatalogueLists& lists);
 
 // The line index of the first key line `key` framed by "*" lines, or -1.
+// The lines of mirtal.sk the number-of-speeds list shows: every line shorter
+// than three characters directly below a separator, keys or not, in order.
+std::vector<std::size_t> numberOfSpeedsLines(const StringList& lines);
+
 int findKeyLine(const StringList& lines, const Text& key);
 
 // The first key line of every key, found in one pass over the lines, for

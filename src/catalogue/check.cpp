@@ -10,8 +10,6 @@ namespace mirtal {
 
 namespace {
 
-Text quoted(const Text& text) { return U"«" + text + U"»"; }
-
 // Why a text is not `groups` digits at the odd positions with one separator
 // between neighbours, or nothing when it is. `groups` 0 accepts any count.
 std::optional<Text> layoutProblem(const Text& item, int groups)
@@ -52,11 +50,9 @@ std::vector<SpeedsEntry> listSpeeds(const Catalogue& catalogue)
     std::vector<SpeedsEntry> entries;
     const StringList& lines = catalogue.CatalogueSpeeds;
     const KeyLineIndex keys(lines);
-    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
-        if (lines[i] != Separator || lines[i + 1].size() >= 3)
-            continue;
-        const int keyLine = keys.find(lines[i + 1]);
-        entries.push_back({lines[i + 1], keyLine < 0 ? StringList() : blockItems(lines, keyLine)});
+    for (const std::size_t line : numberOfSpeedsLines(lines)) {
+        const int keyLine = keys.find(lines[line]);
+        entries.push_back({lines[line], keyLine < 0 ? StringList() : blockItems(lines, keyLine)});
     }
     return entries;
 }
@@ -169,12 +165,12 @@ std::vector<CatalogueProblem> checkCatalogue(const Catalogue& catalogue)
         problems.push_back({CatalogueFile::Speeds, 0, U"нет ни одного блока чисел скоростей"});
 
     // The list of numbers takes every short line below a separator, keys or not.
-    for (std::size_t i = 0; i + 1 < speeds.size(); ++i) {
-        const int index = static_cast<int>(i) + 1;
-        if (speeds[i] != Separator || speeds[i + 1].size() >= 3 || keyLines.count(index))
+    for (const std::size_t line : numberOfSpeedsLines(speeds)) {
+        const int index = static_cast<int>(line);
+        if (keyLines.count(index))
             continue;
-        const int found = speedKeys.find(speeds[i + 1]);
-        speedsProblem(index, quoted(speeds[i + 1]) + U" стоит сразу под строкой «*» и попадёт в список чисел скоростей, " +
+        const int found = speedKeys.find(speeds[line]);
+        speedsProblem(index, quoted(speeds[line]) + U" стоит сразу под строкой «*» и попадёт в список чисел скоростей, " +
                                  (found < 0 ? Text(U"но выбор ничего не изменит")
                                             : U"а выбор возьмёт блок из строки " + intToText(found + 1)));
     }

@@ -24,8 +24,7 @@ void write(std::FILE* stream, const std::string& text)
 
 void fail(std::FILE* err, Text message)
 {
-    std::replace(message.begin(), message.end(), U'\r', U' ');
-    write(err, "mirtal-calc: " + toUtf8(message) + "\n");
+    write(err, "mirtal-calc: " + toUtf8(withLineBreaks(std::move(message), U' ')) + "\n");
 }
 
 QJsonValue textOrNull(const std::optional<Text>& text)

@@ -1,6 +1,7 @@
 #include "listing.h"
 
 #include "catalogue/check.h"
+#include "output.h"
 
 #include <algorithm>
 
@@ -8,19 +9,7 @@ namespace mirtal::cli {
 
 namespace {
 
-std::string joined(const StringList& items)
-{
-    Text text;
-    for (const Text& item : items)
-        text += (text.empty() ? U"" : U", ") + item;
-    return toUtf8(text);
-}
-
-std::string lines(Text message)
-{
-    std::replace(message.begin(), message.end(), U'\r', U'\n');
-    return toUtf8(message) + "\n";
-}
+std::string joined(const StringList& items) { return toUtf8(mirtal::joined(items, U", ")); }
 
 }  // namespace
 
@@ -29,7 +18,7 @@ std::string catalogueListing(const std::string& folder, bool& sound)
     Catalogue catalogue;
     if (const auto failure = loadCatalogue(folder, catalogue)) {
         sound = false;
-        return lines(*failure);
+        return messageLines(*failure);
     }
     std::string out = "Числа скоростей (" + std::string(fileName(CatalogueFile::Speeds)) + "):\n";
     for (const SpeedsEntry& entry : listSpeeds(catalogue))

@@ -23,6 +23,11 @@ bool rowEmpty(const StringTable& table, int row)
 
 }  // namespace
 
+std::string messageLines(const Text& message)
+{
+    return toUtf8(withLineBreaks(message, U'\n')) + "\n";
+}
+
 std::string alignedTable(const StringTable& table, int first)
 {
     int last = table.rowCount() - 1;
@@ -74,13 +79,6 @@ QJsonArray tableJson(const StringTable& table)
         rows.append(cells);
     }
     return rows;
-}
-
-std::string messageLines(const Text& message)
-{
-    Text text = message;
-    std::replace(text.begin(), text.end(), U'\r', U'\n');
-    return toUtf8(text) + "\n";
 }
 
 // JSON has no infinity or NaN: a value without a number is null.

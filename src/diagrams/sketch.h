@@ -83,8 +83,33 @@ private:
     DiagramOutcome why_ = DiagramOutcome::OutOfRange;
 };
 
-// The GroupCount + 1 shaft lines both diagrams start with, 10 units in from
-// either side, the top one 30 below Top and DY apart.
-void sketchShaftLines(Sketch& s, Int16 Left, Int16 Top, Int16 Width, Int16 DY, Int16 GroupCount);
+// The GroupCount + 1 shaft lines both diagrams start with, in black 3 units
+// wide, 10 units in from either side, the top one 30 below Top; returns their
+// spacing DY, which leaves 10 units below the last.
+Int16 sketchShafts(Sketch& s, Int16 Left, Int16 Top, Int16 Height, Int16 Width, Int16 GroupCount);
+
+// The walk both diagrams share: the p rays of group d from the node (X, Y) to
+// the next shaft, ray i ending at rayEnd(i), each ray but the first with a
+// dot for every speed its characteristic skips, then depth first below(Xi, Yi)
+// for the fans of the groups further down.
+template <typename RayEnd, typename Below>
+void walkFan(Sketch& s, Int16 DY, Int16 DX, Int16 X, Int16 Y, Int16 d, const TCalcState& state, RayEnd rayEnd,
+             Below below)
+{
+    Checked16& n = s.n;
+    const Int16 p = state.GroupSize[d];
+    const Int16 x = state.GroupChar[d];
+    for (int i = 1; i <= p && n.ok(); ++i) {
+        const Int16 Xi = rayEnd(i);
+        const Int16 Yi = n.add(Y, DY);
+        s.dot(Xi, Yi);
+        s.line(X, Y, Xi, Yi);
+        if (x != 1 && i != 1)
+            for (int j = 1; j <= n.sub(x, 1) && n.ok(); ++j)
+                s.dot(n.sub(Xi, n.mul(j, DX)), Yi);
+        if (d < state.GroupCount)
+            below(Xi, Yi);
+    }
+}
 
 }  // namespace mirtal

@@ -30,20 +30,13 @@ void MeasureChartExtent(Checked32& w, std::int32_t DX, std::int32_t X, Int16 d, 
 void DrawChartFan(Sketch& s, Int16 DY, Int16 DX, Int16 X, Int16 Y, Int16 d, const TCalcState& state)
 {
     Checked16& n = s.n;
-    const Int16 p = state.GroupSize[d];
     const Int16 x = state.GroupChar[d];
     const Int16 r = state.GroupReduction[d];
-    for (int i = 1; i <= p && n.ok(); ++i) {
-        const Int16 Xi = n.sub(n.add(n.mul(n.mul(i - 1, x), DX), X), n.mul(r, DX));
-        const Int16 Yi = n.add(Y, DY);
-        s.dot(Xi, Yi);
-        s.line(X, Y, Xi, Yi);
-        if (x != 1 && i != 1)
-            for (int j = 1; j <= n.sub(x, 1) && n.ok(); ++j)
-                s.dot(n.sub(Xi, n.mul(j, DX)), Yi);
-        if (d < state.GroupCount)
-            DrawChartFan(s, DY, DX, Xi, Yi, static_cast<Int16>(d + 1), state);
-    }
+    const auto rayEnd = [&](int i) { return n.sub(n.add(n.mul(n.mul(i - 1, x), DX), X), n.mul(r, DX)); };
+    const auto below = [&](Int16 Xi, Int16 Yi) {
+        DrawChartFan(s, DY, DX, Xi, Yi, static_cast<Int16>(d + 1), state);
+    };
+    walkFan(s, DY, DX, X, Y, d, state, rayEnd, below);
 }
 
 Sketch sketchSpeedChart(Int16 Left, Int16 Top, Int16 Height, Int16 Width, const TCalcState& state,
@@ -61,10 +54,7 @@ Sketch sketchSpeedChart(Int16 Left, Int16 Top, Int16 Height, Int16 Width, const 
     if (!s.n.ok())
         return s;
     Checked16& n = s.n;
-    s.penColor(Black);
-    s.penWidth(3);
-    const Int16 DY = n.div(n.sub(n.sub(Height, 30), 10), state.GroupCount);
-    sketchShaftLines(s, Left, Top, Width, DY, state.GroupCount);
+    const Int16 DY = sketchShafts(s, Left, Top, Height, Width, state.GroupCount);
 
     Checked32 w;
     std::int32_t extent = w.sub(w.sub(Width, 10), 5);
