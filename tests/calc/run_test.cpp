@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StepCase{"ExactPower", 2.0L, 1024, 1, 10}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(stepSearch, RejectsCountsOfNoRealisticSize)
+TEST(StepSearch, RejectsCountsOfNoRealisticSize)
 {
     TCalcState state;
     state.Fi = 1.06L;

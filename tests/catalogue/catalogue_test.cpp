@@ -252,7 +252,7 @@ TEST_P(RefusedCatalogueFile, IsNamedAndNothingStaysLoaded)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    loadCatalogue, RefusedCatalogueFile,
+    LoadCatalogue, RefusedCatalogueFile,
     ::testing::Values(
         RefusedFile{"Fifo", [](const auto& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },
                     U"не является обычным файлом"},
@@ -267,7 +267,7 @@ INSTANTIATE_TEST_SUITE_P(
                     U"больше 1 МиБ"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(loadCatalogue, AFileOfExactlyOneMebibyteIsRead)
+TEST(LoadCatalogue, AFileOfExactlyOneMebibyteIsRead)
 {
     const auto folder = std::filesystem::temp_directory_path() / "mirtal-one-mebibyte";
     std::filesystem::create_directories(folder);

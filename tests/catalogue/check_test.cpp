@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {U"*", U"3", U"*", U"1-2-3", U"1-2"}, {{"mirtal.sk", 5}, {"mirtal.ss", 5}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(listSpeeds, GivesEveryOfferedNumberWithWhatPickingItFills)
+TEST(ListSpeeds, GivesEveryOfferedNumberWithWhatPickingItFills)
 {
     const auto entries = listSpeeds({{U"*", U"4", U"*", U"2x2", U"*", U"6", U"3x2"}, {}});
     ASSERT_EQ(entries.size(), 2u);

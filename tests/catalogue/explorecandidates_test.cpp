@@ -15,7 +15,7 @@ Catalogue shipped()
 
 // For every number of speeds on offer, the candidates are what picking it and
 // then each decomposition in turn puts into the lists.
-TEST(exploreCandidates, AreWhatTheCascadeOffers)
+TEST(ExploreCandidates, AreWhatTheCascadeOffers)
 {
     const Catalogue catalogue = shipped();
     MemoryPickList numbers, decompositions, variants;
@@ -38,7 +38,7 @@ TEST(exploreCandidates, AreWhatTheCascadeOffers)
     }
 }
 
-TEST(exploreCandidates, TheLargestBlockHasTenDecompositionsAndOneHundredThirtyTwoDesigns)
+TEST(ExploreCandidates, TheLargestBlockHasTenDecompositionsAndOneHundredThirtyTwoDesigns)
 {
     const auto candidates = exploreCandidates(shipped(), U"24");
     ASSERT_TRUE(candidates);
@@ -49,13 +49,13 @@ TEST(exploreCandidates, TheLargestBlockHasTenDecompositionsAndOneHundredThirtyTw
     EXPECT_EQ(designs, 132u);
 }
 
-TEST(exploreCandidates, NoneForANumberOfSpeedsWithoutABlock)
+TEST(ExploreCandidates, NoneForANumberOfSpeedsWithoutABlock)
 {
     EXPECT_FALSE(exploreCandidates(shipped(), U"13"));
     EXPECT_FALSE(exploreCandidates(Catalogue{}, U"12"));
 }
 
-TEST(exploreCandidates, ADecompositionWithoutVariantsComesWithNone)
+TEST(ExploreCandidates, ADecompositionWithoutVariantsComesWithNone)
 {
     const Catalogue catalogue{{U"*", U"12", U"*", U"3x2x2", U"4x3"}, {U"*", U"2", U"*", U"1-2", U"2-1"}};
     const auto candidates = exploreCandidates(catalogue, U"12");
