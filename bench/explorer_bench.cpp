@@ -17,7 +17,7 @@ const Catalogue& shipped()
 {
     static const Catalogue catalogue = [] {
         Catalogue c;
-        if (LoadCatalogue(MIRTAL_DATA_DIR, c))
+        if (loadCatalogue(MIRTAL_DATA_DIR, c))
             std::abort();
         return c;
     }();
@@ -32,9 +32,9 @@ void Sweep24Speeds(benchmark::State& state)
     state.SetLabel(toUtf8(ratio.substr(0, 4)));
     std::size_t designs = 0;
     for (auto _ : state) {
-        auto candidates = ExploreCandidates(shipped(), U"24");
+        auto candidates = exploreCandidates(shipped(), U"24");
         const std::vector<ExploredDesign> ranked =
-            ExploreVariants({U"1450", U"100", U"24", ratio, std::move(candidates.value())});
+            exploreVariants({U"1450", U"100", U"24", ratio, std::move(candidates.value())});
         designs = ranked.size();
         benchmark::DoNotOptimize(ranked.data());
     }
@@ -49,7 +49,7 @@ void SingleRun(benchmark::State& state)
     const RunRequest request{U"1450", U"100", Text(U"12"), Text(U"1,26 - универсальные"), Text(U"3x2x2"),
                              Text(U"1-3-2")};
     for (auto _ : state) {
-        const FreshRun run = RunFresh(request);
+        const FreshRun run = runFresh(request);
         benchmark::DoNotOptimize(run.completed);
     }
 }
@@ -68,9 +68,9 @@ void ListCatalogue(benchmark::State& state)
         catalogue.CatalogueVariants.insert(catalogue.CatalogueVariants.end(), {U"*", key, U"*", U"1-2"});
     }
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ListSpeeds(catalogue).size());
-        benchmark::DoNotOptimize(ListVariants(catalogue).size());
-        benchmark::DoNotOptimize(CheckCatalogue(catalogue).size());
+        benchmark::DoNotOptimize(listSpeeds(catalogue).size());
+        benchmark::DoNotOptimize(listVariants(catalogue).size());
+        benchmark::DoNotOptimize(checkCatalogue(catalogue).size());
     }
     state.SetComplexityN(state.range(0));
 }

@@ -1,20 +1,17 @@
 #pragma once
 // The design check: what the chosen tooth numbers really give. It reads a
-// completed run (the state and the tooth table's rows), multiplies out every
+// completed run (its gear pairs as values), multiplies out every
 // combination of one pair per group into an actual output speed, compares it
 // with its nominal speed nIn·Fi^(sum of powers) and the nearest preferred
 // number, and marks gears at risk of undercut and groups of too wide a range.
 // It changes nothing; designchecktext.h writes its results for the user.
 
-#include "calcstate.h"
-#include "platform/controls.h"
+#include "calculation.h"
 
 #include <optional>
 #include <vector>
 
 namespace mirtal {
-
-struct FreshRun;
 
 // More combinations than any real gearbox has; beyond it the speeds are not
 // multiplied out (a malformed design could ask for 9^10).
@@ -74,18 +71,12 @@ struct DesignCheck {
     std::vector<WideGroup> wideGroups;
 };
 
-// nullopt unless the state and the table hold one completed design: groups
-// 1..MaxGroups, Fi above 1, nIn positive, and one row per pair from row 1 whose
-// shafts and power are the state's and whose z1 and z2 are whole numbers of at
-// least 1.
-std::optional<DesignCheck> CheckDesign(Extended nIn, const TCalcState& state, const StringTable& toothTable);
-
 // The check of a run, nullopt when it did not complete.
-std::optional<DesignCheck> CheckDesign(const FreshRun& run);
+std::optional<DesignCheck> checkDesign(const CalcResult& result);
 
 // The value of the R40 preferred-number series (100, 106, 112 … 950 times a
 // power of ten) nearest the given one by ratio; of two equally near the
 // smaller. NaN for a value that is not positive and finite.
-Extended NearestPreferredNumber(Extended value);
+Extended nearestPreferredNumber(Extended value);
 
 }  // namespace mirtal

@@ -50,7 +50,7 @@ std::array<Text, 6> checkSpeedCells(const CheckedSpeed& speed)
             withinLimitText(speed.withinLimit)};
 }
 
-void WriteCheckTable(const DesignCheck& check, StringTable& table)
+void writeCheckTable(const DesignCheck& check, StringTable& table)
 {
     table.setRowCount(static_cast<int>(check.speeds.size()) + 1);
     for (int col = 0; col < static_cast<int>(CheckColumns.size()); ++col)

@@ -30,7 +30,7 @@ Text withinLimitText(bool within);
 std::array<Text, 6> checkSpeedCells(const CheckedSpeed& speed);
 
 // Header row 0 and one row per speed; the row count is set to fit.
-void WriteCheckTable(const DesignCheck& check, StringTable& table);
+void writeCheckTable(const DesignCheck& check, StringTable& table);
 
 // "Допустимое отклонение: ±2,6 %".
 Text limitLine(const DesignCheck& check);

@@ -57,7 +57,7 @@ void ParseStructure(const Text& decomposition, const Text& variant, TCalcState& 
     }
 }
 
-std::optional<long long> DecompositionSpeeds(const Text& decomposition)
+std::optional<long long> decompositionSpeeds(const Text& decomposition)
 {
     int groups = 0;
     OneBased<int, MaxGroups> sizes;

@@ -237,7 +237,7 @@ int runBatch(std::FILE* in, std::FILE* out, std::FILE* err, bool withCheck)
     auto flushLine = [&] {
         QString why = "строка длиннее 1 МиБ";
         const auto request = tooLong ? std::nullopt : requestFromJson(QByteArray::fromStdString(line), why);
-        writeJsonLine(out, request ? resultJson(RunChecked(*request), withCheck) : QJsonObject{{"usage", why}});
+        writeJsonLine(out, request ? resultJson(runChecked(*request), withCheck) : QJsonObject{{"usage", why}});
         line.clear();
         pending = false;
         tooLong = false;
@@ -348,7 +348,7 @@ int runCli(const QStringList& arguments, std::FILE* in, std::FILE* out, std::FIL
         return sound ? ExitCompleted : ExitFailed;
     }
 
-    const FreshRun run = RunChecked(requestFromOptions(parser, options));
+    const FreshRun run = runChecked(requestFromOptions(parser, options));
     const bool withCheck = parser.isSet(options.check);
     if (parser.isSet(options.json))
         write(out, QJsonDocument(resultJson(run, withCheck)).toJson(QJsonDocument::Indented).toStdString());

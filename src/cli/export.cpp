@@ -73,8 +73,7 @@ private:
     QTemporaryFile temp_;
 };
 
-// White page, then the diagrams page's drawing of a copy of the state (the
-// chart writes its scratch value; the run's result stays as it was).
+// White page, then the diagrams page's drawing of the state.
 bool paint(QPaintDevice& device, QSize size, const TCalcState& state, DiagramsPageOutcome& drawn)
 {
     QPainter painter;
@@ -82,8 +81,9 @@ bool paint(QPaintDevice& device, QSize size, const TCalcState& state, DiagramsPa
         return false;
     painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
     QPainterCanvas canvas(painter);
-    TCalcState scratch = state;
-    drawn = DrawDiagramsPage(canvas, static_cast<Int16>(size.height()), static_cast<Int16>(size.width()), scratch);
+    Int16 chartExtent = 0;
+    drawn = drawDiagramsPage(canvas, static_cast<Int16>(size.height()), static_cast<Int16>(size.width()), state,
+                             chartExtent);
     return painter.end();
 }
 
@@ -169,8 +169,9 @@ bool exportReport(const QString& fileName, const FreshRun& run)
     QIODevice* device = file.open();
     if (!device)
         return false;
-    TCalcState state = run.state;
-    return WriteReportPdf(*device, run.inputs, run.speedsTable, run.toothTable, state) && file.commit();
+    Int16 chartExtent = 0;
+    return writeReportPdf(*device, run.inputs, run.speedsTable, run.toothTable, run.state, chartExtent) &&
+           file.commit();
 }
 
 }  // namespace mirtal::cli

@@ -26,13 +26,17 @@ std::int64_t fanCallCount(const TCalcState& state)
     return calls;
 }
 
-void sketchShaftLines(Sketch& s, Int16 Left, Int16 Top, Int16 Width, Int16 DY, Int16 GroupCount)
+Int16 sketchShafts(Sketch& s, Int16 Left, Int16 Top, Int16 Height, Int16 Width, Int16 GroupCount)
 {
     Checked16& n = s.n;
+    s.penColor(Black);
+    s.penWidth(3);
+    const Int16 DY = n.div(n.sub(n.sub(Height, 30), 10), GroupCount);
     for (int i = 0; i <= GroupCount; ++i) {
         const Int16 y = n.add(n.add(Top, 30), n.mul(i, DY));
         s.line(n.add(Left, 10), y, n.sub(n.add(Left, Width), 10), y);
     }
+    return DY;
 }
 
 DiagramOutcome Sketch::drawOn(Canvas& canvas) const
@@ -44,17 +48,17 @@ DiagramOutcome Sketch::drawOn(Canvas& canvas) const
     }
     for (const Stroke& s : strokes_) {
         switch (s.kind) {
-        case Stroke::PenColor:
+        case Stroke::Kind::PenColor:
             canvas.setPenColor(static_cast<std::uint32_t>(s.a));
             break;
-        case Stroke::PenWidth:
+        case Stroke::Kind::PenWidth:
             canvas.setPenWidth(s.a);
             break;
-        case Stroke::Line:
+        case Stroke::Kind::Line:
             DrawLine(canvas, static_cast<Int16>(s.a), static_cast<Int16>(s.b), static_cast<Int16>(s.c),
                      static_cast<Int16>(s.d));
             break;
-        case Stroke::Dot:
+        case Stroke::Kind::Dot:
             canvas.ellipse(s.a, s.b, s.c, s.d);
             break;
         }

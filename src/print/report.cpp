@@ -43,8 +43,9 @@ void ruledTable(Canvas& canvas, int& y, const StringTable& table, const std::vec
 
 }  // namespace
 
-void DrawReport(Canvas& canvas, int PW, int PH, const Text& author, const RunInputs& inputs,
-                const StringTable& speedsTable, const StringTable& toothTable, TCalcState& state)
+void drawReport(Canvas& canvas, int PW, int PH, const Text& author, const RunInputs& inputs,
+                const StringTable& speedsTable, const StringTable& toothTable, const TCalcState& state,
+                Int16& ChartExtent)
 {
     canvas.setFontSize(10);
     canvas.textOut(Margin, 10, author);
@@ -82,7 +83,7 @@ void DrawReport(Canvas& canvas, int PW, int PH, const Text& author, const RunInp
                    static_cast<Int16>(W), state);
     y += H + 10;
     DrawSpeedChart(canvas, static_cast<Int16>(L), static_cast<Int16>(y), static_cast<Int16>(H),
-                   static_cast<Int16>(W), state);
+                   static_cast<Int16>(W), state, ChartExtent);
     y += H + 10;
 
     canvas.textOut(Margin, y, SpeedsHeading);

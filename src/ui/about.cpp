@@ -22,6 +22,8 @@ namespace {
 
 // A label that runs a handler when clicked, as the two links do.
 class LinkLabel : public QLabel {
+    Q_OBJECT
+
 public:
     LinkLabel(const QString& text, QWidget* parent, std::function<void()> onClick)
         : QLabel(text, parent), onClick_(std::move(onClick))
@@ -85,7 +87,7 @@ constexpr qint64 MaxShortcutBytes = 64 * 1024;
 
 }  // namespace
 
-std::optional<QUrl> ShortcutUrl(const QByteArray& bytes)
+std::optional<QUrl> shortcutUrl(const QByteArray& bytes)
 {
     QString text = QString::fromUtf8(bytes);
     if (text.startsWith(QChar(0xFEFF)))
@@ -168,11 +170,11 @@ void TAboutBox::OKButtonClick()
 
 std::optional<QUrl> TAboutBox::openShortcut(const QString& fileName)
 {
-    QFile file(DataFilePath(fileName, QDir::currentPath(), InstalledDataFolder()));
+    QFile file(dataFilePath(fileName, QDir::currentPath(), installedDataFolder()));
     // A shortcut is a few lines; anything that is not a small regular file is not one.
     if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const auto url = ShortcutUrl(file.read(MaxShortcutBytes));
+    const auto url = shortcutUrl(file.read(MaxShortcutBytes));
     if (url)
         QDesktopServices::openUrl(*url);
     return url;
@@ -183,3 +185,5 @@ void TAboutBox::Label1Click() { openShortcut("kel_e.url"); }
 void TAboutBox::Label2Click() { openShortcut("kel.url"); }
 
 }  // namespace mirtal
+
+#include "about.moc"

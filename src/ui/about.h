@@ -16,9 +16,11 @@ namespace mirtal {
 // URL= line of its [InternetShortcut] section, when that is an http, https or
 // mailto address; nothing otherwise. The file itself is never handed on: the
 // desktop would open it as a text.
-std::optional<QUrl> ShortcutUrl(const QByteArray& bytes);
+std::optional<QUrl> shortcutUrl(const QByteArray& bytes);
 
 class TAboutBox : public QDialog {
+    Q_OBJECT
+
 public:
     explicit TAboutBox(QWidget* owner);
 

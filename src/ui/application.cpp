@@ -5,7 +5,7 @@
 
 namespace mirtal {
 
-void SetUpApplication()
+void setUpApplication()
 {
     // The name only, never a display name: the desktop would get every
     // window's title with the display name appended ("Error — Мирталь"),

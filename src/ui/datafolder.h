@@ -11,14 +11,14 @@ namespace mirtal {
 
 // The installed data folder of the running program, found from its
 // executable's folder, so a package moved to another prefix still finds it.
-QString InstalledDataFolder();
+QString installedDataFolder();
 
 // The folder to load the catalogue from: `working` when it holds either
 // catalogue file, else `installed`.
-QString CatalogueFolder(const QString& working, const QString& installed);
+QString catalogueFolder(const QString& working, const QString& installed);
 
 // Where to read the data file `name`: in `working` when it is there, else in
 // `installed`.
-QString DataFilePath(const QString& name, const QString& working, const QString& installed);
+QString dataFilePath(const QString& name, const QString& working, const QString& installed);
 
 }  // namespace mirtal

@@ -39,6 +39,8 @@ constexpr int TabFontPixels = 11;
 // sized from its pages instead, with what the style puts around them reckoned
 // as the notebook itself reckons it when it lays them out.
 class TTabbedNotebook : public QTabWidget {
+    Q_OBJECT
+
 public:
     using QTabWidget::QTabWidget;
 
@@ -197,14 +199,6 @@ void TForm1::createControls()
     TabbedNotebook1->addTab(results, "Результаты расчета");
     notebook->fitPages(QSize(PageWidth, PageHeight));
 
-    edVhod_ = std::make_unique<LineEditControl>(*EdVhod);
-    edMinVyh_ = std::make_unique<LineEditControl>(*EdMinVyh);
-    numbVel_ = std::make_unique<ComboPickList>(*CBNumbVel);
-    geomProg_ = std::make_unique<ComboPickList>(*CBGeomProg);
-    stupen_ = std::make_unique<ComboPickList>(*CBStupen);
-    structure_ = std::make_unique<ComboPickList>(*CBStructure);
-    grid1_ = std::make_unique<TableStringGrid>(*StringGrid1, false);
-    grid2_ = std::make_unique<TableStringGrid>(*StringGrid2, true);
 
     connect(BBtnOK, &QPushButton::clicked, this, [this] { guarded(&TForm1::BBtnOKClick); });
     connect(BBtnClear, &QPushButton::clicked, this, [this] { guarded(&TForm1::BBtnClearClick); });
@@ -277,3 +271,5 @@ void TForm1::keyPressEvent(QKeyEvent* event)
 }
 
 }  // namespace mirtal
+
+#include "form1layout.moc"

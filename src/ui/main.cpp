@@ -29,7 +29,7 @@ try {
     }
     mirtal::ensureRuntimeDir();
     QApplication app(argc, argv);
-    mirtal::SetUpApplication();
+    mirtal::setUpApplication();
     // Qt's own dialogs (print, page setup) speak the program's language.
     QTranslator qtTexts;
     if (qtTexts.load(QLocale(QLocale::Russian), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

@@ -1,6 +1,6 @@
 #include "calc/freshrun.h"
 #include "diagrams/diagrams.h"
-#include "platform/recordingcanvas.h"
+#include "support/recordingcanvas.h"
 
 #include <gtest/gtest.h>
 
@@ -104,7 +104,7 @@ Calls draw(Diagram diagram, const Rect& r, TCalcState& state)
     if (diagram == Diagram::Grid)
         DrawStructGrid(canvas, r.left, r.top, r.height, r.width, state);
     else
-        DrawSpeedChart(canvas, r.left, r.top, r.height, r.width, state);
+        DrawSpeedChart(canvas, r.left, r.top, r.height, r.width, state, state.ChartExtent);
     return canvas.calls();
 }
 
@@ -112,7 +112,7 @@ DiagramOutcome outcomeOf(Diagram diagram, const Rect& r, TCalcState& state)
 {
     RecordingCanvas canvas;
     return diagram == Diagram::Grid ? DrawStructGrid(canvas, r.left, r.top, r.height, r.width, state)
-                                    : DrawSpeedChart(canvas, r.left, r.top, r.height, r.width, state);
+                                    : DrawSpeedChart(canvas, r.left, r.top, r.height, r.width, state, state.ChartExtent);
 }
 
 // The x of every dot centred on the line y, each place once.
@@ -120,7 +120,7 @@ std::set<int> dotsOnLine(const Calls& calls, int y)
 {
     std::set<int> xs;
     for (const CanvasCall& c : calls)
-        if (c.op == CanvasCall::Ellipse && (c.b + c.d) / 2 == y)
+        if (c.op == CanvasCall::Op::Ellipse && (c.b + c.d) / 2 == y)
             xs.insert((c.a + c.c) / 2);
     return xs;
 }
@@ -216,7 +216,7 @@ TEST(Diagrams, LeaveThePenBlackAndOneWide)
         if (diagram == Diagram::Grid)
             DrawStructGrid(canvas, 0, 0, 146, 455, state);
         else
-            DrawSpeedChart(canvas, 0, 146, 146, 455, state);
+            DrawSpeedChart(canvas, 0, 146, 146, 455, state, state.ChartExtent);
         EXPECT_EQ(canvas.penColor(), Black);
         EXPECT_EQ(canvas.penWidth(), 1);
     }
@@ -377,11 +377,11 @@ INSTANTIATE_TEST_SUITE_P(Diagrams, DrawsNothing, testing::ValuesIn(guardRows),
 Calls shifted(Calls calls, int dx, int dy)
 {
     for (CanvasCall& c : calls) {
-        if (c.op == CanvasCall::MoveTo || c.op == CanvasCall::LineTo || c.op == CanvasCall::Ellipse) {
+        if (c.op == CanvasCall::Op::MoveTo || c.op == CanvasCall::Op::LineTo || c.op == CanvasCall::Op::Ellipse) {
             c.a += dx;
             c.b += dy;
         }
-        if (c.op == CanvasCall::Ellipse) {
+        if (c.op == CanvasCall::Op::Ellipse) {
             c.c += dx;
             c.d += dy;
         }
@@ -409,7 +409,7 @@ TEST_P(DiagramsPage, DrawsTheGridAboveAndTheChartBelowEachHalfTheHeight)
 {
     TCalcState state = twelveSpeedsSmallRatio();
     RecordingCanvas page;
-    DrawDiagramsPage(page, static_cast<Int16>(GetParam()), 455, state);
+    drawDiagramsPage(page, static_cast<Int16>(GetParam()), 455, state, state.ChartExtent);
     Calls expected = draw(Diagram::Grid, {0, 0, 146, 455}, state);
     const Calls chart = draw(Diagram::Chart, {0, 146, 146, 455}, state);
     expected.insert(expected.end(), chart.begin(), chart.end());
@@ -421,12 +421,12 @@ INSTANTIATE_TEST_SUITE_P(Diagrams, DiagramsPage, testing::Values(292, 293),
 
 TEST(DiagramsPage, FromACalculationRun)
 {
-    const FreshRun run = RunFresh({U"1000", U"890", Text(U"12"), Text(U"1,06 - вспомогательное"), Text(U"3x2x2"),
+    const FreshRun run = runFresh({U"1000", U"890", Text(U"12"), Text(U"1,06 - вспомогательное"), Text(U"3x2x2"),
                                    Text(U"1-2-3")});
     ASSERT_TRUE(run.completed);
     TCalcState state = run.state;
     RecordingCanvas page;
-    DrawDiagramsPage(page, 293, 455, state);
+    drawDiagramsPage(page, 293, 455, state, state.ChartExtent);
     EXPECT_EQ(dotsOnLine(page.calls(), 135), progression(18, 38, 12));
     EXPECT_EQ(dotsOnLine(page.calls(), 281), progression(3, 38, 12));
     EXPECT_EQ(state.ChartExtent, 2348);

@@ -1,6 +1,6 @@
 #include "print/report.h"
 #include "platform/memorycontrols.h"
-#include "platform/recordingcanvas.h"
+#include "support/recordingcanvas.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,7 @@ protected:
 
     void draw(int PW = 2400, int PH = 3300)
     {
-        DrawReport(canvas, PW, PH, U"Автор", inputs, speeds, teeth, state);
+        drawReport(canvas, PW, PH, U"Автор", inputs, speeds, teeth, state, state.ChartExtent);
     }
 
     bool wrote(int x, int y, const Text& text) const
@@ -44,7 +44,7 @@ protected:
     {
         std::vector<int> xs;
         for (const CanvasCall& call : canvas.calls())
-            if (call.op == CanvasCall::TextOut && call.b == y)
+            if (call.op == CanvasCall::Op::TextOut && call.b == y)
                 xs.push_back(call.a);
         return xs;
     }
@@ -55,7 +55,7 @@ protected:
         std::vector<std::pair<int, int>> rules;
         const auto& calls = canvas.calls();
         for (std::size_t i = 0; i + 1 < calls.size(); ++i)
-            if (calls[i].op == CanvasCall::MoveTo && calls[i + 1].op == CanvasCall::LineTo &&
+            if (calls[i].op == CanvasCall::Op::MoveTo && calls[i + 1].op == CanvasCall::Op::LineTo &&
                 calls[i].a == x && calls[i].b == calls[i + 1].b)
                 rules.emplace_back(calls[i].b, calls[i + 1].a);
         return rules;
@@ -103,8 +103,8 @@ TEST_F(Report, NoTwoTextsPrintOverEachOtherAtAnyResolution)
     for (const int unitsPerInch : {96, 300, 600}) {
         SCOPED_TRACE(unitsPerInch);
         TextBoxes page(unitsPerInch);
-        DrawReport(page, 2396 * unitsPerInch / 300, 3425 * unitsPerInch / 300, U"Разработчики программы «Мирталь»",
-                   inputs, speeds, teeth, state);
+        drawReport(page, 2396 * unitsPerInch / 300, 3425 * unitsPerInch / 300, U"Разработчики программы «Мирталь»",
+                   inputs, speeds, teeth, state, state.ChartExtent);
         ASSERT_GT(page.boxes.size(), 20u);
         for (std::size_t i = 0; i < page.boxes.size(); ++i)
             for (std::size_t j = i + 1; j < page.boxes.size(); ++j) {
@@ -187,7 +187,7 @@ TEST_F(Report, ATallToothTableRunsOffThePageWithoutASecondOne)
     draw();
     int lowest = 0;
     for (const CanvasCall& call : canvas.calls())
-        if (call.op == CanvasCall::LineTo)
+        if (call.op == CanvasCall::Op::LineTo)
             lowest = std::max(lowest, call.b);
     EXPECT_GT(lowest, 3300);  // below the page: the device cuts it
 }

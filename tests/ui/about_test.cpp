@@ -1,7 +1,9 @@
 // The About box: made once, closed by Enter, and links that open the
 // addresses their shortcut files hold, never the files themselves.
 
+#include "driver/windowdriver.h"
 #include "ui/about.h"
+#include "ui/paintbox.h"
 #include "ui/application.h"
 #include "ui/datafolder.h"
 #include "ui/form1.h"
@@ -81,6 +83,16 @@ private slots:
         QVERIFY(!(form->aboutBox()->windowFlags() & Qt::WindowCloseButtonHint));
     }
 
+    // A plain dialog or widget is not taken for one of ours by a cast by type.
+    void aCastByTypeTellsOurClassesFromTheirBases()
+    {
+        QDialog plain(form.get());
+        QWidget widget(form.get());
+        QVERIFY(form->findChildren<TAboutBox*>().isEmpty());
+        QVERIFY(qobject_cast<TPaintBox*>(&widget) == nullptr);
+        QVERIFY(qobject_cast<TPaintBox*>(child<QWidget>("PaintBox1")) != nullptr);
+    }
+
     void aLinkWithoutItsFileOrAnAddressInItDoesNothing()
     {
         QTemporaryDir folder;
@@ -146,7 +158,7 @@ private slots:
                 QFile file(folder->filePath("kel.url"));
                 QVERIFY(file.open(QIODevice::WriteOnly));
             }
-        QCOMPARE(DataFilePath("kel.url", working.path(), data.path()),
+        QCOMPARE(dataFilePath("kel.url", working.path(), data.path()),
                  (fromWorking ? working : data).filePath("kel.url"));
     }
 
@@ -187,18 +199,11 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, address);
-        const std::optional<QUrl> url = ShortcutUrl(bytes);
+        const std::optional<QUrl> url = shortcutUrl(bytes);
         QCOMPARE(url ? url->toString() : QString(), address);
     }
 };
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    mirtal::SetUpApplication();
-    AboutTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+MIRTAL_WINDOW_TEST_MAIN(AboutTest)
 
 #include "about_test.moc"

@@ -1,8 +1,9 @@
+#include "driver/windowdriver.h"
 #include "calc/freshrun.h"
 #include "catalogue/catalogue.h"
 #include "diagrams/diagrams.h"
 #include "platform/qt/qpaintercanvas.h"
-#include "platform/recordingcanvas.h"
+#include "support/recordingcanvas.h"
 #include "ui/application.h"
 #include "ui/datafolder.h"
 #include "ui/form1.h"
@@ -45,13 +46,13 @@ void replay(const std::vector<CanvasCall>& calls, Canvas& canvas)
 {
     for (const CanvasCall& call : calls)
         switch (call.op) {
-        case CanvasCall::PenColor: canvas.setPenColor(static_cast<std::uint32_t>(call.a)); break;
-        case CanvasCall::PenWidth: canvas.setPenWidth(call.a); break;
-        case CanvasCall::MoveTo: canvas.moveTo(call.a, call.b); break;
-        case CanvasCall::LineTo: canvas.lineTo(call.a, call.b); break;
-        case CanvasCall::Ellipse: canvas.ellipse(call.a, call.b, call.c, call.d); break;
-        case CanvasCall::FontSize: canvas.setFontSize(call.a); break;
-        case CanvasCall::TextOut: canvas.textOut(call.a, call.b, call.text); break;
+        case CanvasCall::Op::PenColor: canvas.setPenColor(static_cast<std::uint32_t>(call.a)); break;
+        case CanvasCall::Op::PenWidth: canvas.setPenWidth(call.a); break;
+        case CanvasCall::Op::MoveTo: canvas.moveTo(call.a, call.b); break;
+        case CanvasCall::Op::LineTo: canvas.lineTo(call.a, call.b); break;
+        case CanvasCall::Op::Ellipse: canvas.ellipse(call.a, call.b, call.c, call.d); break;
+        case CanvasCall::Op::FontSize: canvas.setFontSize(call.a); break;
+        case CanvasCall::Op::TextOut: canvas.textOut(call.a, call.b, call.text); break;
         }
 }
 
@@ -187,7 +188,7 @@ private slots:
             QCOMPARE(cell(speedsTable(), 2, col), QString());
         }
         // The table holds exactly what the same inputs give from a fresh start.
-        const FreshRun fresh = RunFresh({U"1450", U"100", Text(U"12"), Text(U"1,26 - универсальные"), Text(U"3x2x2"),
+        const FreshRun fresh = runFresh({U"1450", U"100", Text(U"12"), Text(U"1,26 - универсальные"), Text(U"3x2x2"),
                                          Text(U"1-3-2")});
         QCOMPARE(toothTable()->rowCount() + 1, fresh.toothTable.rowCount());
         for (int row = 1; row < fresh.toothTable.rowCount(); ++row)
@@ -220,7 +221,7 @@ private slots:
         QCOMPARE(box->size(), QSize(455, 293));
 
         RecordingCanvas recording;
-        DrawDiagramsPage(recording, 293, 455, CalcState);
+        drawDiagramsPage(recording, 293, 455, CalcState, CalcState.ChartExtent);
         const std::vector<CanvasCall>& calls = recording.calls();
         auto drew = [&](const std::vector<CanvasCall>& run) {
             return std::search(calls.begin(), calls.end(), run.begin(), run.end()) != calls.end();
@@ -480,7 +481,7 @@ private slots:
                 QFile file(folder->filePath(name));
                 QVERIFY(file.open(QIODevice::WriteOnly));
             }
-        QCOMPARE(CatalogueFolder(here.path(), data.path()), fromWorking ? here.path() : data.path());
+        QCOMPARE(catalogueFolder(here.path(), data.path()), fromWorking ? here.path() : data.path());
     }
 
     void aMalformedListItemAfterAResultLeavesNoResultBehind()
@@ -519,13 +520,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    mirtal::SetUpApplication();
-    Form1Test test;
-    return QTest::qExec(&test, argc, argv);
-}
+MIRTAL_WINDOW_TEST_MAIN(Form1Test)
 
 #include "form1_test.moc"

@@ -1,4 +1,5 @@
-#include "platform/recordingcanvas.h"
+#include "driver/windowdriver.h"
+#include "support/recordingcanvas.h"
 #include "print/report.h"
 #include "settings.h"
 #include "ui/application.h"
@@ -13,11 +14,8 @@
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScopeGuard>
-#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 
@@ -50,24 +48,7 @@ private:
         return path;
     }
 
-    static int pdfPages(const QString& path)
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return 0;
-        return QString::fromLatin1(file.readAll()).count(QRegularExpression("/Type\\s*/Page[^s]"));
-    }
-
-    static QString pdfText(const QString& path)
-    {
-        const QString tool = QStandardPaths::findExecutable("pdftotext");
-        if (tool.isEmpty())
-            return {};
-        QProcess process;
-        process.start(tool, {"-layout", path, "-"});
-        process.waitForFinished();
-        return QString::fromUtf8(process.readAllStandardOutput());
-    }
+    static QString pdfText(const QString& path) { return testing::pdfText(path, true); }
 
 private slots:
     void init() { openOnShippedCatalogue(); }
@@ -84,7 +65,7 @@ private slots:
         QTemporaryDir folder;
         const QString path = printToFile(true, folder.path());
         QVERIFY(boxes.empty());
-        QCOMPARE(pdfPages(path), 1);
+        QCOMPARE(testing::pdfPages(path), 1);
         QCOMPARE(form->printer().docName(), QString("Мирталь"));
         const QString text = pdfText(path);
         if (text.isEmpty())
@@ -107,11 +88,11 @@ private slots:
         // What the report writes, taken from the same drawing on a recording.
         RecordingCanvas page(300);
         const TableStringGrid speeds(*speedsTable(), false), teeth(*toothTable(), true);
-        DrawReport(page, form->printer().width(), form->printer().height(), fromUtf8(AuthorCredit),
-                   *form->calculatedInputs(), speeds, teeth, CalcState);
+        drawReport(page, form->printer().width(), form->printer().height(), fromUtf8(AuthorCredit),
+                   *form->calculatedInputs(), speeds, teeth, CalcState, CalcState.ChartExtent);
         int written = 0;
         for (const CanvasCall& call : page.calls())
-            if (call.op == CanvasCall::TextOut) {
+            if (call.op == CanvasCall::Op::TextOut) {
                 ++written;
                 const QString expected = QString::fromStdU32String(call.text);
                 QVERIFY2(text.contains(expected), qPrintable(expected));
@@ -163,7 +144,7 @@ private slots:
         QCOMPARE(form->Tag, 1);
         toothTable()->setRowCount(120);
         QTemporaryDir folder;
-        QCOMPARE(pdfPages(printToFile(true, folder.path())), 1);
+        QCOMPARE(testing::pdfPages(printToFile(true, folder.path())), 1);
     }
 
     void printerSetupShowsItsDialogOnTheSamePrinter()
@@ -227,13 +208,6 @@ private slots:
 
 };
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    mirtal::SetUpApplication();
-    PrintTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+MIRTAL_WINDOW_TEST_MAIN(PrintTest)
 
 #include "print_test.moc"

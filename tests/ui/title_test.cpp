@@ -2,6 +2,7 @@
 // X server: they must be the captions alone. Runs on a real X server (Xvfb),
 // since only a desktop platform hands titles to a window manager.
 
+#include "driver/windowdriver.h"
 #include "ui/application.h"
 #include "ui/form1.h"
 #include "windowtest.h"
@@ -75,12 +76,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    mirtal::SetUpApplication();
-    TitleTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+MIRTAL_WINDOW_TEST_MAIN(TitleTest)
 
 #include "title_test.moc"

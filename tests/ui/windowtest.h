@@ -6,7 +6,7 @@
 #include "diagrams/diagrams.h"
 #include "platform/qt/qpaintercanvas.h"
 #include "ui/form1.h"
-#include "userinput.h"
+#include "driver/windowdriver.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <memory>
 #include <vector>
@@ -23,12 +24,14 @@
 namespace mirtal::testing {
 
 class WindowTest : public QObject {
+    Q_OBJECT
+
 protected:
     void openOnShippedCatalogue()
     {
         CalcState = TCalcState();
         boxes.clear();
-        openWindow(form, boxes, MIRTAL_DATA_DIR);
+        QVERIFY(openWindow(form, boxes, MIRTAL_DATA_DIR));
     }
 
     std::unique_ptr<TForm1> form;
@@ -50,7 +53,8 @@ protected:
     // A pick as the user makes it: open the list and click the item.
     void pick(const char* listName, const QString& text)
     {
-        pickFromPopup(*child<QComboBox>(listName), text);
+        QVERIFY2(pickFromPopup(*child<QComboBox>(listName), text),
+                 qPrintable(QString("%1: no pick of %2").arg(listName, text)));
     }
 
     void type(const char* editName, const QString& text)
@@ -66,7 +70,7 @@ protected:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(bytes);
         }
-        openWindow(form, boxes, folder.path().toStdString());
+        QVERIFY(openWindow(form, boxes, folder.path().toStdString()));
     }
 
     // Both speeds typed and the four lists picked, in the order of the page.
@@ -100,7 +104,8 @@ protected:
         if (drawn) {
             QPainter painter(&image);
             QPainterCanvas canvas(painter);
-            DrawDiagramsPage(canvas, static_cast<Int16>(box->height()), static_cast<Int16>(box->width()), CalcState);
+            drawDiagramsPage(canvas, static_cast<Int16>(box->height()), static_cast<Int16>(box->width()), CalcState,
+                             CalcState.ChartExtent);
         }
         return image;
     }

@@ -15,7 +15,7 @@ namespace mirtal {
 namespace {
 
 bool paintReport(QPagedPaintDevice& device, const RunInputs& inputs, const StringTable& speedsTable,
-                 const StringTable& toothTable, TCalcState& state)
+                 const StringTable& toothTable, const TCalcState& state, Int16& ChartExtent)
 {
     QPainter painter;
     if (!painter.begin(&device))
@@ -26,25 +26,25 @@ bool paintReport(QPagedPaintDevice& device, const RunInputs& inputs, const Strin
     font.setStyleStrategy(QFont::PreferNoShaping);
     painter.setFont(font);
     QPainterCanvas canvas(painter);
-    DrawReport(canvas, device.width(), device.height(), fromUtf8(AuthorCredit), inputs, speedsTable, toothTable,
-               state);
+    drawReport(canvas, device.width(), device.height(), fromUtf8(AuthorCredit), inputs, speedsTable, toothTable,
+               state, ChartExtent);
     return painter.end();
 }
 
 }  // namespace
 
-bool PrintReport(QPrinter& printer, const RunInputs& inputs, const StringTable& speedsTable,
-                 const StringTable& toothTable, TCalcState& state)
+bool printReport(QPrinter& printer, const RunInputs& inputs, const StringTable& speedsTable,
+                 const StringTable& toothTable, const TCalcState& state, Int16& ChartExtent)
 {
     printer.setDocName("Мирталь");
     // Fixed 1-unit pens and 4-unit dots must stay visible: a printer's native
     // 1200 units per inch would make them vanish.
     printer.setResolution(ReportUnitsPerInch);
-    return paintReport(printer, inputs, speedsTable, toothTable, state);
+    return paintReport(printer, inputs, speedsTable, toothTable, state, ChartExtent);
 }
 
-bool WriteReportPdf(QIODevice& device, const RunInputs& inputs, const StringTable& speedsTable,
-                    const StringTable& toothTable, TCalcState& state)
+bool writeReportPdf(QIODevice& device, const RunInputs& inputs, const StringTable& speedsTable,
+                    const StringTable& toothTable, const TCalcState& state, Int16& ChartExtent)
 {
     QPdfWriter pdf(&device);
     pdf.setTitle("Мирталь");
@@ -53,7 +53,7 @@ bool WriteReportPdf(QIODevice& device, const RunInputs& inputs, const StringTabl
     pdf.setPageSize(QPageSize(QPageSize::A4));
     pdf.setPageOrientation(QPageLayout::Portrait);
     pdf.setResolution(ReportUnitsPerInch);
-    return paintReport(pdf, inputs, speedsTable, toothTable, state);
+    return paintReport(pdf, inputs, speedsTable, toothTable, state, ChartExtent);
 }
 
 }  // namespace mirtal

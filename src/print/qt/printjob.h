@@ -15,12 +15,12 @@ constexpr int ReportUnitsPerInch = 300;
 
 // False when the printer could not begin printing (a file that cannot
 // be written, a printer that is gone); nothing has been printed then.
-bool PrintReport(QPrinter& printer, const RunInputs& inputs, const StringTable& speedsTable,
-                 const StringTable& toothTable, TCalcState& state = CalcState);
+bool printReport(QPrinter& printer, const RunInputs& inputs, const StringTable& speedsTable,
+                 const StringTable& toothTable, const TCalcState& state, Int16& ChartExtent);
 
 // The report as an A4 portrait PDF, the page a PDF printer gives, written to
 // an open device. Whether every byte reached it is the device's to tell.
-bool WriteReportPdf(QIODevice& device, const RunInputs& inputs, const StringTable& speedsTable,
-                    const StringTable& toothTable, TCalcState& state);
+bool writeReportPdf(QIODevice& device, const RunInputs& inputs, const StringTable& speedsTable,
+                    const StringTable& toothTable, const TCalcState& state, Int16& ChartExtent);
 
 }  // namespace mirtal
