@@ -1,5 +1,6 @@
 #include "calc/explorer.h"
 #include "calc/freshrun.h"
+#include "catalogue/check.h"
 #include "catalogue/explorecandidates.h"
 
 #include <benchmark/benchmark.h>
@@ -16,7 +17,7 @@ const Catalogue& shipped()
 {
     static const Catalogue catalogue = [] {
         Catalogue c;
-        if (LoadCatalogue(MIRTAL_DATA_DIR, c))
+        if (loadCatalogue(MIRTAL_DATA_DIR, c))
             std::abort();
         return c;
     }();
@@ -31,9 +32,9 @@ void Sweep24Speeds(benchmark::State& state)
     state.SetLabel(toUtf8(ratio.substr(0, 4)));
     std::size_t designs = 0;
     for (auto _ : state) {
-        auto candidates = ExploreCandidates(shipped(), U"24");
+        auto candidates = exploreCandidates(shipped(), U"24");
         const std::vector<ExploredDesign> ranked =
-            ExploreVariants({U"1450", U"100", U"24", ratio, std::move(candidates.value())});
+            exploreVariants({U"1450", U"100", U"24", ratio, std::move(candidates.value())});
         designs = ranked.size();
         benchmark::DoNotOptimize(ranked.data());
     }
@@ -48,11 +49,32 @@ void SingleRun(benchmark::State& state)
     const RunRequest request{U"1450", U"100", Text(U"12"), Text(U"1,26 - универсальные"), Text(U"3x2x2"),
                              Text(U"1-3-2")};
     for (auto _ : state) {
-        const FreshRun run = RunFresh(request);
+        const FreshRun run = runFresh(request);
         benchmark::DoNotOptimize(run.completed);
     }
 }
 BENCHMARK(SingleRun)->Unit(benchmark::kMicrosecond);
+
+// What --list does with a catalogue of that many blocks in either file, every
+// key a different one: the listings and the content check. Each key is
+// looked up once, so the time grows with the number of blocks, not with its
+// square.
+void ListCatalogue(benchmark::State& state)
+{
+    Catalogue catalogue;
+    for (std::int64_t k = 0; k < state.range(0); ++k) {
+        const Text key = intToText(k);
+        catalogue.CatalogueSpeeds.insert(catalogue.CatalogueSpeeds.end(), {U"*", key, U"*", U"2x2"});
+        catalogue.CatalogueVariants.insert(catalogue.CatalogueVariants.end(), {U"*", key, U"*", U"1-2"});
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(listSpeeds(catalogue).size());
+        benchmark::DoNotOptimize(listVariants(catalogue).size());
+        benchmark::DoNotOptimize(checkCatalogue(catalogue).size());
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(ListCatalogue)->RangeMultiplier(4)->Range(1000, 64000)->Unit(benchmark::kMillisecond)->Complexity();
 
 }  // namespace
 }  // namespace mirtal

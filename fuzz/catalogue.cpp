@@ -41,8 +41,8 @@ void checkLines(const StringList& lines)
 void checkProblems(const Catalogue& catalogue, const std::vector<CatalogueProblem>& problems)
 {
     for (const CatalogueProblem& p : problems) {
-        const bool speeds = std::string_view(p.file) == SpeedsFileName;
-        require(speeds || std::string_view(p.file) == VariantsFileName, "a problem names one of the two files");
+        const bool speeds = p.file == CatalogueFile::Speeds;
+        require(speeds || p.file == CatalogueFile::Variants, "a problem names one of the two files");
         const StringList& lines = speeds ? catalogue.CatalogueSpeeds : catalogue.CatalogueVariants;
         require(p.line >= 0 && p.line <= static_cast<int>(lines.size()), "a problem names a line of its file");
         require(!p.what.empty(), "a problem says what is wrong");
@@ -51,18 +51,18 @@ void checkProblems(const Catalogue& catalogue, const std::vector<CatalogueProble
 
 void checkListings(const Catalogue& catalogue, const MemoryPickList& numbers)
 {
-    const std::vector<SpeedsEntry> speeds = ListSpeeds(catalogue);
+    const std::vector<SpeedsEntry> speeds = listSpeeds(catalogue);
     require(speeds.size() == static_cast<std::size_t>(numbers.count()), "the listing has every offered number");
     for (std::size_t i = 0; i < speeds.size(); ++i) {
         require(speeds[i].key == numbers.item(static_cast<int>(i)), "the listing has the offered numbers in order");
-        const int keyLine = FindKeyLine(catalogue.CatalogueSpeeds, speeds[i].key);
+        const int keyLine = findKeyLine(catalogue.CatalogueSpeeds, speeds[i].key);
         require(speeds[i].decompositions ==
-                    (keyLine < 0 ? StringList() : BlockItems(catalogue.CatalogueSpeeds, keyLine)),
+                    (keyLine < 0 ? StringList() : blockItems(catalogue.CatalogueSpeeds, keyLine)),
                 "the listing shows what picking the number fills");
     }
-    for (const VariantsEntry& entry : ListVariants(catalogue)) {
-        const int keyLine = FindKeyLine(catalogue.CatalogueVariants, entry.key);
-        require(keyLine >= 0 && entry.variants == BlockItems(catalogue.CatalogueVariants, keyLine),
+    for (const VariantsEntry& entry : listVariants(catalogue)) {
+        const int keyLine = findKeyLine(catalogue.CatalogueVariants, entry.key);
+        require(keyLine >= 0 && entry.variants == blockItems(catalogue.CatalogueVariants, keyLine),
                 "the variants listing shows what a pick fills");
         for (const Text& v : entry.variants)
             require(v != Separator, "a listed variant is no separator");
@@ -79,7 +79,7 @@ struct Cascade {
 
     Cascade(const Catalogue& c, bool sound) : catalogue(c), sound(sound)
     {
-        FillNumbersOfSpeeds(catalogue, numbers);
+        fillNumbersOfSpeeds(catalogue, numbers);
         require(numbers.selectedIndex() == -1, "nothing is selected after the fill");
         offeredNumbers = numbers.items();
         for (const Text& item : offeredNumbers)
@@ -96,7 +96,7 @@ struct Cascade {
         const int structureSelected = variants.selectedIndex();
         numbers.select(index);
         CBNumbVelChange(catalogue, lists);
-        const int keyLine = FindKeyLine(catalogue.CatalogueSpeeds, numbers.selectedText());
+        const int keyLine = findKeyLine(catalogue.CatalogueSpeeds, numbers.selectedText());
         if (sound)
             require(keyLine >= 0, "in a sound catalogue every offered number has its block");
         if (keyLine < 0) {
@@ -105,7 +105,7 @@ struct Cascade {
                     "a number without a block changes nothing");
             return;
         }
-        require(decompositions.items() == BlockItems(catalogue.CatalogueSpeeds, keyLine),
+        require(decompositions.items() == blockItems(catalogue.CatalogueSpeeds, keyLine),
                 "a number fills the decompositions of its block");
         if (sound)
             require(decompositions.count() > 0, "in a sound catalogue every block has decompositions");
@@ -121,8 +121,8 @@ struct Cascade {
         decompositions.select(index);
         CBStupenChange(catalogue, lists);
         const int keyLine = numbers.hasSelection()
-                                ? FindKeyLine(catalogue.CatalogueVariants,
-                                              intToText(GroupCountOf(decompositions.selectedText())))
+                                ? findKeyLine(catalogue.CatalogueVariants,
+                                              intToText(groupCountOf(decompositions.selectedText())))
                                 : -1;
         if (sound && numbers.hasSelection())
             require(keyLine >= 0 && variants.count() > 0,
@@ -132,7 +132,7 @@ struct Cascade {
                     "a decomposition without variants changes nothing");
             return;
         }
-        require(variants.items() == BlockItems(catalogue.CatalogueVariants, keyLine) &&
+        require(variants.items() == blockItems(catalogue.CatalogueVariants, keyLine) &&
                     variants.selectedIndex() == -1,
                 "a decomposition fills the variants of its group count, none selected");
     }
@@ -173,7 +173,7 @@ struct Cascade {
             calculated->decomposition == request.decomposition && calculated->variant == request.variant)
             return;
         calculated = request;
-        const FreshRun run = RunFresh(request);
+        const FreshRun run = runFresh(request);
         fuzz::checkRun(request, run);
         if (sound)
             require(!run.error, "a sound catalogue never leads to a conversion error");
@@ -191,7 +191,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkLines(catalogue.CatalogueSpeeds);
     checkLines(catalogue.CatalogueVariants);
 
-    const std::vector<CatalogueProblem> problems = CheckCatalogue(catalogue);
+    const std::vector<CatalogueProblem> problems = checkCatalogue(catalogue);
     checkProblems(catalogue, problems);
 
     Cascade cascade(catalogue, problems.empty());

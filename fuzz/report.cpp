@@ -4,7 +4,7 @@
 
 #include "invariant.h"
 #include "platform/memorycontrols.h"
-#include "platform/recordingcanvas.h"
+#include "support/recordingcanvas.h"
 #include "print/report.h"
 
 #include <set>
@@ -80,16 +80,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
 
     RecordingCanvas canvas(unitsPerInch);
-    DrawReport(canvas, PW, PH, credit, inputs, speeds, teeth, state);
+    drawReport(canvas, PW, PH, credit, inputs, speeds, teeth, state, state.ChartExtent);
 
     const std::vector<CanvasCall>& calls = canvas.calls();
     require(!calls.empty() && calls.front() == CanvasCall::fontSize(10), "the report starts with the header's font");
     for (const CanvasCall& call : calls) {
-        if (call.op == CanvasCall::TextOut) {
+        if (call.op == CanvasCall::Op::TextOut) {
             require(!call.text.empty() || allowed.count(call.text), "an empty text is never written");
             require(allowed.count(call.text) == 1, "every text written is one of the report's");
         }
-        if (call.op == CanvasCall::FontSize)
+        if (call.op == CanvasCall::Op::FontSize)
             require(call.a == 10 || call.a == 11 || call.a == 12, "only the report's three font sizes");
     }
     // The tooth table closes the page: its 7 vertical rules at 40 + 0, 2, 7, 10,

@@ -102,9 +102,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const RunRequest first = requestAt(texts, 0);
     const RunRequest second = texts.size() > 6 ? requestAt(texts, 6) : first;
 
-    const FreshRun freshFirst = RunFresh(first);
+    const FreshRun freshFirst = runFresh(first);
     fuzz::checkRun(first, freshFirst);
-    const FreshRun freshSecond = RunFresh(second);
+    const FreshRun freshSecond = runFresh(second);
     fuzz::checkRun(second, freshSecond);
 
     CalcSession window;

@@ -127,7 +127,7 @@ bool passesInputChecks(const RunRequest& request)
 
 void checkRun(const RunRequest& request, const FreshRun& run)
 {
-    require(run.editIn == NormalisedSpeedText(request.in) && run.editMin == NormalisedSpeedText(request.min),
+    require(run.editIn == normalisedSpeedText(request.in) && run.editMin == normalisedSpeedText(request.min),
             "both edits show their normalised texts");
     require(run.completed == (run.marker == 1), "the marker is 1 exactly after a completed run");
     if (run.completed) {

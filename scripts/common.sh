@@ -6,10 +6,14 @@ BUILD="${MIRTAL_BUILD_DIR:-$ROOT/build}"
 
 BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgtest-dev fonts-dejavu-core
                 qt6-translations-l10n xdg-utils)
-# What the tests need besides: a PDF's text, an X server for screenshots, the benchmarks.
-TEST_PACKAGES=(poppler-utils xvfb xauth imagemagick libbenchmark-dev)
+# What the tests need besides: a PDF's text, an X server for screenshots and for the
+# window titles (xprop reads them), the benchmarks.
+TEST_PACKAGES=(poppler-utils xvfb xauth x11-utils imagemagick libbenchmark-dev)
 # The fuzz targets: clang with its sanitizer and libFuzzer runtimes.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+# The .deb and its checks: dpkg-shlibdeps, file (CPack looks for binaries with
+# it), the validators of the desktop entry and the AppStream metadata, man.
+PACKAGE_PACKAGES=(dpkg-dev file desktop-file-utils appstream man-db)
 
 # Installs the Debian packages of the arguments that are not installed yet.
 install_missing() {
@@ -39,4 +43,15 @@ build_tree_in() {
 # Configures and builds the tree in $BUILD; extra arguments go to the configure step.
 build_tree() {
     build_tree_in "$BUILD" "$@"
+}
+
+# Builds the .deb of the built tree in the first argument into its package/
+# folder and prints the file's path.
+package_tree() {
+    local tree="$1"
+    rm -f "$tree"/package/mirtal_*.deb
+    cpack --config "$tree/CPackConfig.cmake" -B "$tree/package" >&2
+    local debs=("$tree"/package/mirtal_*.deb)
+    [ -f "${debs[0]}" ] || { echo "Пакет не собран: нет $tree/package/mirtal_*.deb" >&2; return 1; }
+    echo "${debs[0]}"
 }

@@ -3,7 +3,9 @@
 // box, as the screen shows them.
 // Run under a real X server, e.g. xvfb-run: screenshots DATA_DIR OUT_DIR.
 
+#include "ui/application.h"
 #include "ui/form1.h"
+#include "driver/windowdriver.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -25,21 +27,13 @@ namespace {
 
 void pick(QWidget* form, const char* name, const QString& text)
 {
-    auto* box = form->findChild<QComboBox*>(name);
-    box->showPopup();
-    QTest::qWait(200);
-    auto* view = box->view();
-    const QRect rect = view->visualRect(view->model()->index(box->findText(text), 0));
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
-    QTest::qWait(200);
+    if (!mirtal::testing::pickFromPopup(*form->findChild<QComboBox*>(name), text))
+        std::fprintf(stderr, "screenshots: no pick of %s in %s\n", qPrintable(text), name);
 }
 
 void type(QWidget* form, const char* name, const QString& text)
 {
-    auto* edit = form->findChild<QLineEdit*>(name);
-    edit->setFocus();
-    for (const QChar ch : text)
-        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(ch), {});
+    mirtal::testing::typeInto(*form->findChild<QLineEdit*>(name), text);
 }
 
 void shoot(QWidget* window, const QString& path)
@@ -55,8 +49,7 @@ void shoot(QWidget* window, const QString& path)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName("Мирталь");
-    QApplication::setApplicationDisplayName("Мирталь");
+    mirtal::setUpApplication();
     if (argc != 3) {
         std::fputs("usage: screenshots DATA_DIR OUT_DIR\n", stderr);
         return 2;

@@ -1,6 +1,6 @@
 #pragma once
 // The kinematic calculation. Data flows one way through it:
-//   the six input texts --RunCalculation--> ParseStructure (the structural
+//   the six input texts --runCalculation--> ParseStructure (the structural
 //   formula) --> step search and reduction split --> CalcTeeth (tooth numbers,
 //   one table row per gear pair) --> speed series --> speeds table and marker.
 // Everything the diagrams and the report need afterwards is left in a

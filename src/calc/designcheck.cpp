@@ -1,7 +1,5 @@
 #include "designcheck.h"
 
-#include "freshrun.h"
-#include "platform/convert.h"
 #include "teeth.h"
 
 #include <algorithm>
@@ -24,48 +22,19 @@ Extended tenToThe(int exponent) { return std::pow(10.0L, static_cast<Extended>(s
 // nearest long double to 0,106; `power` is tenToThe(exponent).
 Extended scaled(int base, int exponent, Extended power) { return exponent >= 0 ? base * power : base / power; }
 
-struct ToothRow {
-    int row = 0;
-    int power = 0;
-    std::int32_t z1 = 0, z2 = 0;
-};
-
-Text shaftsOf(int group) { return intToText(group) + U"-" + intToText(group + 1); }
-
-// The pairs of every group as the tooth table holds them, or nothing when a
-// row is missing, unreadable or not the one this state's run writes there.
-std::optional<std::vector<std::vector<ToothRow>>> readToothRows(const TCalcState& state, const StringTable& table)
+// The pairs of every group, in group order.
+std::vector<std::vector<GearPair>> groupsOf(const std::vector<GearPair>& pairs)
 {
-    std::vector<std::vector<ToothRow>> groups;
-    int row = 1;
-    for (int i = 1; i <= state.GroupCount; ++i) {
-        if (state.GroupSize[i] < 0)
-            return std::nullopt;
-        std::vector<ToothRow> pairs;
-        long long exponent = state.GroupReduction[i];
-        for (int k = 1; k <= state.GroupSize[i]; ++k, ++row) {
-            if (k > 1)
-                exponent -= state.GroupChar[i];
-            if (row >= table.rowCount())
-                return std::nullopt;
-            ToothRow pair;
-            pair.row = row;
-            std::int32_t power = 0;
-            // A power beyond 16 bits is one the run reports as outside the ratio limit.
-            if (table.cell(0, row) != shaftsOf(i) || !tryStrToInt(table.cell(2, row), power) || power != -exponent ||
-                power < std::numeric_limits<Int16>::min() || power > std::numeric_limits<Int16>::max() ||
-                !tryStrToInt(table.cell(3, row), pair.z1) || !tryStrToInt(table.cell(4, row), pair.z2) ||
-                pair.z1 < 1 || pair.z2 < 1)
-                return std::nullopt;
-            pair.power = power;
-            pairs.push_back(pair);
-        }
-        groups.push_back(std::move(pairs));
+    std::vector<std::vector<GearPair>> groups;
+    for (const GearPair& pair : pairs) {
+        if (pair.group > static_cast<int>(groups.size()))
+            groups.resize(static_cast<std::size_t>(pair.group));
+        groups[static_cast<std::size_t>(pair.group - 1)].push_back(pair);
     }
     return groups;
 }
 
-long long combinationCount(const std::vector<std::vector<ToothRow>>& groups)
+long long combinationCount(const std::vector<std::vector<GearPair>>& groups)
 {
     long long product = 1;
     for (const auto& pairs : groups)
@@ -79,27 +48,28 @@ long long combinationCount(const std::vector<std::vector<ToothRow>>& groups)
     return product;
 }
 
-std::vector<CheckedSpeed> multiplyOut(Extended nIn, const TCalcState& state,
-                                      const std::vector<std::vector<ToothRow>>& groups)
+std::vector<CheckedSpeed> multiplyOut(Extended nIn, Extended Fi, const std::vector<std::vector<GearPair>>& groups)
 {
-    const Extended limit = 10 * (state.Fi - 1);
+    const Extended limit = 10 * (Fi - 1);
     std::vector<CheckedSpeed> speeds;
     std::vector<std::size_t> taken(groups.size(), 0);
     while (true) {
         CheckedSpeed speed;
         Extended driving = 1, driven = 1;
         for (std::size_t g = 0; g < groups.size(); ++g) {
-            const ToothRow& pair = groups[g][taken[g]];
+            const GearPair& pair = groups[g][taken[g]];
             speed.power += pair.power;
             speed.rows.push_back(pair.row);
             driving *= pair.z1;
             driven *= pair.z2;
         }
-        speed.nominal = nIn * Power(state.Fi, speed.power);
-        speed.standard = NearestPreferredNumber(speed.nominal);
+        speed.nominal = nIn * Power(Fi, speed.power);
+        speed.standard = speed.nominal >= MinStandardSpeed && speed.nominal <= MaxStandardSpeed
+                             ? nearestPreferredNumber(speed.nominal)
+                             : std::numeric_limits<Extended>::quiet_NaN();
         speed.actual = nIn * (driving / driven);
         speed.deviationPercent = (speed.actual - speed.nominal) / speed.nominal * 100;
-        speed.withinLimit = std::fabs(speed.deviationPercent) <= limit;
+        speed.withinLimit = std::fabs(speed.deviationPercent) <= limit * (1 + LimitTolerance);
         speeds.push_back(std::move(speed));
 
         // Next combination, the last group's pair changing fastest.
@@ -118,7 +88,7 @@ std::vector<CheckedSpeed> multiplyOut(Extended nIn, const TCalcState& state,
 
 }  // namespace
 
-Extended NearestPreferredNumber(Extended value)
+Extended nearestPreferredNumber(Extended value)
 {
     if (!(value > 0) || !std::isfinite(value))
         return std::numeric_limits<Extended>::quiet_NaN();
@@ -156,48 +126,38 @@ Extended NearestPreferredNumber(Extended value)
     return best;
 }
 
-std::optional<DesignCheck> CheckDesign(Extended nIn, const TCalcState& state, const StringTable& toothTable)
+std::optional<DesignCheck> checkDesign(const CalcResult& result)
 {
-    if (!(nIn > 0) || !std::isfinite(nIn) || !(state.Fi > 1) || !std::isfinite(state.Fi) || state.RatioError ||
-        state.GroupCount < 1 || state.GroupCount > MaxGroups || toothTable.colCount() < 6)
+    const Extended nIn = result.inputSpeed, Fi = result.Fi;
+    if (!result.completed || !(nIn > 0) || !std::isfinite(nIn) || !(Fi > 1) || !std::isfinite(Fi))
         return std::nullopt;
-    const auto groups = readToothRows(state, toothTable);
-    if (!groups)
-        return std::nullopt;
+    const std::vector<std::vector<GearPair>> groups = groupsOf(result.pairs);
 
     DesignCheck check;
-    check.limitPercent = 10 * (state.Fi - 1);
-    check.combinations = combinationCount(*groups);
+    check.limitPercent = 10 * (Fi - 1);
+    check.combinations = combinationCount(groups);
     check.tooManyCombinations = check.combinations > MaxCheckedCombinations;
     if (check.combinations > 0 && !check.tooManyCombinations)
-        check.speeds = multiplyOut(nIn, state, *groups);
+        check.speeds = multiplyOut(nIn, Fi, groups);
 
-    for (std::size_t g = 0; g < groups->size(); ++g) {
+    for (std::size_t g = 0; g < groups.size(); ++g) {
         const int group = static_cast<int>(g) + 1;
-        const std::vector<ToothRow>& pairs = (*groups)[g];
-        for (const ToothRow& pair : pairs) {
+        const std::vector<GearPair>& pairs = groups[g];
+        for (const GearPair& pair : pairs) {
             if (pair.z1 < MinTeethWithoutUndercut)
-                check.undercut.push_back({group, shaftsOf(group), pair.row, U"Z1", pair.z1});
+                check.undercut.push_back({group, shaftsText(group), pair.row, U"Z1", pair.z1});
             if (pair.z2 < MinTeethWithoutUndercut)
-                check.undercut.push_back({group, shaftsOf(group), pair.row, U"Z2", pair.z2});
+                check.undercut.push_back({group, shaftsText(group), pair.row, U"Z2", pair.z2});
         }
         if (pairs.empty())
             continue;
         const auto [slowest, fastest] = std::minmax_element(
-            pairs.begin(), pairs.end(), [](const ToothRow& a, const ToothRow& b) { return a.power < b.power; });
-        const Extended range = Power(state.Fi, static_cast<Extended>(fastest->power) - slowest->power);
+            pairs.begin(), pairs.end(), [](const GearPair& a, const GearPair& b) { return a.power < b.power; });
+        const Extended range = Power(Fi, static_cast<Extended>(fastest->power) - slowest->power);
         if (range > MaxGroupRange)
-            check.wideGroups.push_back({group, shaftsOf(group), range});
+            check.wideGroups.push_back({group, shaftsText(group), range});
     }
     return check;
-}
-
-std::optional<DesignCheck> CheckDesign(const FreshRun& run)
-{
-    Extended nIn = 0;
-    if (!run.completed || !tryStrToFloat(run.editIn, nIn))
-        return std::nullopt;
-    return CheckDesign(nIn, run.state, run.toothTable);
 }
 
 }  // namespace mirtal

@@ -1,20 +1,17 @@
 #pragma once
 // The design check: what the chosen tooth numbers really give. It reads a
-// completed run (the state and the tooth table's rows), multiplies out every
+// completed run (its gear pairs as values), multiplies out every
 // combination of one pair per group into an actual output speed, compares it
 // with its nominal speed nIn·Fi^(sum of powers) and the nearest preferred
 // number, and marks gears at risk of undercut and groups of too wide a range.
 // It changes nothing; designchecktext.h writes its results for the user.
 
-#include "calcstate.h"
-#include "platform/controls.h"
+#include "calculation.h"
 
 #include <optional>
 #include <vector>
 
 namespace mirtal {
-
-struct FreshRun;
 
 // More combinations than any real gearbox has; beyond it the speeds are not
 // multiplied out (a malformed design could ask for 9^10).
@@ -26,12 +23,22 @@ constexpr int MinTeethWithoutUndercut = 17;
 // The usual limit of one group's range, its fastest ratio over its slowest.
 constexpr Extended MaxGroupRange = 8;
 
+// The speeds a standard value is given for, in об/мин: every machine speed,
+// and none so far off that its decade cannot be written.
+constexpr Extended MinStandardSpeed = 0.01L;
+constexpr Extended MaxStandardSpeed = 1e6L;
+
+// A deviation counts as within the limit up to this much of the limit beyond
+// it: a speed the tooth numbers put exactly on the limit must not fall outside
+// through the rounding of the two products.
+constexpr Extended LimitTolerance = 1e-9L;
+
 struct CheckedSpeed {
     int number = 0;         // 1.. in speed order
     int power = 0;          // the sum of the pairs' powers of Fi
     std::vector<int> rows;  // the tooth-table row of the pair taken in each group
     Extended nominal = 0;   // nIn · Fi^power
-    Extended standard = 0;  // the preferred number nearest the nominal speed
+    Extended standard = 0;  // the preferred number nearest the nominal speed; NaN outside the standard speeds
     Extended actual = 0;    // nIn · Π z1/z2
     Extended deviationPercent = 0;
     bool withinLimit = false;
@@ -64,18 +71,12 @@ struct DesignCheck {
     std::vector<WideGroup> wideGroups;
 };
 
-// nullopt unless the state and the table hold one completed design: groups
-// 1..MaxGroups, Fi above 1, nIn positive, and one row per pair from row 1 whose
-// shafts and power are the state's and whose z1 and z2 are whole numbers of at
-// least 1.
-std::optional<DesignCheck> CheckDesign(Extended nIn, const TCalcState& state, const StringTable& toothTable);
-
 // The check of a run, nullopt when it did not complete.
-std::optional<DesignCheck> CheckDesign(const FreshRun& run);
+std::optional<DesignCheck> checkDesign(const CalcResult& result);
 
 // The value of the R40 preferred-number series (100, 106, 112 … 950 times a
 // power of ten) nearest the given one by ratio; of two equally near the
 // smaller. NaN for a value that is not positive and finite.
-Extended NearestPreferredNumber(Extended value);
+Extended nearestPreferredNumber(Extended value);
 
 }  // namespace mirtal

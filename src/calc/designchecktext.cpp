@@ -33,7 +33,7 @@ Text checkSpeedText(Extended speed) { return formatFixed(speed, AllDigits, 2); }
 Text preferredNumberText(Extended value)
 {
     if (!(value > 0) || !std::isfinite(value))
-        return formatFixed(value, AllDigits, 0);
+        return NoStandardValue;
     // Preferred numbers have three significant digits.
     const int decimals = std::max(0, 2 - static_cast<int>(std::floor(std::log10(value))));
     return trimmed(formatFixed(value, AllDigits, decimals + 1));
@@ -50,7 +50,7 @@ std::array<Text, 6> checkSpeedCells(const CheckedSpeed& speed)
             withinLimitText(speed.withinLimit)};
 }
 
-void WriteCheckTable(const DesignCheck& check, StringTable& table)
+void writeCheckTable(const DesignCheck& check, StringTable& table)
 {
     table.setRowCount(static_cast<int>(check.speeds.size()) + 1);
     for (int col = 0; col < static_cast<int>(CheckColumns.size()); ++col)

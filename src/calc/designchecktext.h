@@ -15,10 +15,12 @@ inline const Text UndercutHeading = U"Опасность подрезания з
 inline const Text WideGroupsHeading = U"Диапазон регулирования группы больше 8:";
 inline const Text NothingFound = U"нет";
 inline const Text CheckUnavailable = U"Проверка передач: расчёт не завершён.";
+inline const Text NoStandardValue = U"—";
 
 // A speed with two decimals: 90,56.
 Text checkSpeedText(Extended speed);
-// A preferred number with its own digits only: 90, 11,2, 0,106, 1180.
+// A preferred number with its own digits only: 90, 11,2, 0,106, 1180; "—"
+// for none.
 Text preferredNumberText(Extended value);
 // A deviation in percent with two decimals: -3,96.
 Text deviationText(Extended percent);
@@ -28,7 +30,7 @@ Text withinLimitText(bool within);
 std::array<Text, 6> checkSpeedCells(const CheckedSpeed& speed);
 
 // Header row 0 and one row per speed; the row count is set to fit.
-void WriteCheckTable(const DesignCheck& check, StringTable& table);
+void writeCheckTable(const DesignCheck& check, StringTable& table);
 
 // "Допустимое отклонение: ±2,6 %".
 Text limitLine(const DesignCheck& check);

@@ -1,7 +1,6 @@
 #include "explorer.h"
 
 #include "designcheck.h"
-#include "freshrun.h"
 #include "platform/convert.h"
 #include "structure.h"
 
@@ -52,28 +51,20 @@ void describeStructure(ExploredDesign& design)
     design.gears = 2 * pairs;
 }
 
-int cellNumber(const StringTable& table, int col, int row)
+// What the pairs and the check say of a completed run.
+void describeResult(ExploredDesign& design, const CalcResult& run)
 {
-    std::int32_t value = 0;
-    return tryStrToInt(table.cell(col, row), value) ? value : 0;
-}
-
-// What the tooth table and the check say of a completed run.
-void describeResult(ExploredDesign& design, const FreshRun& run)
-{
-    const std::optional<DesignCheck> check = CheckDesign(run);
+    const std::optional<DesignCheck> check = checkDesign(run);
     if (!check) {
         design.message = CheckNotAvailable;
         return;
     }
     design.completed = true;
     design.warnings = run.warnings;
-    int row = 1;
-    for (int i = 1; i <= run.state.GroupCount; ++i) {
-        design.toothSums.push_back(cellNumber(run.toothTable, 5, row));
-        for (int k = 1; k <= run.state.GroupSize[i]; ++k, ++row)
-            design.maxTeeth = std::max({design.maxTeeth, cellNumber(run.toothTable, 3, row),
-                                        cellNumber(run.toothTable, 4, row)});
+    for (const GearPair& pair : run.pairs) {
+        if (pair.pair == 1)
+            design.toothSums.push_back(pair.sum);
+        design.maxTeeth = std::max({design.maxTeeth, static_cast<int>(pair.z1), static_cast<int>(pair.z2)});
     }
     design.undercut = static_cast<int>(check->undercut.size());
     if (check->speeds.empty())
@@ -93,7 +84,13 @@ ExploredDesign explore(const ExploreRequest& request, const Text& decomposition,
     design.decomposition = decomposition;
     design.variant = variant;
     describeStructure(design);
-    const FreshRun run = RunFresh({request.in, request.min, request.speeds, request.ratio, decomposition, variant});
+    const RunRequest runRequest{request.in, request.min, request.speeds, request.ratio, decomposition, variant};
+    if (const std::optional<Text> problem = requestProblem(runRequest)) {
+        design.message = problem;
+        return design;
+    }
+    TCalcState state;
+    const CalcResult run = calculate(runRequest, state);
     if (run.completed)
         describeResult(design, run);
     else if (run.message)
@@ -135,12 +132,12 @@ RankGroup rankGroupOf(const ExploredDesign& design)
     return design.withinLimit ? RankGroup::CompletedWithinLimit : RankGroup::CompletedBeyondLimit;
 }
 
-void RankDesigns(std::vector<ExploredDesign>& designs)
+void rankDesigns(std::vector<ExploredDesign>& designs)
 {
     std::stable_sort(designs.begin(), designs.end(), ranksBefore);
 }
 
-std::vector<ExploredDesign> ExploreVariants(const ExploreRequest& request)
+std::vector<ExploredDesign> exploreVariants(const ExploreRequest& request)
 {
     std::vector<ExploredDesign> designs;
     for (const ExploreCandidate& candidate : request.candidates) {
@@ -155,11 +152,11 @@ std::vector<ExploredDesign> ExploreVariants(const ExploreRequest& request)
     }
     for (std::size_t i = 0; i < designs.size(); ++i)
         designs[i].sweepIndex = static_cast<int>(i);
-    RankDesigns(designs);
+    rankDesigns(designs);
     return designs;
 }
 
-std::optional<Text> MissingExploreInputs(const Text& in, const Text& min, bool speedsSelected, bool ratioSelected)
+std::optional<Text> missingExploreInputs(const Text& in, const Text& min, bool speedsSelected, bool ratioSelected)
 {
     std::vector<Text> missing;
     if (blank(in))
@@ -178,9 +175,9 @@ std::optional<Text> MissingExploreInputs(const Text& in, const Text& min, bool s
     return message + U"!";
 }
 
-std::optional<Text> ExploreInputsProblem(const Text& in, const Text& min, bool speedsSelected, bool ratioSelected)
+std::optional<Text> exploreInputsProblem(const Text& in, const Text& min, bool speedsSelected, bool ratioSelected)
 {
-    if (auto missing = MissingExploreInputs(in, min, speedsSelected, ratioSelected))
+    if (auto missing = missingExploreInputs(in, min, speedsSelected, ratioSelected))
         return missing;
     Extended value = 0;
     if (!readSpeed(in, value) || !readSpeed(min, value))

@@ -57,18 +57,18 @@ RankGroup rankGroupOf(const ExploredDesign& design);
 // other completed ones, then the failed ones; within the first two groups
 // fewer gears first, then the smaller worst deviation (a design without one
 // last); ties, and the failed designs, keep their order.
-void RankDesigns(std::vector<ExploredDesign>& designs);
+void rankDesigns(std::vector<ExploredDesign>& designs);
 
 // Every candidate design, each variant of a decomposition in turn, then
 // ranked. A decomposition without variants is one failed design.
-std::vector<ExploredDesign> ExploreVariants(const ExploreRequest& request);
+std::vector<ExploredDesign> exploreVariants(const ExploreRequest& request);
 
 // The inputs the sweep needs and does not have, named in one message; an edit
 // of blanks only counts as missing.
-std::optional<Text> MissingExploreInputs(const Text& in, const Text& min, bool speedsSelected, bool ratioSelected);
+std::optional<Text> missingExploreInputs(const Text& in, const Text& min, bool speedsSelected, bool ratioSelected);
 
 // Why the sweep cannot start from these inputs, or nothing: the missing ones,
 // else a speed that Calculate would refuse, with Calculate's message.
-std::optional<Text> ExploreInputsProblem(const Text& in, const Text& min, bool speedsSelected, bool ratioSelected);
+std::optional<Text> exploreInputsProblem(const Text& in, const Text& min, bool speedsSelected, bool ratioSelected);
 
 }  // namespace mirtal

@@ -10,17 +10,17 @@ namespace {
 
 Text oneLine(Text text)
 {
-    std::replace(text.begin(), text.end(), U'\r', U' ');
+    text = withLineBreaks(std::move(text), U' ');
     std::replace(text.begin(), text.end(), U'\n', U' ');
     return text;
 }
 
-Text joined(const std::vector<Text>& texts, const Text& separator)
+Text oneLineEach(const std::vector<Text>& texts, const Text& separator)
 {
-    Text out;
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        out += (i > 0 ? separator : Text()) + oneLine(texts[i]);
-    return out;
+    std::vector<Text> lines;
+    for (const Text& text : texts)
+        lines.push_back(oneLine(text));
+    return joined(lines, separator);
 }
 
 }  // namespace
@@ -44,13 +44,13 @@ std::array<Text, ExplorerColumnCount> explorerCells(const ExploredDesign& design
     std::vector<Text> sums;
     for (int sum : design.toothSums)
         sums.push_back(intToText(sum));
-    cells[ExToothSums] = joined(sums, U", ");
+    cells[ExToothSums] = oneLineEach(sums, U", ");
     if (design.worstDeviationPercent)
         cells[ExDeviation] = deviationText(*design.worstDeviationPercent);
     cells[ExWithinLimit] = withinLimitText(design.withinLimit);
     cells[ExUndercut] = intToText(design.undercut);
     cells[ExFan] = withinLimitText(design.fan);
-    cells[ExNote] = joined(design.warnings, U" ");
+    cells[ExNote] = oneLineEach(design.warnings, U" ");
     return cells;
 }
 

@@ -6,42 +6,54 @@ namespace mirtal {
 
 namespace {
 
-MemoryPickList listFor(const std::optional<Text>& item)
+// The inputs as the report prints them: the edits as normalised, the lists as given.
+RunInputs inputsShown(const CalcResult& run, const RunRequest& request)
 {
-    return item ? MemoryPickList::withSelected(*item) : MemoryPickList();
+    return {run.editIn,
+            run.editMin,
+            request.speeds.value_or(Text()),
+            request.ratio.value_or(Text()),
+            request.decomposition.value_or(Text()),
+            request.variant.value_or(Text())};
 }
 
 }  // namespace
 
-CalcSession::CalcSession() { WriteToothTableHeader(toothTable_); }
+CalcSession::CalcSession() { writeToothTableHeader(toothTable_); }
 
 FreshRun CalcSession::press(const RunRequest& request)
 {
-    MemoryEdit in(request.in), min(request.min);
-    const MemoryPickList speeds = listFor(request.speeds), ratio = listFor(request.ratio),
-                         decomposition = listFor(request.decomposition), variant = listFor(request.variant);
-    RecordingSink sink;
-    CalcForm form{in, min, speeds, ratio, decomposition, variant, speedsTable_, toothTable_, sink, tag_, nullptr};
     FreshRun run;
-    try {
-        run.completed = RunCalculation(form, state_);
-    } catch (const EConvertError& e) {
-        run.error = e.message();
-    }
-    run.errorBoxes = static_cast<int>(sink.errors.size());
-    if (!sink.errors.empty())
-        run.message = sink.errors.front();
-    run.warnings = sink.warnings;
+    static_cast<CalcResult&>(run) = calculate(request, state_);
+    if (run.markerCleared)
+        tag_ = 0;
+    writeResultTables(run, speedsTable_, toothTable_);
+    if (run.completed)
+        tag_ = 1;
+    run.errorBoxes = run.message ? 1 : 0;
     run.marker = tag_;
-    run.editIn = in.text();
-    run.editMin = min.text();
-    run.inputs = currentInputs(form);
+    run.inputs = inputsShown(run, request);
     run.state = state_;
     run.speedsTable = speedsTable_;
     run.toothTable = toothTable_;
     return run;
 }
 
-FreshRun RunFresh(const RunRequest& request) { return CalcSession().press(request); }
+FreshRun runFresh(const RunRequest& request) { return CalcSession().press(request); }
+
+FreshRun runChecked(const RunRequest& request)
+{
+    const std::optional<Text> problem = requestProblem(request);
+    if (!problem)
+        return runFresh(request);
+    FreshRun run;
+    writeToothTableHeader(run.toothTable);
+    run.message = problem;
+    run.errorBoxes = 1;
+    run.editIn = normalisedSpeedText(request.in);
+    run.editMin = normalisedSpeedText(request.min);
+    run.inputs = inputsShown(run, request);
+    return run;
+}
 
 }  // namespace mirtal

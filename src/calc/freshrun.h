@@ -1,12 +1,14 @@
 #pragma once
 // One calculation from a fresh start: a zero state, an empty speeds table and
 // a tooth table with its header row and 9 rows, as the window has them when
-// the program starts. Used by the command-line front end and by everything
-// that needs to know what a given set of inputs produces. A CalcSession keeps
-// its controls from one press to the next, as the window does.
+// the program starts, and the result shown in those tables. Used by the
+// command-line front end and the tests wherever the texts a user would see
+// matter. A CalcSession keeps its state and tables from one press to the
+// next, as the window does.
 
 #include "calcstate.h"
 #include "platform/memorycontrols.h"
+#include "calculation.h"
 #include "run.h"
 
 #include <optional>
@@ -16,28 +18,17 @@ namespace mirtal {
 
 constexpr int ToothTableInitialRows = 9;
 
-// The six inputs; a list left empty (nullopt) has no selection.
-struct RunRequest {
-    Text in, min;
-    std::optional<Text> speeds, ratio, decomposition, variant;
-};
-
-struct FreshRun {
-    bool completed = false;
+struct FreshRun : CalcResult {
     std::int32_t marker = 0;
-    std::optional<Text> message;  // the error box the run ended with
-    int errorBoxes = 0;           // how many error boxes the run showed
-    std::optional<Text> error;    // the conversion error of a malformed list item
-    std::vector<Text> warnings;   // shown after a completed run
-    Text editIn, editMin;         // the edits after normalisation
-    RunInputs inputs;             // what the run was given, as the report prints it
+    int errorBoxes = 0;  // how many error boxes the run showed
+    RunInputs inputs;    // what the run was given, as the report prints it
     TCalcState state;
     MemoryTable speedsTable{SpeedsTableCols, SpeedsTableRows};
     MemoryTable toothTable{6, ToothTableInitialRows};
 };
 
-// The window's controls in memory. Each press sets the edits and lists to the
-// request's texts and runs Calculate on what the earlier presses left.
+// The window's state and tables in memory. Each press runs Calculate on the
+// request and shows its result over what the earlier presses left.
 class CalcSession {
 public:
     CalcSession();
@@ -50,6 +41,11 @@ private:
     TCalcState state_;
 };
 
-FreshRun RunFresh(const RunRequest& request);
+FreshRun runFresh(const RunRequest& request);
+
+// A fresh run of a request without a requestProblem; otherwise a run that
+// never started, the problem its message. Calculate in the window makes no
+// such check: it runs whatever the lists offer.
+FreshRun runChecked(const RunRequest& request);
 
 }  // namespace mirtal

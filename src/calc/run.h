@@ -2,21 +2,13 @@
 // The Calculate command, written once against the controls it reads and
 // writes, so the window, the command-line front end and the tests all run it.
 
-#include "calcstate.h"
+#include "calculation.h"
 #include "platform/controls.h"
 
 #include <cstdint>
 #include <functional>
 
 namespace mirtal {
-
-inline const Text SpeedInputError = U"Ошибка ввода частоты вращения!";
-inline const Text ListSelectionError = U"Ошибка! Выберите значение из списка!";
-inline const Text RatioLimitError =
-    U"Ошибка! Конструкция невозможна!\rНарушено ограничение на передаточноеотношение: 1/4<=i<=2!";
-
-constexpr int SpeedsTableCols = 6;
-constexpr int SpeedsTableRows = 4;
 
 // The input page, the two result tables and what else the command touches.
 struct CalcForm {
@@ -41,25 +33,15 @@ struct RunInputs {
 };
 RunInputs currentInputs(const CalcForm& form);
 
-// A speed edit's text as Calculate writes it back: every point a decimal comma.
-Text NormalisedSpeedText(Text text);
+// The request the input page makes: the edits' texts and the lists' selections.
+RunRequest requestOf(const CalcForm& form);
 
-// Empties every cell of rows `fromRow` and below; the row count stays.
-void ClearTableRows(StringTable& table, int fromRow);
-
-// A speed text as Calculate reads it: a point taken for the decimal comma,
-// then a real above zero (zero or less would keep the step search from ever
-// ending).
-bool readSpeed(Text text, Extended& value);
-
-// One press of Calculate. Returns true when the run completed (marker 1).
+// One press of Calculate: calculate() on the page's inputs, its result shown
+// in the controls in the order the command always had: the normalised edits,
+// the marker, the tables, then the message that ends a failed run, or the
+// marker set, the diagrams page and the warnings. Returns what the run found.
 // A user error is shown through form.messages and ends the run; a malformed
-// list item raises EConvertError, which the caller reports. Once the structure
-// is being parsed the marker is 0 until the run completes, so a failed design
-// is never shown as a result.
-bool RunCalculation(CalcForm& form, TCalcState& state = CalcState);
-
-// The tooth table's header row, written once when the window is created.
-void WriteToothTableHeader(StringTable& table);
+// list item raises EConvertError, which the caller reports.
+CalcResult runCalculation(CalcForm& form, TCalcState& state);
 
 }  // namespace mirtal

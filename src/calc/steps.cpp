@@ -5,7 +5,7 @@
 
 namespace mirtal {
 
-bool StepSearch(Extended nIn, Extended nMin, Extended& n, TCalcState& state)
+bool stepSearch(Extended nIn, Extended nMin, Extended& n, TCalcState& state)
 {
     state.TotalSteps = 0;
     n = nIn;
@@ -23,7 +23,7 @@ bool StepSearch(Extended nIn, Extended nMin, Extended& n, TCalcState& state)
     return state.TotalSteps > 0;
 }
 
-void SplitReductions(TCalcState& state)
+void splitReductions(TCalcState& state)
 {
     const int groups = state.GroupCount;
     if (groups < 1)

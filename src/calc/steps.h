@@ -9,10 +9,10 @@ namespace mirtal {
 // Divides n by Fi while that brings it no further from nMin; sets TotalSteps
 // and leaves n one division past the chosen speed. False when the count is of
 // no realistic size: no step at all, or more than 32767.
-bool StepSearch(Extended nIn, Extended nMin, Extended& n, TCalcState& state = CalcState);
+bool stepSearch(Extended nIn, Extended nMin, Extended& n, TCalcState& state);
 
 // GroupReduction[1..GroupCount]: each group but the last takes the integer
 // part of (steps left / groups left + 1); the last takes the remainder.
-void SplitReductions(TCalcState& state = CalcState);
+void splitReductions(TCalcState& state);
 
 }  // namespace mirtal

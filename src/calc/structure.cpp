@@ -57,4 +57,21 @@ void ParseStructure(const Text& decomposition, const Text& variant, TCalcState& 
     }
 }
 
+std::optional<long long> decompositionSpeeds(const Text& decomposition)
+{
+    int groups = 0;
+    OneBased<int, MaxGroups> sizes;
+    try {
+        sizes = readDigits(decomposition, U"Разложение", groups);
+    } catch (const EConvertError&) {
+        return std::nullopt;
+    }
+    if (groups == 0)
+        return std::nullopt;
+    long long speeds = 1;
+    for (int i = 1; i <= groups; ++i)
+        speeds *= sizes[i];
+    return speeds;
+}
+
 }  // namespace mirtal

@@ -3,6 +3,8 @@
 #include "calcstate.h"
 #include "platform/text.h"
 
+#include <optional>
+
 namespace mirtal {
 
 // Reads the structural formula: one digit per group at positions 1, 3, 5, ...
@@ -15,6 +17,11 @@ namespace mirtal {
 // order numbers than groups, a characteristic above 32767. A failure in the
 // decomposition leaves the state as it was; a later one leaves the new
 // GroupCount with the old sizes and characteristics.
-void ParseStructure(const Text& decomposition, const Text& variant, TCalcState& state = CalcState);
+void ParseStructure(const Text& decomposition, const Text& variant, TCalcState& state);
+
+// The number of speeds a decomposition gives, the product of its pair counts
+// as ParseStructure reads them; nothing for a text it would refuse or one
+// without groups.
+std::optional<long long> decompositionSpeeds(const Text& decomposition);
 
 }  // namespace mirtal

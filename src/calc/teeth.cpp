@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace mirtal {
 
@@ -15,9 +16,6 @@ struct Pair {
     Int16 power = 0;  // the ratio is Fi^power
     Extended u = 0;
     bool representable = true;  // the power fits the exponent's 16 bits
-    // The row's texts that do not depend on the sum, written once: every
-    // attempt at a sum writes the row again.
-    Text shafts, ratioText, powerText;
 };
 
 // The pairs of group i, slowest first: each next one GroupChar[i] steps faster.
@@ -34,9 +32,6 @@ std::vector<Pair> groupPairs(int i, const GroupArray& reductions, const TCalcSta
         if (pair.representable) {
             pair.power = static_cast<Int16>(-exponent);
             pair.u = Power(state.Fi, pair.power);
-            pair.shafts = intToText(i) + U"-" + intToText(i + 1);
-            pair.ratioText = formatRatio(pair.u);
-            pair.powerText = intToText(pair.power);
         }
         pairs.push_back(pair);
     }
@@ -45,17 +40,28 @@ std::vector<Pair> groupPairs(int i, const GroupArray& reductions, const TCalcSta
 
 bool pairWithinLimit(const Pair& pair) { return pair.representable && withinRatioLimit(pair.u); }
 
-void writeRow(StringTable& table, int row, const Pair& pair, Int16 z1, Int16 z2, Int16 S)
-{
-    if (row >= table.rowCount())
-        table.setRowCount(row + 1);
-    table.setCell(0, row, pair.shafts);
-    table.setCell(1, row, pair.ratioText);
-    table.setCell(2, row, pair.powerText);
-    table.setCell(3, row, intToText(z1));
-    table.setCell(4, row, intToText(z2));
-    table.setCell(5, row, intToText(S));
-}
+// The rows of the group being tried: each attempt at a sum rewrites the rows
+// of the pairs it fits, and a row keeps the last one written.
+class GroupRows {
+public:
+    GroupRows(int group, int rowBase, std::size_t pairs) : group_(group), rowBase_(rowBase), rows_(pairs) {}
+
+    void set(std::size_t k, const Pair& pair, Int16 z1, Int16 z2, Int16 S)
+    {
+        rows_[k] = GearPair{group_, static_cast<int>(k) + 1, rowBase_ + static_cast<int>(k), pair.power, pair.u, z1, z2, S};
+    }
+
+    void appendTo(std::vector<GearPair>& out) const
+    {
+        for (const std::optional<GearPair>& row : rows_)
+            if (row)
+                out.push_back(*row);
+    }
+
+private:
+    int group_, rowBase_;
+    std::vector<std::optional<GearPair>> rows_;
+};
 
 }  // namespace
 
@@ -75,27 +81,28 @@ bool FitTeeth(Int16& z1, Int16& z2, Int16 S, Extended u, const TCalcState& state
     return std::fabs(static_cast<Extended>(z1) / z2 - u) <= (state.Fi - 1) / 10;
 }
 
-std::vector<GroupWithoutExactSum> CalcTeeth(const GroupArray& reductions, StringTable& table,
-                                            TCalcState& state)
+ToothRows CalcTeeth(const GroupArray& reductions, TCalcState& state)
 {
-    std::vector<GroupWithoutExactSum> fallbacks;
+    ToothRows result;
     int rowBase = 1;
     for (int i = 1; i <= state.GroupCount; ++i) {
         const std::vector<Pair> pairs = groupPairs(i, reductions, state);
+        GroupRows rows(i, rowBase, pairs.size());
         bool fitted = false;
         for (Int16 S = MinToothSum; S <= MaxToothSum && !fitted; ++S) {
             fitted = true;
             for (std::size_t k = 0; k < pairs.size(); ++k) {
                 if (!pairWithinLimit(pairs[k])) {
                     state.RatioError = true;
-                    return fallbacks;
+                    rows.appendTo(result.pairs);
+                    return result;
                 }
                 Int16 z1 = 0, z2 = 0;
                 if (!FitTeeth(z1, z2, S, pairs[k].u, state)) {
                     fitted = false;
                     break;
                 }
-                writeRow(table, rowBase + static_cast<int>(k), pairs[k], z1, z2, S);
+                rows.set(k, pairs[k], z1, z2, S);
             }
         }
         if (!fitted) {
@@ -105,7 +112,8 @@ std::vector<GroupWithoutExactSum> CalcTeeth(const GroupArray& reductions, String
             for (const Pair& pair : pairs) {
                 if (!pairWithinLimit(pair)) {
                     state.RatioError = true;
-                    return fallbacks;
+                    rows.appendTo(result.pairs);
+                    return result;
                 }
             }
             GroupWithoutExactSum best{i, 0, std::numeric_limits<Extended>::infinity()};
@@ -131,13 +139,30 @@ std::vector<GroupWithoutExactSum> CalcTeeth(const GroupArray& reductions, String
             for (std::size_t k = 0; k < pairs.size(); ++k) {
                 Int16 z1 = 0, z2 = 0;
                 FitTeeth(z1, z2, best.sum, pairs[k].u, state);
-                writeRow(table, rowBase + static_cast<int>(k), pairs[k], z1, z2, best.sum);
+                rows.set(k, pairs[k], z1, z2, best.sum);
             }
-            fallbacks.push_back(best);
+            result.withoutExactSum.push_back(best);
         }
+        rows.appendTo(result.pairs);
         rowBase += static_cast<int>(pairs.size());
     }
-    return fallbacks;
+    return result;
+}
+
+Text shaftsText(int group) { return intToText(group) + U"-" + intToText(group + 1); }
+
+void writeToothRows(const std::vector<GearPair>& pairs, StringTable& table)
+{
+    for (const GearPair& pair : pairs) {
+        if (pair.row >= table.rowCount())
+            table.setRowCount(pair.row + 1);
+        table.setCell(0, pair.row, shaftsText(pair.group));
+        table.setCell(1, pair.row, formatRatio(pair.ratio));
+        table.setCell(2, pair.row, intToText(pair.power));
+        table.setCell(3, pair.row, intToText(pair.z1));
+        table.setCell(4, pair.row, intToText(pair.z2));
+        table.setCell(5, pair.row, intToText(pair.sum));
+    }
 }
 
 }  // namespace mirtal

@@ -19,7 +19,7 @@ Extended Power(Extended base, Extended exponent);
 
 // Rounds z1 = S·u/(u+1) and z2 = S/(u+1) to the nearest integer (half to even)
 // and stores both; true when z1 + z2 = S and |z1/z2 - u| <= (Fi - 1)/10.
-bool FitTeeth(Int16& z1, Int16& z2, Int16 S, Extended u, const TCalcState& state = CalcState);
+bool FitTeeth(Int16& z1, Int16& z2, Int16 S, Extended u, const TCalcState& state);
 
 // The worst deviation |z1/z2 - u| over the pairs of a group at the sum it was given.
 struct GroupWithoutExactSum {
@@ -28,11 +28,35 @@ struct GroupWithoutExactSum {
     Extended deviation = 0;
 };
 
-// Writes the tooth table rows of every group and sets state.RatioError (and
-// returns at once) when a pair's ratio lies outside 1/4 to 2. A group that no
-// sum fits within the tolerance gets the sum with the smallest worst deviation,
-// and is returned so the caller can tell the user.
-std::vector<GroupWithoutExactSum> CalcTeeth(const GroupArray& reductions, StringTable& table,
-                                            TCalcState& state = CalcState);
+// One gear pair as the tooth table shows it in its row.
+struct GearPair {
+    int group = 0;  // 1..GroupCount; the pair joins shafts group and group + 1
+    int pair = 0;   // 1..GroupSize[group], slowest first
+    int row = 0;    // of the tooth table, from 1
+    Int16 power = 0;     // the ratio is Fi to this power
+    Extended ratio = 0;  // Fi^power
+    Int16 z1 = 0, z2 = 0;
+    Int16 sum = 0;  // the group's tooth sum
+};
+
+struct ToothRows {
+    // The rows the tooth table holds afterwards, by row: every pair of a
+    // completed run; after a ratio beyond the limit, those written before it.
+    std::vector<GearPair> pairs;
+    // The groups no sum fits within the tolerance, each given the sum with the
+    // smallest worst deviation, for the caller to tell the user.
+    std::vector<GroupWithoutExactSum> withoutExactSum;
+};
+
+// The tooth rows of every group; sets state.RatioError (and stops at once)
+// when a pair's ratio lies outside 1/4 to 2.
+ToothRows CalcTeeth(const GroupArray& reductions, TCalcState& state);
+
+// "1-2": the two shafts a group joins.
+Text shaftsText(int group);
+
+// The rows into the tooth table, raising its row count where they need more
+// rows; the other rows stay as they are.
+void writeToothRows(const std::vector<GearPair>& pairs, StringTable& table);
 
 }  // namespace mirtal

@@ -13,11 +13,31 @@ std::string pathIn(const std::string& folder, const char* name)
 
 }  // namespace
 
-std::optional<Text> LoadCatalogue(const std::string& folder, Catalogue& catalogue)
+Text loadFailureMessage(const char* fileName, LoadFailure why)
+{
+    const Text name = U"«" + fromUtf8(fileName) + U"»";
+    Text what;
+    switch (why) {
+    case LoadFailure::Unreadable:
+        what = U"Не удаётся прочитать файл " + name + U"!";
+        break;
+    case LoadFailure::NotAFile:
+        what = U"Файл " + name + U" не является обычным файлом!";
+        break;
+    case LoadFailure::TooLarge:
+        what = U"Файл " + name + U" больше 1 МиБ: файл каталога не бывает таким большим!";
+        break;
+    }
+    return what + U"\rОбратитесь к разработчику!";
+}
+
+const char* fileName(CatalogueFile file) { return file == CatalogueFile::Speeds ? "mirtal.sk" : "mirtal.ss"; }
+
+std::optional<Text> loadCatalogue(const std::string& folder, Catalogue& catalogue)
 {
     catalogue = {};
-    const std::string speedsPath = pathIn(folder, SpeedsFileName);
-    const std::string variantsPath = pathIn(folder, VariantsFileName);
+    const std::string speedsPath = pathIn(folder, fileName(CatalogueFile::Speeds));
+    const std::string variantsPath = pathIn(folder, fileName(CatalogueFile::Variants));
     if (!fileExists(variantsPath) || !fileExists(speedsPath))
         return MissingFilesMessage;
     // A file that is there but cannot be read ends the start-up as surely as a
@@ -27,28 +47,36 @@ std::optional<Text> LoadCatalogue(const std::string& folder, Catalogue& catalogu
         const char* name;
         StringList& lines;
     };
-    for (const File& file : {File{speedsPath, SpeedsFileName, catalogue.CatalogueSpeeds},
-                             File{variantsPath, VariantsFileName, catalogue.CatalogueVariants}}) {
-        auto lines = loadLines(file.path);
+    for (const File& file : {File{speedsPath, fileName(CatalogueFile::Speeds), catalogue.CatalogueSpeeds},
+                             File{variantsPath, fileName(CatalogueFile::Variants), catalogue.CatalogueVariants}}) {
+        LoadFailure why = LoadFailure::Unreadable;
+        auto lines = loadLines(file.path, &why);
         if (!lines) {
             catalogue = {};
-            return U"Не удаётся прочитать файл «" + fromUtf8(file.name) + U"»!\rОбратитесь к разработчику!";
+            return loadFailureMessage(file.name, why);
         }
         file.lines = std::move(*lines);
     }
     return std::nullopt;
 }
 
-void FillNumbersOfSpeeds(const Catalogue& catalogue, PickList& CBNumbVel)
+std::vector<std::size_t> numberOfSpeedsLines(const StringList& lines)
 {
-    const StringList& lines = catalogue.CatalogueSpeeds;
+    std::vector<std::size_t> found;
     for (std::size_t i = 0; i + 1 < lines.size(); ++i)
         if (lines[i] == Separator && lines[i + 1].size() < 3)
-            CBNumbVel.append(lines[i + 1]);
+            found.push_back(i + 1);
+    return found;
+}
+
+void fillNumbersOfSpeeds(const Catalogue& catalogue, PickList& CBNumbVel)
+{
+    for (const std::size_t line : numberOfSpeedsLines(catalogue.CatalogueSpeeds))
+        CBNumbVel.append(catalogue.CatalogueSpeeds[line]);
     CBNumbVel.selectNone();
 }
 
-int FindKeyLine(const StringList& lines, const Text& key)
+int findKeyLine(const StringList& lines, const Text& key)
 {
     for (std::size_t i = 1; i + 1 < lines.size(); ++i)
         if (lines[i] == key && lines[i + 1] == Separator && lines[i - 1] == Separator)
@@ -56,7 +84,20 @@ int FindKeyLine(const StringList& lines, const Text& key)
     return -1;
 }
 
-StringList BlockItems(const StringList& lines, int keyLine)
+KeyLineIndex::KeyLineIndex(const StringList& lines)
+{
+    for (std::size_t i = 1; i + 1 < lines.size(); ++i)
+        if (lines[i + 1] == Separator && lines[i - 1] == Separator)
+            first_.emplace(lines[i], static_cast<int>(i));
+}
+
+int KeyLineIndex::find(const Text& key) const
+{
+    const auto found = first_.find(key);
+    return found == first_.end() ? -1 : found->second;
+}
+
+StringList blockItems(const StringList& lines, int keyLine)
 {
     StringList items;
     for (std::size_t j = static_cast<std::size_t>(keyLine) + 2; j < lines.size() && lines[j] != Separator; ++j)
@@ -64,18 +105,18 @@ StringList BlockItems(const StringList& lines, int keyLine)
     return items;
 }
 
-int GroupCountOf(const Text& decomposition) { return (static_cast<int>(decomposition.size()) + 1) / 2; }
+int groupCountOf(const Text& decomposition) { return (static_cast<int>(decomposition.size()) + 1) / 2; }
 
 void CBNumbVelChange(const Catalogue& catalogue, CatalogueLists& lists)
 {
     if (!lists.CBNumbVel.hasSelection())
         return;
-    const int keyLine = FindKeyLine(catalogue.CatalogueSpeeds, lists.CBNumbVel.selectedText());
+    const int keyLine = findKeyLine(catalogue.CatalogueSpeeds, lists.CBNumbVel.selectedText());
     if (keyLine < 0)
         return;
     lists.CBStupen.removeAll();
     lists.CBStructure.selectNone();
-    for (const Text& item : BlockItems(catalogue.CatalogueSpeeds, keyLine))
+    for (const Text& item : blockItems(catalogue.CatalogueSpeeds, keyLine))
         lists.CBStupen.append(item);
 }
 
@@ -85,12 +126,12 @@ void CBStupenChange(const Catalogue& catalogue, CatalogueLists& lists)
     // decompositions lead nowhere until a number of speeds is picked again.
     if (!lists.CBNumbVel.hasSelection())
         return;
-    const Text groups = intToText(GroupCountOf(lists.CBStupen.selectedText()));
-    const int keyLine = FindKeyLine(catalogue.CatalogueVariants, groups);
+    const Text groups = intToText(groupCountOf(lists.CBStupen.selectedText()));
+    const int keyLine = findKeyLine(catalogue.CatalogueVariants, groups);
     if (keyLine < 0)
         return;
     lists.CBStructure.removeAll();
-    for (const Text& item : BlockItems(catalogue.CatalogueVariants, keyLine))
+    for (const Text& item : blockItems(catalogue.CatalogueVariants, keyLine))
         lists.CBStructure.append(item);
 }
 

@@ -7,18 +7,23 @@
 // item lines up to the next "*".
 
 #include "platform/controls.h"
+#include "platform/lineloader.h"
 #include "platform/text.h"
 
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace mirtal {
 
 using StringList = std::vector<Text>;
 
-inline const char* const SpeedsFileName = "mirtal.sk";
-inline const char* const VariantsFileName = "mirtal.ss";
+// The two files, in the order they are read.
+enum class CatalogueFile { Speeds, Variants };
+
+// "mirtal.sk" or "mirtal.ss".
+const char* fileName(CatalogueFile file);
 inline const Text Separator = U"*";
 inline const Text MissingFilesMessage = U"Нет нескольких файлов!\rОбратитесь к разработчику!";
 
@@ -36,12 +41,16 @@ struct CatalogueLists {
 
 // Loads both files from `folder`. On failure returns the message to show
 // before the program ends (then the catalogue is left empty): the missing
-// files message, or one naming a file that exists but cannot be read.
-std::optional<Text> LoadCatalogue(const std::string& folder, Catalogue& catalogue);
+// files message, or one naming a file that exists but cannot be read, is no
+// regular file or is larger than a catalogue file can be.
+std::optional<Text> loadCatalogue(const std::string& folder, Catalogue& catalogue);
+
+// The message for a catalogue file that exists and cannot be loaded.
+Text loadFailureMessage(const char* fileName, LoadFailure why);
 
 // Every line shorter than 3 characters directly below a "*" line of mirtal.sk
 // becomes an item of CBNumbVel, in file order; nothing is selected.
-void FillNumbersOfSpeeds(const Catalogue& catalogue, PickList& CBNumbVel);
+void fillNumbersOfSpeeds(const Catalogue& catalogue, PickList& CBNumbVel);
 
 // After a pick in CBNumbVel: CBStupen gets the decompositions of the picked
 // number of speeds, and CBStructure loses its selection.
@@ -52,12 +61,28 @@ void CBNumbVelChange(const Catalogue& catalogue, CatalogueLists& lists);
 void CBStupenChange(const Catalogue& catalogue, CatalogueLists& lists);
 
 // The line index of the first key line `key` framed by "*" lines, or -1.
-int FindKeyLine(const StringList& lines, const Text& key);
+// The lines of mirtal.sk the number-of-speeds list shows: every line shorter
+// than three characters directly below a separator, keys or not, in order.
+std::vector<std::size_t> numberOfSpeedsLines(const StringList& lines);
+
+int findKeyLine(const StringList& lines, const Text& key);
+
+// The first key line of every key, found in one pass over the lines, for
+// whatever looks up many keys: each lookup then costs no pass of its own.
+class KeyLineIndex {
+public:
+    explicit KeyLineIndex(const StringList& lines);
+    // As findKeyLine on the lines the index was built from.
+    int find(const Text& key) const;
+
+private:
+    std::unordered_map<Text, int> first_;
+};
 
 // The item lines of the block whose key line is `keyLine`.
-StringList BlockItems(const StringList& lines, int keyLine);
+StringList blockItems(const StringList& lines, int keyLine);
 
 // The number of groups a decomposition text stands for, as the cascade counts it.
-int GroupCountOf(const Text& decomposition);
+int groupCountOf(const Text& decomposition);
 
 }  // namespace mirtal

@@ -10,8 +10,6 @@ namespace mirtal {
 
 namespace {
 
-Text quoted(const Text& text) { return U"«" + text + U"»"; }
-
 // Why a text is not `groups` digits at the odd positions with one separator
 // between neighbours, or nothing when it is. `groups` 0 accepts any count.
 std::optional<Text> layoutProblem(const Text& item, int groups)
@@ -23,7 +21,7 @@ std::optional<Text> layoutProblem(const Text& item, int groups)
     for (std::size_t p = 0; p < item.size(); p += 2)
         if (item[p] < U'0' || item[p] > U'9')
             return U"на месте " + intToText(static_cast<long long>(p) + 1) + U" должна стоять цифра";
-    const int count = GroupCountOf(item);
+    const int count = groupCountOf(item);
     if (count > MaxGroups)
         return U"больше " + intToText(MaxGroups) + U" групп";
     if (groups > 0 && count != groups)
@@ -47,30 +45,30 @@ int itemIndex(int keyLine, std::size_t item) { return keyLine + 2 + static_cast<
 
 }  // namespace
 
-std::vector<SpeedsEntry> ListSpeeds(const Catalogue& catalogue)
+std::vector<SpeedsEntry> listSpeeds(const Catalogue& catalogue)
 {
     std::vector<SpeedsEntry> entries;
     const StringList& lines = catalogue.CatalogueSpeeds;
-    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
-        if (lines[i] != Separator || lines[i + 1].size() >= 3)
-            continue;
-        const int keyLine = FindKeyLine(lines, lines[i + 1]);
-        entries.push_back({lines[i + 1], keyLine < 0 ? StringList() : BlockItems(lines, keyLine)});
+    const KeyLineIndex keys(lines);
+    for (const std::size_t line : numberOfSpeedsLines(lines)) {
+        const int keyLine = keys.find(lines[line]);
+        entries.push_back({lines[line], keyLine < 0 ? StringList() : blockItems(lines, keyLine)});
     }
     return entries;
 }
 
-std::vector<VariantsEntry> ListVariants(const Catalogue& catalogue)
+std::vector<VariantsEntry> listVariants(const Catalogue& catalogue)
 {
     std::vector<VariantsEntry> entries;
     const StringList& lines = catalogue.CatalogueVariants;
+    const KeyLineIndex keys(lines);
     std::set<Text> seen;
     for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
         if (lines[i - 1] != Separator || lines[i + 1] != Separator || lines[i] == Separator)
             continue;
-        if (!seen.insert(lines[i]).second || FindKeyLine(lines, lines[i]) != static_cast<int>(i))
+        if (!seen.insert(lines[i]).second || keys.find(lines[i]) != static_cast<int>(i))
             continue;
-        entries.push_back({lines[i], BlockItems(lines, static_cast<int>(i))});
+        entries.push_back({lines[i], blockItems(lines, static_cast<int>(i))});
     }
     return entries;
 }
@@ -110,16 +108,17 @@ std::vector<Block> blocksOf(const StringList& lines, std::vector<int>& keysWitho
 
 }  // namespace
 
-std::vector<CatalogueProblem> CheckCatalogue(const Catalogue& catalogue)
+std::vector<CatalogueProblem> checkCatalogue(const Catalogue& catalogue)
 {
     std::vector<CatalogueProblem> problems;
     const StringList& speeds = catalogue.CatalogueSpeeds;
     const StringList& variants = catalogue.CatalogueVariants;
-    auto speedsProblem = [&](int index, Text what) { problems.push_back({SpeedsFileName, index + 1, std::move(what)}); };
+    auto speedsProblem = [&](int index, Text what) { problems.push_back({CatalogueFile::Speeds, index + 1, std::move(what)}); };
     auto variantsProblem = [&](int index, Text what) {
-        problems.push_back({VariantsFileName, index + 1, std::move(what)});
+        problems.push_back({CatalogueFile::Variants, index + 1, std::move(what)});
     };
 
+    const KeyLineIndex speedKeys(speeds);
     std::vector<int> unframed;
     const std::vector<Block> blocks = blocksOf(speeds, unframed);
     for (const int index : unframed)
@@ -136,7 +135,7 @@ std::vector<CatalogueProblem> CheckCatalogue(const Catalogue& catalogue)
                                              U" длиннее двух символов: в список чисел скоростей он не попадёт");
             continue;
         }
-        const int first = FindKeyLine(speeds, key);
+        const int first = speedKeys.find(key);
         if (first != block.keyLine) {
             speedsProblem(block.keyLine, U"ключ " + quoted(key) + U" повторяется: выбор всегда возьмёт блок из строки " +
                                              intToText(first + 1));
@@ -159,31 +158,31 @@ std::vector<CatalogueProblem> CheckCatalogue(const Catalogue& catalogue)
             }
             if (productOf(item) != count)
                 speedsProblem(line, U"разложение " + quoted(item) + U" не даёт " + key + U" скоростей");
-            groupCounts.insert(GroupCountOf(item));
+            groupCounts.insert(groupCountOf(item));
         }
     }
     if (blocks.empty())
-        problems.push_back({SpeedsFileName, 0, U"нет ни одного блока чисел скоростей"});
+        problems.push_back({CatalogueFile::Speeds, 0, U"нет ни одного блока чисел скоростей"});
 
     // The list of numbers takes every short line below a separator, keys or not.
-    for (std::size_t i = 0; i + 1 < speeds.size(); ++i) {
-        const int index = static_cast<int>(i) + 1;
-        if (speeds[i] != Separator || speeds[i + 1].size() >= 3 || keyLines.count(index))
+    for (const std::size_t line : numberOfSpeedsLines(speeds)) {
+        const int index = static_cast<int>(line);
+        if (keyLines.count(index))
             continue;
-        const int found = FindKeyLine(speeds, speeds[i + 1]);
-        speedsProblem(index, quoted(speeds[i + 1]) + U" стоит сразу под строкой «*» и попадёт в список чисел скоростей, " +
+        const int found = speedKeys.find(speeds[line]);
+        speedsProblem(index, quoted(speeds[line]) + U" стоит сразу под строкой «*» и попадёт в список чисел скоростей, " +
                                  (found < 0 ? Text(U"но выбор ничего не изменит")
                                             : U"а выбор возьмёт блок из строки " + intToText(found + 1)));
     }
 
     for (const int groups : groupCounts) {
         const Text key = intToText(groups);
-        const int keyLine = FindKeyLine(variants, key);
+        const int keyLine = findKeyLine(variants, key);
         if (keyLine < 0) {
-            problems.push_back({VariantsFileName, 0, U"нет блока вариантов для " + key + U" групп"});
+            problems.push_back({CatalogueFile::Variants, 0, U"нет блока вариантов для " + key + U" групп"});
             continue;
         }
-        const StringList items = BlockItems(variants, keyLine);
+        const StringList items = blockItems(variants, keyLine);
         if (items.empty())
             variantsProblem(keyLine, U"в блоке " + quoted(key) + U" нет ни одного варианта");
         for (std::size_t k = 0; k < items.size(); ++k)
@@ -191,7 +190,7 @@ std::vector<CatalogueProblem> CheckCatalogue(const Catalogue& catalogue)
                 variantsProblem(itemIndex(keyLine, k), U"вариант " + quoted(items[k]) + U": " + *why);
     }
     std::stable_sort(problems.begin(), problems.end(), [](const CatalogueProblem& a, const CatalogueProblem& b) {
-        return std::string(a.file) == b.file ? a.line < b.line : std::string(a.file) > b.file;
+        return a.file == b.file ? a.line < b.line : a.file < b.file;
     });
     return problems;
 }

@@ -11,7 +11,7 @@
 namespace mirtal {
 
 struct CatalogueProblem {
-    const char* file;  // SpeedsFileName or VariantsFileName
+    CatalogueFile file;
     int line;          // from 1; 0 for the file as a whole
     Text what;
 };
@@ -26,9 +26,9 @@ struct VariantsEntry {
     StringList variants;
 };
 
-std::vector<SpeedsEntry> ListSpeeds(const Catalogue& catalogue);
-std::vector<VariantsEntry> ListVariants(const Catalogue& catalogue);
+std::vector<SpeedsEntry> listSpeeds(const Catalogue& catalogue);
+std::vector<VariantsEntry> listVariants(const Catalogue& catalogue);
 
-std::vector<CatalogueProblem> CheckCatalogue(const Catalogue& catalogue);
+std::vector<CatalogueProblem> checkCatalogue(const Catalogue& catalogue);
 
 }  // namespace mirtal

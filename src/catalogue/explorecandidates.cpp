@@ -2,16 +2,17 @@
 
 namespace mirtal {
 
-std::optional<std::vector<ExploreCandidate>> ExploreCandidates(const Catalogue& catalogue, const Text& speeds)
+std::optional<std::vector<ExploreCandidate>> exploreCandidates(const Catalogue& catalogue, const Text& speeds)
 {
-    const int keyLine = FindKeyLine(catalogue.CatalogueSpeeds, speeds);
+    const int keyLine = findKeyLine(catalogue.CatalogueSpeeds, speeds);
     if (keyLine < 0)
         return std::nullopt;
+    const KeyLineIndex variantKeys(catalogue.CatalogueVariants);
     std::vector<ExploreCandidate> candidates;
-    for (const Text& decomposition : BlockItems(catalogue.CatalogueSpeeds, keyLine)) {
-        const int variantsLine = FindKeyLine(catalogue.CatalogueVariants, intToText(GroupCountOf(decomposition)));
+    for (const Text& decomposition : blockItems(catalogue.CatalogueSpeeds, keyLine)) {
+        const int variantsLine = variantKeys.find(intToText(groupCountOf(decomposition)));
         candidates.push_back(
-            {decomposition, variantsLine < 0 ? StringList() : BlockItems(catalogue.CatalogueVariants, variantsLine)});
+            {decomposition, variantsLine < 0 ? StringList() : blockItems(catalogue.CatalogueVariants, variantsLine)});
     }
     return candidates;
 }

@@ -14,6 +14,6 @@ namespace mirtal {
 // order, each with the items of the first block of mirtal.ss keyed by its
 // number of groups (none when there is no such block). Nothing when the number
 // of speeds has no block.
-std::optional<std::vector<ExploreCandidate>> ExploreCandidates(const Catalogue& catalogue, const Text& speeds);
+std::optional<std::vector<ExploreCandidate>> exploreCandidates(const Catalogue& catalogue, const Text& speeds);
 
 }  // namespace mirtal

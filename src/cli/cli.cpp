@@ -1,16 +1,20 @@
 #include "cli.h"
 
 #include "calc/freshrun.h"
+#include "calc/run.h"
 #include "explore.h"
 #include "export.h"
 #include "listing.h"
 #include "output.h"
 #include "platform/qt/qttext.h"
+#include "settings.h"
 
 #include <QCommandLineParser>
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -20,6 +24,7 @@ namespace {
 
 struct Options {
     QCommandLineOption help{{"h", "help"}, "Показать эту справку."};
+    QCommandLineOption version{"version", "Показать версию программы."};
     QCommandLineOption in{"in", "Частота вращения на входе, об/мин (текст поля ввода).", "ТЕКСТ"};
     QCommandLineOption min{"min", "Минимальная частота вращения на выходе, об/мин.", "ТЕКСТ"};
     QCommandLineOption speeds{"speeds", "Число скоростей (элемент списка).", "ТЕКСТ"};
@@ -44,12 +49,37 @@ struct Options {
     QCommandLineOption report{"report", "Записать после расчёта отчёт для печати в файл PDF (A4, 300 точек на дюйм).",
                               "ФАЙЛ.pdf"};
 
+    QList<const QCommandLineOption*> each() const
+    {
+        return {&help, &version, &in,    &min,  &speeds,  &ratio,     &decomposition, &variant,
+                &json, &check,   &batch, &list, &explore, &catalogue, &diagrams,      &size, &report};
+    }
     QList<QCommandLineOption> all() const
     {
-        return {help, in,    min,  speeds,    ratio,    decomposition, variant,
-                json, check, batch, list, explore, catalogue, diagrams, size, report};
+        QList<QCommandLineOption> options;
+        for (const QCommandLineOption* option : each())
+            options << *option;
+        return options;
+    }
+
+    // A mode with every option it reads; any other option given with it would
+    // be silently ignored.
+    struct Mode {
+        const QCommandLineOption* option;  // nullptr for the single run
+        QList<const QCommandLineOption*> reads;
+    };
+    QList<Mode> modes() const
+    {
+        return {{&explore, {&in, &min, &speeds, &ratio, &catalogue, &json}},
+                {&batch, {&check, &json}},
+                {&list, {&catalogue}},
+                {nullptr,
+                 {&in, &min, &speeds, &ratio, &decomposition, &variant, &json, &check, &diagrams, &size, &report}}};
     }
 };
+
+QString dashed(const QString& name) { return (name.size() == 1 ? "-" : "--") + name; }
+QString dashed(const QCommandLineOption& option) { return dashed(option.names().constLast()); }
 
 void write(std::FILE* stream, const std::string& text)
 {
@@ -77,6 +107,47 @@ std::string helpText(const Options& options)
     return text;
 }
 
+// An option given more than once: QCommandLineParser would keep the last
+// value without a word.
+std::optional<QString> repeatedOption(const QCommandLineParser& parser, const Options& options)
+{
+    std::map<QString, int> given;
+    for (const QString& name : parser.optionNames())
+        for (const QCommandLineOption* option : options.each())
+            if (option->names().contains(name) && ++given[option->names().constLast()] == 2)
+                return QString("параметр %1 задан больше одного раза").arg(dashed(*option));
+    return std::nullopt;
+}
+
+// Two modes at once, or an option the chosen mode would not read.
+std::optional<QString> modeConflict(const QCommandLineParser& parser, const Options& options)
+{
+    for (const Options::Mode& mode : options.modes()) {
+        if (mode.option && !parser.isSet(*mode.option))
+            continue;
+        for (const QCommandLineOption* other : options.each()) {
+            if (other == mode.option || other == &options.help || mode.reads.contains(other) || !parser.isSet(*other))
+                continue;
+            if (!mode.option)
+                return QString("параметр %1 задаётся только вместе с --list или --explore").arg(dashed(*other));
+            return QString("параметр %1 нельзя сочетать с %2").arg(dashed(*mode.option), dashed(*other));
+        }
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// Qt reads an argument that is not UTF-8 with U+FFFD in place of each bad
+// byte; a file of that name would be another file than the one meant.
+std::optional<QString> pathNotUtf8(const QCommandLineParser& parser, const Options& options)
+{
+    for (const QCommandLineOption* option : {&options.catalogue, &options.diagrams, &options.report})
+        if (parser.isSet(*option) && parser.value(*option).contains(QChar::ReplacementCharacter))
+            return QString("путь «%1» параметра %2 не является текстом UTF-8")
+                .arg(parser.value(*option), dashed(*option));
+    return std::nullopt;
+}
+
 std::optional<Text> listValue(const QCommandLineParser& parser, const QCommandLineOption& option)
 {
     if (!parser.isSet(option))
@@ -84,10 +155,32 @@ std::optional<Text> listValue(const QCommandLineParser& parser, const QCommandLi
     return fromQString(parser.value(option));
 }
 
+// On the command line a point in the ratio's number is read as the decimal
+// comma, as in the speeds: --ratio 1.26 is the item «1,26».
+std::optional<Text> ratioValue(const QCommandLineParser& parser, const QCommandLineOption& option)
+{
+    std::optional<Text> ratio = listValue(parser, option);
+    if (ratio) {
+        const auto number = static_cast<std::ptrdiff_t>(std::min<std::size_t>(4, ratio->size()));
+        std::replace(ratio->begin(), ratio->begin() + number, U'.', U',');
+    }
+    return ratio;
+}
+
 RunRequest requestFromOptions(const QCommandLineParser& parser, const Options& o)
 {
     return {fromQString(parser.value(o.in)), fromQString(parser.value(o.min)), listValue(parser, o.speeds),
-            listValue(parser, o.ratio),       listValue(parser, o.decomposition), listValue(parser, o.variant)};
+            ratioValue(parser, o.ratio),      listValue(parser, o.decomposition), listValue(parser, o.variant)};
+}
+
+// The list options a run without a selection was not given.
+QStringList missingListOptions(const QCommandLineParser& parser, const Options& o)
+{
+    QStringList missing;
+    for (const QCommandLineOption* option : {&o.speeds, &o.ratio, &o.decomposition, &o.variant})
+        if (!parser.isSet(*option))
+            missing << dashed(*option);
+    return missing;
 }
 
 // A batch line as a request, or the reason it is not one.
@@ -132,25 +225,33 @@ std::optional<RunRequest> requestFromJson(const QByteArray& line, QString& why)
     return request;
 }
 
+// No request is anywhere near this long; a longer line is not kept in memory.
+constexpr std::size_t MaxBatchLineBytes = 1 << 20;
+
 int runBatch(std::FILE* in, std::FILE* out, std::FILE* err, bool withCheck)
 {
     std::string line;
     int c = 0;
     bool pending = false;
+    bool tooLong = false;
     auto flushLine = [&] {
-        QString why;
-        const auto request = requestFromJson(QByteArray::fromStdString(line), why);
-        writeJsonLine(out, request ? resultJson(RunFresh(*request), withCheck) : QJsonObject{{"usage", why}});
+        QString why = "строка длиннее 1 МиБ";
+        const auto request = tooLong ? std::nullopt : requestFromJson(QByteArray::fromStdString(line), why);
+        writeJsonLine(out, request ? resultJson(runChecked(*request), withCheck) : QJsonObject{{"usage", why}});
         line.clear();
         pending = false;
+        tooLong = false;
     };
     while ((c = std::fgetc(in)) != EOF) {
         if (c == '\n') {
             flushLine();
             continue;
         }
-        line.push_back(static_cast<char>(c));
         pending = true;
+        if (line.size() < MaxBatchLineBytes)
+            line.push_back(static_cast<char>(c));
+        else
+            tooLong = true;
     }
     if (pending)
         flushLine();
@@ -173,10 +274,6 @@ std::optional<DiagramsRequest> diagramsRequest(const QCommandLineParser& parser,
     if (!parser.isSet(o.diagrams)) {
         if (parser.isSet(o.size))
             why = "параметр --size задаётся только вместе с --diagrams";
-        return std::nullopt;
-    }
-    if (parser.isSet(o.batch)) {
-        why = "параметр --diagrams нельзя сочетать с --batch";
         return std::nullopt;
     }
     DiagramsRequest request{parser.value(o.diagrams), DiagramFormat::Svg, DefaultDiagramSize};
@@ -202,49 +299,46 @@ std::optional<DiagramsRequest> diagramsRequest(const QCommandLineParser& parser,
 
 int runCli(const QStringList& arguments, std::FILE* in, std::FILE* out, std::FILE* err)
 {
+    auto usage = [&](const QString& why) {
+        write(err, "mirtal-calc: " + why.toStdString() + "\n");
+        return ExitUsage;
+    };
     Options options;
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOptions(options.all());
     if (!parser.parse(arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
-        const QString why = unknown.isEmpty() ? "неверные параметры: " + parser.errorText()
-                                              : QString("неизвестный параметр «%1%2»")
-                                                    .arg(unknown.first().size() == 1 ? "-" : "--", unknown.first());
-        write(err, "mirtal-calc: " + why.toStdString() + "\n");
-        return ExitUsage;
+        return usage(unknown.isEmpty() ? "неверные параметры: " + parser.errorText()
+                                       : QString("неизвестный параметр «%1»").arg(dashed(unknown.first())));
     }
-    if (!parser.positionalArguments().isEmpty()) {
-        write(err, "mirtal-calc: лишний аргумент «" + parser.positionalArguments().first().toStdString() + "»\n");
-        return ExitUsage;
-    }
+    if (!parser.positionalArguments().isEmpty())
+        return usage("лишний аргумент «" + parser.positionalArguments().first() + "»");
+    if (const auto why = repeatedOption(parser, options))
+        return usage(*why);
     if (parser.isSet(options.help)) {
         write(out, helpText(options));
         return ExitCompleted;
     }
+    if (parser.isSet(options.version)) {
+        write(out, std::string("mirtal-calc (Мирталь) ") + ProgramVersion + "\n");
+        return ExitCompleted;
+    }
+    if (const auto why = modeConflict(parser, options))
+        return usage(*why);
+    if (const auto why = pathNotUtf8(parser, options))
+        return usage(*why);
     QString why;
     const std::optional<DiagramsRequest> diagrams = diagramsRequest(parser, options, why);
     const QString report = parser.value(options.report);
-    if (why.isEmpty() && parser.isSet(options.report) && parser.isSet(options.batch))
-        why = "параметр --report нельзя сочетать с --batch";
     if (why.isEmpty() && parser.isSet(options.report) && !report.endsWith(".pdf", Qt::CaseInsensitive))
         why = QString("отчёт записывается только в файл .pdf, а не «%1»").arg(report);
-    if (why.isEmpty() && parser.isSet(options.explore)) {
-        // The sweep picks the decomposition and variant itself and has no single result to draw or print.
-        for (const QCommandLineOption* other : {&options.decomposition, &options.variant, &options.check,
-                                                &options.batch, &options.list, &options.diagrams, &options.size,
-                                                &options.report})
-            if (parser.isSet(*other))
-                why = QString("параметр --explore нельзя сочетать с --%1").arg(other->names().constLast());
-    }
-    if (!why.isEmpty()) {
-        write(err, "mirtal-calc: " + why.toStdString() + "\n");
-        return ExitUsage;
-    }
+    if (!why.isEmpty())
+        return usage(why);
     if (parser.isSet(options.explore))
         return runExplore({parser.value(options.catalogue).toStdString(), fromQString(parser.value(options.in)),
                            fromQString(parser.value(options.min)), listValue(parser, options.speeds),
-                           listValue(parser, options.ratio), parser.isSet(options.json)},
+                           ratioValue(parser, options.ratio), parser.isSet(options.json)},
                           out, err);
     if (parser.isSet(options.batch))
         return runBatch(in, out, err, parser.isSet(options.check));
@@ -254,23 +348,42 @@ int runCli(const QStringList& arguments, std::FILE* in, std::FILE* out, std::FIL
         return sound ? ExitCompleted : ExitFailed;
     }
 
-    const FreshRun run = RunFresh(requestFromOptions(parser, options));
+    const FreshRun run = runChecked(requestFromOptions(parser, options));
     const bool withCheck = parser.isSet(options.check);
     if (parser.isSet(options.json))
         write(out, QJsonDocument(resultJson(run, withCheck)).toJson(QJsonDocument::Indented).toStdString());
     else
         write(out, resultText(run, withCheck));
-    if (!run.completed)
+    if (!run.completed) {
+        if (arguments.size() <= 1)
+            write(err, "mirtal-calc: параметры не заданы; их список: mirtal-calc --help\n");
+        else if (run.message == ListSelectionError)
+            if (const QStringList missing = missingListOptions(parser, options); !missing.isEmpty())
+                write(err, QString("mirtal-calc: %1 %2\n")
+                               .arg(missing.size() == 1 ? "не задан параметр" : "не заданы параметры",
+                                    missing.join(", "))
+                               .toStdString());
         return ExitFailed;
-    if (diagrams && !exportDiagrams(diagrams->fileName, diagrams->format, diagrams->size, run.state)) {
-        write(err, "mirtal-calc: не удалось записать файл «" + diagrams->fileName.toStdString() + "»\n");
-        return ExitUsage;
     }
-    if (parser.isSet(options.report) && !exportReport(report, run)) {
-        write(err, "mirtal-calc: не удалось записать файл «" + report.toStdString() + "»\n");
-        return ExitUsage;
+    auto notWritten = [&](const QString& fileName) { return usage("не удалось записать файл «" + fileName + "»"); };
+    int status = ExitCompleted;
+    if (diagrams) {
+        DiagramsPageOutcome drawn;
+        if (!exportDiagrams(diagrams->fileName, diagrams->format, diagrams->size, run.state, drawn))
+            return notWritten(diagrams->fileName);
+        for (const auto& [outcome, name] : {std::pair{drawn.grid, "структурной сетки"},
+                                            std::pair{drawn.chart, "графика частот вращения"}}) {
+            if (outcome == DiagramOutcome::Drawn)
+                continue;
+            write(err, QString("mirtal-calc: в файле «%1» нет %2: %3\n")
+                           .arg(diagrams->fileName, name, toQString(diagramOutcomeText(outcome)))
+                           .toStdString());
+            status = ExitFailed;
+        }
     }
-    return ExitCompleted;
+    if (parser.isSet(options.report) && !exportReport(report, run))
+        return notWritten(report);
+    return status;
 }
 
 }  // namespace mirtal::cli

@@ -24,8 +24,7 @@ void write(std::FILE* stream, const std::string& text)
 
 void fail(std::FILE* err, Text message)
 {
-    std::replace(message.begin(), message.end(), U'\r', U' ');
-    write(err, "mirtal-calc: " + toUtf8(message) + "\n");
+    write(err, "mirtal-calc: " + toUtf8(withLineBreaks(std::move(message), U' ')) + "\n");
 }
 
 QJsonValue textOrNull(const std::optional<Text>& text)
@@ -78,26 +77,26 @@ std::string exploreText(const std::vector<ExploredDesign>& designs)
 int runExplore(const ExploreOptions& options, std::FILE* out, std::FILE* err)
 {
     if (const auto missing =
-            MissingExploreInputs(options.in, options.min, options.speeds.has_value(), options.ratio.has_value())) {
+            missingExploreInputs(options.in, options.min, options.speeds.has_value(), options.ratio.has_value())) {
         fail(err, *missing);
         return ExitUsage;
     }
-    if (const auto problem = ExploreInputsProblem(options.in, options.min, true, true)) {
+    if (const auto problem = exploreInputsProblem(options.in, options.min, true, true)) {
         fail(err, *problem);
         return ExitFailed;
     }
     Catalogue catalogue;
-    if (const auto failure = LoadCatalogue(options.catalogueFolder, catalogue)) {
+    if (const auto failure = loadCatalogue(options.catalogueFolder, catalogue)) {
         fail(err, *failure);
         return ExitFailed;
     }
-    auto candidates = ExploreCandidates(catalogue, *options.speeds);
+    auto candidates = exploreCandidates(catalogue, *options.speeds);
     if (!candidates) {
         fail(err, U"в каталоге нет разложений для числа скоростей «" + *options.speeds + U"»");
         return ExitFailed;
     }
     const std::vector<ExploredDesign> designs =
-        ExploreVariants({options.in, options.min, *options.speeds, *options.ratio, std::move(*candidates)});
+        exploreVariants({options.in, options.min, *options.speeds, *options.ratio, std::move(*candidates)});
     if (options.json)
         write(out, QJsonDocument(exploreJson(designs)).toJson(QJsonDocument::Indented).toStdString());
     else

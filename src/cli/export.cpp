@@ -1,12 +1,9 @@
 #include "export.h"
 
+#include "platform/qt/qpaintercanvas.h"
 #include "print/qt/printjob.h"
 
-#include "diagrams/diagrams.h"
-#include "platform/qt/qpaintercanvas.h"
-
 #include <QFile>
-#include <QPrinter>
 #include <QFileInfo>
 #include <QImage>
 #include <QPageLayout>
@@ -15,52 +12,106 @@
 #include <QPdfWriter>
 #include <QRegularExpression>
 #include <QSvgGenerator>
+#include <QTemporaryFile>
 
+#include <cerrno>
+#include <cstdio>
 #include <limits>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace mirtal::cli {
 
 namespace {
 
-// White page, then the diagrams page's drawing of a copy of the state (the
-// chart writes its scratch value; the run's result stays as it was).
-bool paint(QPaintDevice& device, QSize size, const TCalcState& state)
+// The new file is written beside the target and renamed over it only once
+// every byte is on disk, so a failed export leaves whatever was there. A
+// symbolic link is replaced by the new file, never written through: QSaveFile
+// would follow it and overwrite its target, another file of the user's or a
+// device.
+class ReplacingFile {
+public:
+    explicit ReplacingFile(const QString& target) : target_(target), temp_(target + ".XXXXXX") {}
+
+    // Nothing when no file can be created in the target's folder.
+    QIODevice* open()
+    {
+        if (!temp_.open())
+            return nullptr;
+        // An existing file keeps its permissions; a new one gets what the
+        // umask leaves of rw-rw-rw-, as any file the user creates.
+        struct stat existing {};
+        mode_t mode = 0;
+        if (::lstat(QFile::encodeName(target_).constData(), &existing) == 0 && S_ISREG(existing.st_mode)) {
+            mode = existing.st_mode & 07777;
+        } else {
+            const mode_t mask = ::umask(0);
+            ::umask(mask);
+            mode = 0666 & ~mask;
+        }
+        ::fchmod(temp_.handle(), mode);
+        return &temp_;
+    }
+
+    // True once the complete file stands under the target's name; otherwise
+    // the temporary file is gone and the target untouched.
+    bool commit()
+    {
+        bool complete = temp_.flush() && temp_.error() == QFileDevice::NoError;
+        complete = complete && (::fsync(temp_.handle()) == 0 || errno == EINVAL);
+        temp_.close();
+        complete = complete && temp_.error() == QFileDevice::NoError &&
+                   std::rename(QFile::encodeName(temp_.fileName()).constData(),
+                               QFile::encodeName(target_).constData()) == 0;
+        temp_.setAutoRemove(!complete);
+        return complete;
+    }
+
+private:
+    QString target_;
+    QTemporaryFile temp_;
+};
+
+// White page, then the diagrams page's drawing of the state.
+bool paint(QPaintDevice& device, QSize size, const TCalcState& state, DiagramsPageOutcome& drawn)
 {
     QPainter painter;
     if (!painter.begin(&device))
         return false;
     painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
     QPainterCanvas canvas(painter);
-    TCalcState scratch = state;
-    DrawDiagramsPage(canvas, static_cast<Int16>(size.height()), static_cast<Int16>(size.width()), scratch);
+    Int16 chartExtent = 0;
+    drawn = drawDiagramsPage(canvas, static_cast<Int16>(size.height()), static_cast<Int16>(size.width()), state,
+                             chartExtent);
     return painter.end();
 }
 
-bool writeSvg(QFile& file, QSize size, const TCalcState& state)
+bool writeSvg(QIODevice& file, QSize size, const TCalcState& state, DiagramsPageOutcome& drawn)
 {
     QSvgGenerator svg;
     svg.setOutputDevice(&file);
     svg.setSize(size);
     svg.setViewBox(QRect(QPoint(0, 0), size));
-    return paint(svg, size, state);
+    return paint(svg, size, state, drawn);
 }
 
-bool writePng(QFile& file, QSize size, const TCalcState& state)
+bool writePng(QIODevice& file, QSize size, const TCalcState& state, DiagramsPageOutcome& drawn)
 {
     QImage image(size, QImage::Format_RGB32);
     if (image.isNull())
         return false;
-    return paint(image, size, state) && image.save(&file, "PNG");
+    return paint(image, size, state, drawn) && image.save(&file, "PNG");
 }
 
 // One device unit is one point, so the page is the size asked for.
-bool writePdf(QFile& file, QSize size, const TCalcState& state)
+bool writePdf(QIODevice& file, QSize size, const TCalcState& state, DiagramsPageOutcome& drawn)
 {
     QPdfWriter pdf(&file);
     pdf.setResolution(72);
     pdf.setPageLayout(QPageLayout(QPageSize(size, QPageSize::Point, QString(), QPageSize::ExactMatch),
                                   QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-    return paint(pdf, size, state);
+    return paint(pdf, size, state, drawn);
 }
 
 }  // namespace
@@ -90,41 +141,37 @@ std::optional<QSize> parseDiagramSize(const QString& text)
     return QSize(width, height);
 }
 
-bool exportDiagrams(const QString& fileName, DiagramFormat format, QSize size, const TCalcState& state)
+bool exportDiagrams(const QString& fileName, DiagramFormat format, QSize size, const TCalcState& state,
+                    DiagramsPageOutcome& drawn)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    ReplacingFile file(fileName);
+    QIODevice* device = file.open();
+    if (!device)
         return false;
     bool written = false;
     switch (format) {
     case DiagramFormat::Svg:
-        written = writeSvg(file, size, state);
+        written = writeSvg(*device, size, state, drawn);
         break;
     case DiagramFormat::Png:
-        written = writePng(file, size, state);
+        written = writePng(*device, size, state, drawn);
         break;
     case DiagramFormat::Pdf:
-        written = writePdf(file, size, state);
+        written = writePdf(*device, size, state, drawn);
         break;
     }
-    written = file.flush() && written;
-    file.close();
-    if (!written || file.error() != QFileDevice::NoError) {
-        file.remove();
-        return false;
-    }
-    return true;
+    return written && file.commit();
 }
 
 bool exportReport(const QString& fileName, const FreshRun& run)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    SetUpPdfPrinter(printer, fileName);
-    TCalcState state = run.state;
-    if (PrintReport(printer, run.inputs, run.speedsTable, run.toothTable, state))
-        return true;
-    QFile::remove(fileName);
-    return false;
+    ReplacingFile file(fileName);
+    QIODevice* device = file.open();
+    if (!device)
+        return false;
+    Int16 chartExtent = 0;
+    return writeReportPdf(*device, run.inputs, run.speedsTable, run.toothTable, run.state, chartExtent) &&
+           file.commit();
 }
 
 }  // namespace mirtal::cli

@@ -1,9 +1,12 @@
 #pragma once
 // --diagrams: both diagrams of a finished calculation drawn into a file, laid
-// out as the diagrams page lays them out, on a white background.
+// out as the diagrams page lays them out, on a white background; --report: the
+// printed report. Every export is written whole or not at all: next to its
+// target under a temporary name, renamed over it once complete.
 
 #include "calc/calcstate.h"
 #include "calc/freshrun.h"
+#include "diagrams/diagrams.h"
 
 #include <QSize>
 #include <QString>
@@ -24,10 +27,12 @@ std::optional<QSize> parseDiagramSize(const QString& text);
 
 // --report: the printed report of a finished calculation as an A4 PDF at 300
 // units per inch, the inputs as the run was given them. False when the file
-// cannot be written.
+// cannot be written in full; whatever was there then stays as it was.
 bool exportReport(const QString& fileName, const FreshRun& run);
 
-// False when the file cannot be written.
-bool exportDiagrams(const QString& fileName, DiagramFormat format, QSize size, const TCalcState& state);
+// False when the file cannot be written in full, as for the report. `drawn`
+// tells which of the two diagrams the file holds.
+bool exportDiagrams(const QString& fileName, DiagramFormat format, QSize size, const TCalcState& state,
+                    DiagramsPageOutcome& drawn);
 
 }  // namespace mirtal::cli

@@ -1,6 +1,7 @@
 #include "listing.h"
 
 #include "catalogue/check.h"
+#include "output.h"
 
 #include <algorithm>
 
@@ -8,42 +9,30 @@ namespace mirtal::cli {
 
 namespace {
 
-std::string joined(const StringList& items)
-{
-    Text text;
-    for (const Text& item : items)
-        text += (text.empty() ? U"" : U", ") + item;
-    return toUtf8(text);
-}
-
-std::string lines(Text message)
-{
-    std::replace(message.begin(), message.end(), U'\r', U'\n');
-    return toUtf8(message) + "\n";
-}
+std::string joined(const StringList& items) { return toUtf8(mirtal::joined(items, U", ")); }
 
 }  // namespace
 
 std::string catalogueListing(const std::string& folder, bool& sound)
 {
     Catalogue catalogue;
-    if (const auto failure = LoadCatalogue(folder, catalogue)) {
+    if (const auto failure = loadCatalogue(folder, catalogue)) {
         sound = false;
-        return lines(*failure);
+        return messageLines(*failure);
     }
-    std::string out = "Числа скоростей (" + std::string(SpeedsFileName) + "):\n";
-    for (const SpeedsEntry& entry : ListSpeeds(catalogue))
+    std::string out = "Числа скоростей (" + std::string(fileName(CatalogueFile::Speeds)) + "):\n";
+    for (const SpeedsEntry& entry : listSpeeds(catalogue))
         out += "  " + toUtf8(entry.key) + ": " + joined(entry.decompositions) + "\n";
-    out += "Структурные варианты (" + std::string(VariantsFileName) + "):\n";
-    for (const VariantsEntry& entry : ListVariants(catalogue))
+    out += "Структурные варианты (" + std::string(fileName(CatalogueFile::Variants)) + "):\n";
+    for (const VariantsEntry& entry : listVariants(catalogue))
         out += "  " + toUtf8(entry.key) + ": " + joined(entry.variants) + "\n";
 
-    const std::vector<CatalogueProblem> problems = CheckCatalogue(catalogue);
+    const std::vector<CatalogueProblem> problems = checkCatalogue(catalogue);
     sound = problems.empty();
     if (!problems.empty())
         out += "Ошибки каталога:\n";
     for (const CatalogueProblem& problem : problems) {
-        out += std::string(problem.file);
+        out += fileName(problem.file);
         if (problem.line > 0)
             out += ", строка " + std::to_string(problem.line);
         out += ": " + toUtf8(problem.what) + "\n";

@@ -7,6 +7,7 @@
 #include <QJsonArray>
 
 #include <algorithm>
+#include <cmath>
 
 namespace mirtal::cli {
 
@@ -21,6 +22,11 @@ bool rowEmpty(const StringTable& table, int row)
 }
 
 }  // namespace
+
+std::string messageLines(const Text& message)
+{
+    return toUtf8(withLineBreaks(message, U'\n')) + "\n";
+}
 
 std::string alignedTable(const StringTable& table, int first)
 {
@@ -75,25 +81,46 @@ QJsonArray tableJson(const StringTable& table)
     return rows;
 }
 
-std::string messageLines(const Text& message)
+// JSON has no infinity or NaN: a value without a number is null.
+QJsonValue number(Extended value)
 {
-    Text text = message;
-    std::replace(text.begin(), text.end(), U'\r', U'\n');
-    return toUtf8(text) + "\n";
+    return std::isfinite(value) ? QJsonValue(static_cast<double>(value)) : QJsonValue(QJsonValue::Null);
+}
+
+QJsonArray speedsJson(const std::vector<Extended>& speeds)
+{
+    QJsonArray array;
+    for (const Extended speed : speeds)
+        array.append(static_cast<double>(speed));
+    return array;
+}
+
+QJsonArray pairsJson(const std::vector<GearPair>& pairs)
+{
+    QJsonArray array;
+    for (const GearPair& p : pairs)
+        array.append(QJsonObject{{"group", p.group},
+                                 {"shafts", toQString(shaftsText(p.group))},
+                                 {"power", p.power},
+                                 {"ratio", static_cast<double>(p.ratio)},
+                                 {"z1", p.z1},
+                                 {"z2", p.z2},
+                                 {"sum", p.sum}});
+    return array;
 }
 
 QJsonValue checkJson(const FreshRun& run)
 {
-    const std::optional<DesignCheck> check = CheckDesign(run);
+    const std::optional<DesignCheck> check = checkDesign(run);
     if (!check)
         return QJsonValue(QJsonValue::Null);
     QJsonArray speeds;
     for (const CheckedSpeed& s : check->speeds)
         speeds.append(QJsonObject{{"number", s.number},
-                                  {"nominal", static_cast<double>(s.nominal)},
-                                  {"standard", static_cast<double>(s.standard)},
-                                  {"actual", static_cast<double>(s.actual)},
-                                  {"deviation_percent", static_cast<double>(s.deviationPercent)},
+                                  {"nominal", number(s.nominal)},
+                                  {"standard", number(s.standard)},
+                                  {"actual", number(s.actual)},
+                                  {"deviation_percent", number(s.deviationPercent)},
                                   {"within_limit", s.withinLimit}});
     QJsonArray undercut;
     for (const UndercutGear& g : check->undercut)
@@ -111,7 +138,7 @@ QJsonValue checkJson(const FreshRun& run)
 
 std::string checkText(const FreshRun& run)
 {
-    const std::optional<DesignCheck> check = CheckDesign(run);
+    const std::optional<DesignCheck> check = checkDesign(run);
     if (!check)
         return toUtf8(CheckUnavailable) + "\n";
     std::string out = toUtf8(CheckTitle) + "\n";
@@ -119,7 +146,7 @@ std::string checkText(const FreshRun& run)
         out += toUtf8(tooManyCombinationsLine(*check)) + "\n";
     } else {
         MemoryTable table(static_cast<int>(CheckColumns.size()), 1);
-        WriteCheckTable(*check, table);
+        writeCheckTable(*check, table);
         out += alignedTable(table, 0);
     }
     out += toUtf8(limitLine(*check)) + "\n";
@@ -165,6 +192,8 @@ QJsonObject resultJson(const FreshRun& run, bool withCheck)
                               {"SpeedCount", s.SpeedCount}}},
         {"speeds_table", tableJson(run.speedsTable)},
         {"tooth_table", tableJson(run.toothTable)},
+        {"speeds", speedsJson(run.speeds)},
+        {"pairs", pairsJson(run.pairs)},
     };
     if (withCheck)
         result.insert("check", checkJson(run));

@@ -17,4 +17,7 @@ std::string resultText(const FreshRun& run, bool withCheck = false);
 // that holds anything.
 std::string alignedTable(const StringTable& table, int first);
 
+// A message of the system as lines of text, each of its breaks a new line.
+std::string messageLines(const Text& message);
+
 }  // namespace mirtal::cli

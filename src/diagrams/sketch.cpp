@@ -26,39 +26,65 @@ std::int64_t fanCallCount(const TCalcState& state)
     return calls;
 }
 
-void sketchShaftLines(Sketch& s, Int16 Left, Int16 Top, Int16 Width, Int16 DY, Int16 GroupCount)
+Int16 sketchShafts(Sketch& s, Int16 Left, Int16 Top, Int16 Height, Int16 Width, Int16 GroupCount)
 {
     Checked16& n = s.n;
+    s.penColor(Black);
+    s.penWidth(3);
+    const Int16 DY = n.div(n.sub(n.sub(Height, 30), 10), GroupCount);
     for (int i = 0; i <= GroupCount; ++i) {
         const Int16 y = n.add(n.add(Top, 30), n.mul(i, DY));
         s.line(n.add(Left, 10), y, n.sub(n.add(Left, Width), 10), y);
     }
+    return DY;
 }
 
-void Sketch::drawOn(Canvas& canvas) const
+DiagramOutcome Sketch::drawOn(Canvas& canvas) const
 {
     if (!n.ok()) {
         canvas.setPenColor(Black);
         canvas.setPenWidth(1);
-        return;
+        return why_;
     }
     for (const Stroke& s : strokes_) {
         switch (s.kind) {
-        case Stroke::PenColor:
+        case Stroke::Kind::PenColor:
             canvas.setPenColor(static_cast<std::uint32_t>(s.a));
             break;
-        case Stroke::PenWidth:
+        case Stroke::Kind::PenWidth:
             canvas.setPenWidth(s.a);
             break;
-        case Stroke::Line:
+        case Stroke::Kind::Line:
             DrawLine(canvas, static_cast<Int16>(s.a), static_cast<Int16>(s.b), static_cast<Int16>(s.c),
                      static_cast<Int16>(s.d));
             break;
-        case Stroke::Dot:
+        case Stroke::Kind::Dot:
             canvas.ellipse(s.a, s.b, s.c, s.d);
             break;
         }
     }
+    return DiagramOutcome::Drawn;
+}
+
+Text diagramOutcomeText(DiagramOutcome outcome)
+{
+    switch (outcome) {
+    case DiagramOutcome::Drawn:
+        break;
+    case DiagramOutcome::GroupCountOutOfRange:
+        return U"число групп не от 1 до " + intToText(MaxGroups);
+    case DiagramOutcome::TooFewSpeeds:
+        return U"меньше двух скоростей";
+    case DiagramOutcome::NoSteps:
+        return U"между входной и наименьшей частотой вращения нет ни одной ступени";
+    case DiagramOutcome::TooManyRays:
+        return U"структура требует больше " + intToText(MaxFanCalls) + U" линий и точек";
+    case DiagramOutcome::TooNarrow:
+        return U"рисунок не шире 15 единиц";
+    case DiagramOutcome::OutOfRange:
+        return U"при таком размере координаты рисунка выходят за пределы от -32768 до 32767";
+    }
+    return Text();
 }
 
 }  // namespace mirtal

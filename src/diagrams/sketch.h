@@ -4,6 +4,7 @@
 // value of the drawing was in range.
 
 #include "calc/calcstate.h"
+#include "diagrams.h"
 #include "platform/canvas.h"
 
 #include <cstdint>
@@ -57,27 +58,58 @@ class Sketch {
 public:
     Checked16 n;  // every value of the drawing, which lives in signed 16 bits
 
-    void penColor(std::uint32_t rgb) { strokes_.push_back({Stroke::PenColor, static_cast<int>(rgb), 0, 0, 0}); }
-    void penWidth(int width) { strokes_.push_back({Stroke::PenWidth, width, 0, 0, 0}); }
-    void line(Int16 x1, Int16 y1, Int16 x2, Int16 y2) { strokes_.push_back({Stroke::Line, x1, y1, x2, y2}); }
+    void penColor(std::uint32_t rgb) { strokes_.push_back({Stroke::Kind::PenColor, static_cast<int>(rgb), 0, 0, 0}); }
+    void penWidth(int width) { strokes_.push_back({Stroke::Kind::PenWidth, width, 0, 0, 0}); }
+    void line(Int16 x1, Int16 y1, Int16 x2, Int16 y2) { strokes_.push_back({Stroke::Kind::Line, x1, y1, x2, y2}); }
     // The dot of both diagrams: an ellipse in the box two units around (x, y).
-    void dot(Int16 x, Int16 y) { strokes_.push_back({Stroke::Dot, n.sub(x, 2), n.sub(y, 2), n.add(x, 2), n.add(y, 2)}); }
-    void reject() { n.fail(); }
+    void dot(Int16 x, Int16 y) { strokes_.push_back({Stroke::Kind::Dot, n.sub(x, 2), n.sub(y, 2), n.add(x, 2), n.add(y, 2)}); }
+    void reject(DiagramOutcome why)
+    {
+        why_ = why;
+        n.fail();
+    }
 
     // Everything sketched, or, after a failure, nothing but the pen left black
-    // and 1 wide as every drawing leaves it.
-    void drawOn(Canvas& canvas) const;
+    // and 1 wide as every drawing leaves it. A failure of the arithmetic is a
+    // coordinate out of range.
+    DiagramOutcome drawOn(Canvas& canvas) const;
 
 private:
     struct Stroke {
-        enum Kind { PenColor, PenWidth, Line, Dot } kind;
+        enum class Kind { PenColor, PenWidth, Line, Dot } kind;
         int a, b, c, d;
     };
     std::vector<Stroke> strokes_;
+    DiagramOutcome why_ = DiagramOutcome::OutOfRange;
 };
 
-// The GroupCount + 1 shaft lines both diagrams start with, 10 units in from
-// either side, the top one 30 below Top and DY apart.
-void sketchShaftLines(Sketch& s, Int16 Left, Int16 Top, Int16 Width, Int16 DY, Int16 GroupCount);
+// The GroupCount + 1 shaft lines both diagrams start with, in black 3 units
+// wide, 10 units in from either side, the top one 30 below Top; returns their
+// spacing DY, which leaves 10 units below the last.
+Int16 sketchShafts(Sketch& s, Int16 Left, Int16 Top, Int16 Height, Int16 Width, Int16 GroupCount);
+
+// The walk both diagrams share: the p rays of group d from the node (X, Y) to
+// the next shaft, ray i ending at rayEnd(i), each ray but the first with a
+// dot for every speed its characteristic skips, then depth first below(Xi, Yi)
+// for the fans of the groups further down.
+template <typename RayEnd, typename Below>
+void walkFan(Sketch& s, Int16 DY, Int16 DX, Int16 X, Int16 Y, Int16 d, const TCalcState& state, RayEnd rayEnd,
+             Below below)
+{
+    Checked16& n = s.n;
+    const Int16 p = state.GroupSize[d];
+    const Int16 x = state.GroupChar[d];
+    for (int i = 1; i <= p && n.ok(); ++i) {
+        const Int16 Xi = rayEnd(i);
+        const Int16 Yi = n.add(Y, DY);
+        s.dot(Xi, Yi);
+        s.line(X, Y, Xi, Yi);
+        if (x != 1 && i != 1)
+            for (int j = 1; j <= n.sub(x, 1) && n.ok(); ++j)
+                s.dot(n.sub(Xi, n.mul(j, DX)), Yi);
+        if (d < state.GroupCount)
+            below(Xi, Yi);
+    }
+}
 
 }  // namespace mirtal

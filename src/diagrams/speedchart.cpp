@@ -30,49 +30,46 @@ void MeasureChartExtent(Checked32& w, std::int32_t DX, std::int32_t X, Int16 d, 
 void DrawChartFan(Sketch& s, Int16 DY, Int16 DX, Int16 X, Int16 Y, Int16 d, const TCalcState& state)
 {
     Checked16& n = s.n;
-    const Int16 p = state.GroupSize[d];
     const Int16 x = state.GroupChar[d];
     const Int16 r = state.GroupReduction[d];
-    for (int i = 1; i <= p && n.ok(); ++i) {
-        const Int16 Xi = n.sub(n.add(n.mul(n.mul(i - 1, x), DX), X), n.mul(r, DX));
-        const Int16 Yi = n.add(Y, DY);
-        s.dot(Xi, Yi);
-        s.line(X, Y, Xi, Yi);
-        if (x != 1 && i != 1)
-            for (int j = 1; j <= n.sub(x, 1) && n.ok(); ++j)
-                s.dot(n.sub(Xi, n.mul(j, DX)), Yi);
-        if (d < state.GroupCount)
-            DrawChartFan(s, DY, DX, Xi, Yi, static_cast<Int16>(d + 1), state);
-    }
+    const auto rayEnd = [&](int i) { return n.sub(n.add(n.mul(n.mul(i - 1, x), DX), X), n.mul(r, DX)); };
+    const auto below = [&](Int16 Xi, Int16 Yi) {
+        DrawChartFan(s, DY, DX, Xi, Yi, static_cast<Int16>(d + 1), state);
+    };
+    walkFan(s, DY, DX, X, Y, d, state, rayEnd, below);
 }
 
-Sketch sketchSpeedChart(Int16 Left, Int16 Top, Int16 Height, Int16 Width, TCalcState& state)
+Sketch sketchSpeedChart(Int16 Left, Int16 Top, Int16 Height, Int16 Width, const TCalcState& state,
+                        Int16& ChartExtent)
 {
     Sketch s;
-    if (!groupCountDrawable(state) || state.TotalSteps < 1 || Width <= 15 || fanCallCount(state) > MaxFanCalls) {
-        s.reject();
+    if (!groupCountDrawable(state))
+        s.reject(DiagramOutcome::GroupCountOutOfRange);
+    else if (state.TotalSteps < 1)
+        s.reject(DiagramOutcome::NoSteps);
+    else if (Width <= 15)
+        s.reject(DiagramOutcome::TooNarrow);
+    else if (fanCallCount(state) > MaxFanCalls)
+        s.reject(DiagramOutcome::TooManyRays);
+    if (!s.n.ok())
         return s;
-    }
     Checked16& n = s.n;
-    s.penColor(Black);
-    s.penWidth(3);
-    const Int16 DY = n.div(n.sub(n.sub(Height, 30), 10), state.GroupCount);
-    sketchShaftLines(s, Left, Top, Width, DY, state.GroupCount);
+    const Int16 DY = sketchShafts(s, Left, Top, Height, Width, state.GroupCount);
 
     Checked32 w;
     std::int32_t extent = w.sub(w.sub(Width, 10), 5);
     const Int16 DXu = n.div(n.sub(n.sub(n.sub(Width, 10), 10), 10), state.TotalSteps);
     MeasureChartExtent(w, DXu, extent, 1, state, extent);
     if (!w.ok()) {
-        s.reject();
+        s.reject(DiagramOutcome::OutOfRange);
         return s;
     }
     // The field keeps 16 bits; the drawing goes on from the exact extent.
-    state.ChartExtent = static_cast<Int16>(std::min<std::int32_t>(extent, std::numeric_limits<Int16>::max()));
+    ChartExtent = static_cast<Int16>(std::min<std::int32_t>(extent, std::numeric_limits<Int16>::max()));
     const Int16 DX = n.fit(w.div(w.mul(DXu, w.sub(Width, 30)), extent));
     const Int16 X0 = n.fit(w.add(Left, w.div(w.mul(w.sub(Width, 15), w.sub(Width, 30)), extent)));
     if (!w.ok()) {
-        s.reject();
+        s.reject(DiagramOutcome::OutOfRange);
         return s;
     }
     s.penWidth(1);
@@ -84,16 +81,20 @@ Sketch sketchSpeedChart(Int16 Left, Int16 Top, Int16 Height, Int16 Width, TCalcS
 
 }  // namespace
 
-void DrawSpeedChart(Canvas& canvas, Int16 Left, Int16 Top, Int16 Height, Int16 Width, TCalcState& state)
+DiagramOutcome DrawSpeedChart(Canvas& canvas, Int16 Left, Int16 Top, Int16 Height, Int16 Width,
+                              const TCalcState& state, Int16& ChartExtent)
 {
-    sketchSpeedChart(Left, Top, Height, Width, state).drawOn(canvas);
+    return sketchSpeedChart(Left, Top, Height, Width, state, ChartExtent).drawOn(canvas);
 }
 
-void DrawDiagramsPage(Canvas& canvas, Int16 Height, Int16 Width, TCalcState& state)
+DiagramsPageOutcome drawDiagramsPage(Canvas& canvas, Int16 Height, Int16 Width, const TCalcState& state,
+                                     Int16& ChartExtent)
 {
     const Int16 half = static_cast<Int16>(Height / 2);
-    DrawStructGrid(canvas, 0, 0, half, Width, state);
-    DrawSpeedChart(canvas, 0, half, half, Width, state);
+    DiagramsPageOutcome outcome;
+    outcome.grid = DrawStructGrid(canvas, 0, 0, half, Width, state);
+    outcome.chart = DrawSpeedChart(canvas, 0, half, half, Width, state, ChartExtent);
+    return outcome;
 }
 
 }  // namespace mirtal

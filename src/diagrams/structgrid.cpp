@@ -12,32 +12,29 @@ void DrawGridFan(Sketch& s, Int16 DY, Int16 DX, Int16 X, Int16 Y, Int16 d, const
     Checked16& n = s.n;
     const Int16 p = state.GroupSize[d];
     const Int16 x = state.GroupChar[d];
-    for (int i = 1; i <= p && n.ok(); ++i) {
+    const auto rayEnd = [&](int i) {
         const Int16 H = n.div(n.mul(n.mul(x, n.sub(p, 1)), DX), 2);
-        const Int16 Xi = n.add(n.sub(n.mul(n.mul(i - 1, x), DX), H), X);
-        const Int16 Yi = n.add(Y, DY);
-        s.dot(Xi, Yi);
-        s.line(X, Y, Xi, Yi);
-        if (x != 1 && i != 1)
-            for (int j = 1; j <= n.sub(x, 1) && n.ok(); ++j)
-                s.dot(n.sub(Xi, n.mul(j, DX)), Yi);
-        if (d < state.GroupCount)
-            DrawGridFan(s, DY, DX, Xi, Yi, static_cast<Int16>(d + 1), state);
-    }
+        return n.add(n.sub(n.mul(n.mul(i - 1, x), DX), H), X);
+    };
+    const auto below = [&](Int16 Xi, Int16 Yi) {
+        DrawGridFan(s, DY, DX, Xi, Yi, static_cast<Int16>(d + 1), state);
+    };
+    walkFan(s, DY, DX, X, Y, d, state, rayEnd, below);
 }
 
 Sketch sketchStructGrid(Int16 Left, Int16 Top, Int16 Height, Int16 Width, const TCalcState& state)
 {
     Sketch s;
-    if (!groupCountDrawable(state) || state.SpeedCount < 2 || fanCallCount(state) > MaxFanCalls) {
-        s.reject();
+    if (!groupCountDrawable(state))
+        s.reject(DiagramOutcome::GroupCountOutOfRange);
+    else if (state.SpeedCount < 2)
+        s.reject(DiagramOutcome::TooFewSpeeds);
+    else if (fanCallCount(state) > MaxFanCalls)
+        s.reject(DiagramOutcome::TooManyRays);
+    if (!s.n.ok())
         return s;
-    }
     Checked16& n = s.n;
-    s.penColor(Black);
-    s.penWidth(3);
-    const Int16 DY = n.div(n.sub(n.sub(Height, 30), 10), state.GroupCount);
-    sketchShaftLines(s, Left, Top, Width, DY, state.GroupCount);
+    const Int16 DY = sketchShafts(s, Left, Top, Height, Width, state.GroupCount);
     const Int16 DX = n.div(n.sub(n.sub(n.sub(Width, 10), 10), 10), n.sub(state.SpeedCount, 1));
     s.penWidth(1);
     const Int16 X0 = n.add(n.div(Width, 2), Left);
@@ -55,9 +52,10 @@ void DrawLine(Canvas& canvas, Int16 X1, Int16 Y1, Int16 X2, Int16 Y2)
     canvas.lineTo(X2, Y2);
 }
 
-void DrawStructGrid(Canvas& canvas, Int16 Left, Int16 Top, Int16 Height, Int16 Width, const TCalcState& state)
+DiagramOutcome DrawStructGrid(Canvas& canvas, Int16 Left, Int16 Top, Int16 Height, Int16 Width,
+                              const TCalcState& state)
 {
-    sketchStructGrid(Left, Top, Height, Width, state).drawOn(canvas);
+    return sketchStructGrid(Left, Top, Height, Width, state).drawOn(canvas);
 }
 
 }  // namespace mirtal

@@ -10,8 +10,6 @@ namespace {
 
 bool isDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 
-Text quoted(const Text& text) { return U"«" + text + U"»"; }
-
 }  // namespace
 
 EConvertError::EConvertError(Text message)

@@ -1,8 +1,12 @@
 #include "lineloader.h"
 
+#include <cerrno>
+#include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace mirtal {
 
@@ -48,17 +52,46 @@ bool fileExists(const std::string& path)
     return std::filesystem::exists(path, error);
 }
 
-std::optional<std::vector<Text>> loadLines(const std::string& path)
+std::optional<std::vector<Text>> loadLines(const std::string& path, LoadFailure* why)
 {
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error))
+    auto fail = [why](LoadFailure failure) -> std::optional<std::vector<Text>> {
+        if (why)
+            *why = failure;
         return std::nullopt;
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return std::nullopt;
-    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad())
-        return std::nullopt;
+    };
+    // Opened without waiting, so that a FIFO is seen for what it is instead of
+    // blocking until someone writes to it; the checks then hold for the very
+    // file that is read.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return fail(LoadFailure::Unreadable);
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        return fail(LoadFailure::Unreadable);
+    if (!S_ISREG(info.st_mode))
+        return fail(LoadFailure::NotAFile);
+    if (static_cast<std::uintmax_t>(info.st_size) > MaxTextFileBytes)
+        return fail(LoadFailure::TooLarge);
+    // A file may grow while it is read: one byte beyond the limit tells.
+    std::string bytes(MaxTextFileBytes + 1, '\0');
+    std::size_t size = 0;
+    while (size < bytes.size()) {
+        const ssize_t got = ::read(fd, bytes.data() + size, bytes.size() - size);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return fail(LoadFailure::Unreadable);
+        if (got == 0)
+            break;
+        size += static_cast<std::size_t>(got);
+    }
+    if (size > MaxTextFileBytes)
+        return fail(LoadFailure::TooLarge);
+    bytes.resize(size);
     return splitLines(bytes);
 }
 

@@ -21,7 +21,17 @@ std::vector<Text> splitLines(std::string_view bytes);
 // True when something of that name exists, readable or not.
 bool fileExists(const std::string& path);
 
-// The lines of a file; nullopt when it cannot be read (no permission, a folder).
-std::optional<std::vector<Text>> loadLines(const std::string& path);
+// Files read line by line are small text files; anything larger is not one.
+constexpr std::size_t MaxTextFileBytes = 1 << 20;
+
+enum class LoadFailure {
+    Unreadable,  // no permission, gone
+    NotAFile,    // a folder, a FIFO, a device: never read, nor waited on
+    TooLarge,    // more than MaxTextFileBytes
+};
+
+// The lines of a regular file of at most MaxTextFileBytes; nullopt when it is
+// not one or cannot be read, `why` (when given) saying which.
+std::optional<std::vector<Text>> loadLines(const std::string& path, LoadFailure* why = nullptr);
 
 }  // namespace mirtal

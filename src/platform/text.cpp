@@ -1,5 +1,7 @@
 #include "text.h"
 
+#include <algorithm>
+
 namespace mirtal {
 
 namespace {
@@ -91,6 +93,22 @@ Text intToText(long long value)
 {
     const std::string digits = std::to_string(value);
     return Text(digits.begin(), digits.end());
+}
+
+Text quoted(const Text& text) { return U"«" + text + U"»"; }
+
+Text joined(const std::vector<Text>& texts, const Text& separator)
+{
+    Text out;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        out += (i > 0 ? separator : Text()) + texts[i];
+    return out;
+}
+
+Text withLineBreaks(Text message, char32_t breakAs)
+{
+    std::replace(message.begin(), message.end(), U'\r', breakAs);
+    return message;
 }
 
 }  // namespace mirtal

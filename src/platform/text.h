@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace mirtal {
 
@@ -16,5 +17,15 @@ std::string toUtf8(const Text& text);
 
 // Decimal digits of a signed integer, "-" in front when negative.
 Text intToText(long long value);
+
+// A name or an input as the messages quote it: «text».
+Text quoted(const Text& text);
+
+// The texts one after another, `separator` between each two.
+Text joined(const std::vector<Text>& texts, const Text& separator);
+
+// The system's messages break their lines with "\r"; where they are shown
+// each break becomes `breakAs` (a new line, or a blank on one line).
+Text withLineBreaks(Text message, char32_t breakAs);
 
 }  // namespace mirtal

@@ -43,13 +43,16 @@ void ruledTable(Canvas& canvas, int& y, const StringTable& table, const std::vec
 
 }  // namespace
 
-void DrawReport(Canvas& canvas, int PW, int PH, const Text& author, const RunInputs& inputs,
-                const StringTable& speedsTable, const StringTable& toothTable, TCalcState& state)
+void drawReport(Canvas& canvas, int PW, int PH, const Text& author, const RunInputs& inputs,
+                const StringTable& speedsTable, const StringTable& toothTable, const TCalcState& state,
+                Int16& ChartExtent)
 {
-    int y = 20;
     canvas.setFontSize(10);
     canvas.textOut(Margin, 10, author);
     canvas.textOut(PW - canvas.textWidth(Title) - 10, 10, Title);
+    // The heading starts below the header line at any resolution: at a fixed
+    // y the two would print over each other wherever a line is higher than 10 units.
+    int y = 10 + canvas.textHeight(author) + 10;
 
     canvas.setFontSize(12);
     canvas.textOut(Margin, y, InputsHeading);
@@ -80,7 +83,7 @@ void DrawReport(Canvas& canvas, int PW, int PH, const Text& author, const RunInp
                    static_cast<Int16>(W), state);
     y += H + 10;
     DrawSpeedChart(canvas, static_cast<Int16>(L), static_cast<Int16>(y), static_cast<Int16>(H),
-                   static_cast<Int16>(W), state);
+                   static_cast<Int16>(W), state, ChartExtent);
     y += H + 10;
 
     canvas.textOut(Margin, y, SpeedsHeading);

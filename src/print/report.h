@@ -17,7 +17,8 @@ inline const Text NothingToPrintError = U"Ошибка!\rНет информац
 
 // `author` is the credit in the top left corner; `inputs` the texts the
 // result was calculated from.
-void DrawReport(Canvas& canvas, int PW, int PH, const Text& author, const RunInputs& inputs,
-                const StringTable& speedsTable, const StringTable& toothTable, TCalcState& state = CalcState);
+void drawReport(Canvas& canvas, int PW, int PH, const Text& author, const RunInputs& inputs,
+                const StringTable& speedsTable, const StringTable& toothTable, const TCalcState& state,
+                Int16& ChartExtent);
 
 }  // namespace mirtal

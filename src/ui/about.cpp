@@ -1,10 +1,12 @@
 #include "about.h"
 
+#include "datafolder.h"
 #include "settings.h"
 
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
@@ -20,6 +22,8 @@ namespace {
 
 // A label that runs a handler when clicked, as the two links do.
 class LinkLabel : public QLabel {
+    Q_OBJECT
+
 public:
     LinkLabel(const QString& text, QWidget* parent, std::function<void()> onClick)
         : QLabel(text, parent), onClick_(std::move(onClick))
@@ -79,7 +83,35 @@ QLabel* linkLabel(QWidget* parent, const char* name, const QString& text, int le
     return label;
 }
 
+constexpr qint64 MaxShortcutBytes = 64 * 1024;
+
 }  // namespace
+
+std::optional<QUrl> shortcutUrl(const QByteArray& bytes)
+{
+    QString text = QString::fromUtf8(bytes);
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    text.replace("\r\n", "\n").replace('\r', '\n');
+    bool inShortcut = false;
+    for (QString line : text.split('\n')) {
+        line = line.trimmed();
+        if (line.startsWith('[') && line.endsWith(']')) {
+            inShortcut = line.mid(1, line.size() - 2).trimmed().compare("InternetShortcut", Qt::CaseInsensitive) == 0;
+            continue;
+        }
+        const qsizetype equals = line.indexOf('=');
+        if (!inShortcut || equals < 0 || line.left(equals).trimmed().compare("URL", Qt::CaseInsensitive) != 0)
+            continue;
+        // The first URL line is the shortcut's address, whether it will do or not.
+        const QUrl url(line.mid(equals + 1).trimmed(), QUrl::StrictMode);
+        const QString scheme = url.scheme().toLower();
+        const bool web = (scheme == "http" || scheme == "https") && !url.host().isEmpty();
+        const bool mail = scheme == "mailto" && !url.path().isEmpty();
+        return url.isValid() && (web || mail) ? std::optional(url) : std::nullopt;
+    }
+    return std::nullopt;
+}
 
 TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner)
 {
@@ -136,13 +168,16 @@ void TAboutBox::OKButtonClick()
     accept();
 }
 
-bool TAboutBox::openShortcut(const QString& fileName)
+std::optional<QUrl> TAboutBox::openShortcut(const QString& fileName)
 {
-    const QString path = QDir::current().absoluteFilePath(fileName);
-    if (!QFile::exists(path))
-        return false;
-    // The file goes to the desktop as a document, never through a command line.
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    QFile file(dataFilePath(fileName, QDir::currentPath(), installedDataFolder()));
+    // A shortcut is a few lines; anything that is not a small regular file is not one.
+    if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const auto url = shortcutUrl(file.read(MaxShortcutBytes));
+    if (url)
+        QDesktopServices::openUrl(*url);
+    return url;
 }
 
 void TAboutBox::Label1Click() { openShortcut("kel_e.url"); }
@@ -150,3 +185,5 @@ void TAboutBox::Label1Click() { openShortcut("kel_e.url"); }
 void TAboutBox::Label2Click() { openShortcut("kel.url"); }
 
 }  // namespace mirtal
+
+#include "about.moc"

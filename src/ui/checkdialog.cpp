@@ -26,6 +26,8 @@ const QColor BeyondLimit(255, 214, 214);
 // Ctrl+C hands the whole selection to a spreadsheet or a report as it stands,
 // not just the current cell as a plain view would.
 class CopyableTable : public QTableWidget {
+    Q_OBJECT
+
 public:
     using QTableWidget::QTableWidget;
 
@@ -74,7 +76,7 @@ TCheckDialog::TCheckDialog(const DesignCheck& check, QWidget* owner) : QDialog(o
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     TableStringGrid grid(*table, true);
-    WriteCheckTable(check, grid);
+    writeCheckTable(check, grid);
     for (int row = 0; row < table->rowCount(); ++row) {
         const bool beyond = !check.speeds[static_cast<std::size_t>(row)].withinLimit;
         for (int col = 0; col < table->columnCount(); ++col) {
@@ -121,3 +123,5 @@ QString TCheckDialog::selectedCellsText(const QTableWidget& table)
 }
 
 }  // namespace mirtal
+
+#include "checkdialog.moc"

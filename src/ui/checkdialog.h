@@ -12,6 +12,8 @@ class QTableWidget;
 namespace mirtal {
 
 class TCheckDialog : public QDialog {
+    Q_OBJECT
+
 public:
     TCheckDialog(const DesignCheck& check, QWidget* owner);
 

@@ -53,6 +53,8 @@ private:
 
 // Enter chooses the current row here, instead of reaching the dialog's buttons.
 class DesignTable : public QTableWidget {
+    Q_OBJECT
+
 public:
     DesignTable(QWidget* parent, std::function<void(int)> choose) : QTableWidget(parent), choose_(std::move(choose)) {}
 
@@ -234,3 +236,5 @@ void TExplorerDialog::choose(int row)
 }
 
 }  // namespace mirtal
+
+#include "explorerdialog.moc"

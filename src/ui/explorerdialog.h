@@ -17,6 +17,8 @@ class QTableWidget;
 namespace mirtal {
 
 class TExplorerDialog : public QDialog {
+    Q_OBJECT
+
 public:
     TExplorerDialog(std::vector<ExploredDesign> designs, QWidget* owner);
 

@@ -4,6 +4,7 @@
 #include "calc/designchecktext.h"
 #include "catalogue/explorecandidates.h"
 #include "checkdialog.h"
+#include "datafolder.h"
 #include "explorerdialog.h"
 #include "diagrams/diagrams.h"
 #include "paintbox.h"
@@ -33,20 +34,25 @@ TForm1::TForm1() : printer_(QPrinter::ScreenResolution)
     printer_.setResolution(300);
     createControls();
     createMenu();
-    createKeys();
 }
 
 TForm1::~TForm1() { FormDestroy(); }
 
 bool TForm1::FormCreate(const std::string& folder)
 {
-    if (const auto failure = LoadCatalogue(folder, catalogue_)) {
+    if (const auto failure = loadCatalogue(folder, catalogue_)) {
         messages_.showError(*failure);
         return false;
     }
-    FillNumbersOfSpeeds(catalogue_, *numbVel_);
-    WriteToothTableHeader(*grid2_);
+    Controls c = controls();
+    fillNumbersOfSpeeds(catalogue_, c.CBNumbVel);
+    writeToothTableHeader(c.StringGrid2);
     return true;
+}
+
+bool TForm1::FormCreate()
+{
+    return FormCreate(catalogueFolder(".", installedDataFolder()).toStdString());
 }
 
 void TForm1::FormDestroy()
@@ -76,9 +82,17 @@ void TForm1::guarded(void (TForm1::*handler)())
     }
 }
 
-CalcForm TForm1::calcForm()
+TForm1::Controls TForm1::controls() const
 {
-    return {*edVhod_, *edMinVyh_, *numbVel_, *geomProg_, *stupen_, *structure_, *grid1_, *grid2_, messages_, Tag,
+    return {LineEditControl(*EdVhod),        LineEditControl(*EdMinVyh),      ComboPickList(*CBNumbVel),
+            ComboPickList(*CBGeomProg),      ComboPickList(*CBStupen),        ComboPickList(*CBStructure),
+            TableStringGrid(*StringGrid1, false), TableStringGrid(*StringGrid2, true)};
+}
+
+CalcForm TForm1::calcForm(Controls& c)
+{
+    return {c.EdVhod,      c.EdMinVyh,    c.CBNumbVel, c.CBGeomProg, c.CBStupen, c.CBStructure,
+            c.StringGrid1, c.StringGrid2, messages_,   Tag,
             [this] {
                 TabbedNotebook1->setCurrentIndex(1);
                 PaintBox1->update();
@@ -89,38 +103,42 @@ void TForm1::BBtnOKClick()
 {
     // A malformed list item leaves the run by an exception after the marker
     // was cleared; the inputs of the result must go with the result then too.
-    const auto dropStaleInputs = qScopeGuard([this] {
+    const auto dropStaleResult = qScopeGuard([this] {
         if (Tag != 1)
-            calculatedInputs_.reset();
+            calculated_.reset();
     });
-    CalcForm form = calcForm();
-    if (RunCalculation(form, CalcState))
-        calculatedInputs_ = currentInputs(form);
+    Controls c = controls();
+    CalcForm form = calcForm(c);
+    CalcResult result = runCalculation(form, CalcState);
+    if (result.completed)
+        calculated_ = Calculated{currentInputs(form), std::move(result)};
 }
 
 void TForm1::BBtnClearClick()
 {
-    edVhod_->setText({});
-    edMinVyh_->setText({});
-    for (PickList* list : {static_cast<PickList*>(numbVel_.get()), static_cast<PickList*>(geomProg_.get()),
-                           static_cast<PickList*>(stupen_.get()), static_cast<PickList*>(structure_.get())})
+    Controls c = controls();
+    c.EdVhod.setText({});
+    c.EdMinVyh.setText({});
+    for (PickList* list : {&c.CBNumbVel, &c.CBGeomProg, &c.CBStupen, &c.CBStructure})
         list->selectNone();
     Tag = 0;
-    calculatedInputs_.reset();
-    ClearTableRows(*grid1_, 0);
-    ClearTableRows(*grid2_, 1);
+    calculated_.reset();
+    clearTableRows(c.StringGrid1, 0);
+    clearTableRows(c.StringGrid2, 1);
     PaintBox1->update();
 }
 
 void TForm1::CBNumbVelChange()
 {
-    CatalogueLists lists{*numbVel_, *stupen_, *structure_};
+    Controls c = controls();
+    CatalogueLists lists{c.CBNumbVel, c.CBStupen, c.CBStructure};
     mirtal::CBNumbVelChange(catalogue_, lists);
 }
 
 void TForm1::CBStupenChange()
 {
-    CatalogueLists lists{*numbVel_, *stupen_, *structure_};
+    Controls c = controls();
+    CatalogueLists lists{c.CBNumbVel, c.CBStupen, c.CBStructure};
     mirtal::CBStupenChange(catalogue_, lists);
 }
 
@@ -129,13 +147,13 @@ void TForm1::PaintBox1Paint(QPainter& painter)
     if (Tag != 1)
         return;
     QPainterCanvas canvas(painter);
-    DrawDiagramsPage(canvas, static_cast<Int16>(PaintBox1->height()), static_cast<Int16>(PaintBox1->width()),
-                     CalcState);
+    drawDiagramsPage(canvas, static_cast<Int16>(PaintBox1->height()), static_cast<Int16>(PaintBox1->width()),
+                     CalcState, CalcState.ChartExtent);
 }
 
 void TForm1::miPrintClick()
 {
-    if (Tag != 1 || !calculatedInputs_) {
+    if (Tag != 1 || !calculated_) {
         messages_.showError(NothingToPrintError);
         return;
     }
@@ -146,7 +164,8 @@ void TForm1::miPrintClick()
         return;
     // The inputs printed are those of the result beside them, not whatever
     // the edits and lists hold by now.
-    if (!PrintReport(printer_, *calculatedInputs_, *grid1_, *grid2_, CalcState))
+    const Controls c = controls();
+    if (!printReport(printer_, calculated_->inputs, c.StringGrid1, c.StringGrid2, CalcState, CalcState.ChartExtent))
         messages_.showError(U"Ошибка!\rНе удалось начать печать!");
 }
 
@@ -161,10 +180,9 @@ void TForm1::miExitClick() { close(); }
 
 void TForm1::miCheckClick()
 {
-    Extended nIn = 0;
     std::optional<DesignCheck> check;
-    if (Tag == 1 && calculatedInputs_ && tryStrToFloat(calculatedInputs_->in, nIn))
-        check = CheckDesign(nIn, CalcState, *grid2_);
+    if (Tag == 1 && calculated_)
+        check = checkDesign(calculated_->result);
     if (!check) {
         messages_.showError(CheckUnavailable);
         return;
@@ -176,19 +194,21 @@ void TForm1::miCheckClick()
 void TForm1::miExploreClick()
 {
     // The edits are read as they stand; Calculate normalises them once a design is chosen.
-    const Text in = edVhod_->text(), min = edMinVyh_->text();
-    if (const auto problem = ExploreInputsProblem(in, min, numbVel_->hasSelection(), geomProg_->hasSelection())) {
+    const Controls c = controls();
+    const Text in = c.EdVhod.text(), min = c.EdMinVyh.text();
+    if (const auto problem = exploreInputsProblem(in, min, c.CBNumbVel.hasSelection(), c.CBGeomProg.hasSelection())) {
         messages_.showError(*problem);
         return;
     }
-    auto candidates = ExploreCandidates(catalogue_, numbVel_->selectedText());
+    auto candidates = exploreCandidates(catalogue_, c.CBNumbVel.selectedText());
     if (!candidates) {
-        messages_.showError(U"Ошибка! В каталоге нет разложений для числа скоростей " + numbVel_->selectedText() +
+        messages_.showError(U"Ошибка! В каталоге нет разложений для числа скоростей " + c.CBNumbVel.selectedText() +
                             U"!");
         return;
     }
     TExplorerDialog dialog(
-        ExploreVariants({in, min, numbVel_->selectedText(), geomProg_->selectedText(), std::move(*candidates)}), this);
+        exploreVariants({in, min, c.CBNumbVel.selectedText(), c.CBGeomProg.selectedText(), std::move(*candidates)}),
+        this);
     if (dialog.exec() != QDialog::Accepted || !dialog.chosen())
         return;
     pickDesign(dialog.chosen()->decomposition, dialog.chosen()->variant.value_or(Text()));

@@ -31,13 +31,18 @@ class TAboutBox;
 class TPaintBox;
 
 class TForm1 : public QMainWindow {
+    Q_OBJECT
+
 public:
     TForm1();
     ~TForm1() override;
 
     // Loads the catalogue from `folder` and fills the lists; false when the
     // program must end (the message has been shown).
-    bool FormCreate(const std::string& folder = ".");
+    bool FormCreate(const std::string& folder);
+    // The same from the working folder or, where that holds neither catalogue
+    // file, from the installed data folder.
+    bool FormCreate();
 
     // The calculated marker: 1 while the state and tables hold a finished calculation.
     std::int32_t Tag = 0;
@@ -46,15 +51,18 @@ public:
     QPrinter& printer() { return printer_; }
     TAboutBox* aboutBox() const { return AboutBox; }
     // What the result on show was calculated from; empty while Tag is not 1.
-    const std::optional<RunInputs>& calculatedInputs() const { return calculatedInputs_; }
+    std::optional<RunInputs> calculatedInputs() const
+    {
+        return calculated_ ? std::optional(calculated_->inputs) : std::nullopt;
+    }
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void createControls();
     void createMenu();
-    void createKeys();
 
     void BBtnOKClick();
     void BBtnClearClick();
@@ -73,7 +81,15 @@ private:
 
     // Runs a handler so that nothing it throws reaches the event loop.
     void guarded(void (TForm1::*handler)());
-    CalcForm calcForm();
+
+    // The page's controls as the commands see them, for the handler at hand.
+    struct Controls {
+        LineEditControl EdVhod, EdMinVyh;
+        ComboPickList CBNumbVel, CBGeomProg, CBStupen, CBStructure;
+        TableStringGrid StringGrid1, StringGrid2;
+    };
+    Controls controls() const;
+    CalcForm calcForm(Controls& c);
 
     QTabWidget* TabbedNotebook1 = nullptr;
     QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr,
@@ -87,15 +103,17 @@ private:
     QAction *miPrint = nullptr, *miPrintSetup = nullptr, *miExit = nullptr, *miAbout = nullptr, *miCheck = nullptr,
             *miExplore = nullptr;
 
-    std::unique_ptr<LineEditControl> edVhod_, edMinVyh_;
-    std::unique_ptr<ComboPickList> numbVel_, geomProg_, stupen_, structure_;
-    std::unique_ptr<TableStringGrid> grid1_, grid2_;
 
     Catalogue catalogue_;
     MessageBoxes messages_{this};
     QPrinter printer_;
     TAboutBox* AboutBox = nullptr;  // created on first use, owned by this window
-    std::optional<RunInputs> calculatedInputs_;
+    // The result on show and what it was calculated from; empty while Tag is not 1.
+    struct Calculated {
+        RunInputs inputs;
+        CalcResult result;
+    };
+    std::optional<Calculated> calculated_;
     bool shown_ = false;
 };
 

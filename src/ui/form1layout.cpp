@@ -8,13 +8,14 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QShortcut>
 #include <QStyle>
+#include <QStyleOptionTabWidgetFrame>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -22,8 +23,9 @@ namespace mirtal {
 
 namespace {
 
-constexpr int ClientWidth = 465;
-constexpr int ClientHeight = 324;
+// The form's pages: what the diagrams page draws on.
+constexpr int PageWidth = 455;
+constexpr int PageHeight = 293;
 // Linux fonts run wider than the form's: these sizes keep every label's text
 // inside its rectangle, the longest ratio item inside its list and a speed of
 // four significant digits inside its 72-pixel cell.
@@ -31,6 +33,26 @@ constexpr int FormFontPixels = 12;
 constexpr int ListFontPixels = 10;
 constexpr int SpeedsFontPixels = 10;
 constexpr int TabFontPixels = 11;
+
+// Qt's tab bar is thinner than the form's, so a notebook of the form's size
+// would give its pages more room than the form's pages have. The notebook is
+// sized from its pages instead, with what the style puts around them reckoned
+// as the notebook itself reckons it when it lays them out.
+class TTabbedNotebook : public QTabWidget {
+    Q_OBJECT
+
+public:
+    using QTabWidget::QTabWidget;
+
+    void fitPages(QSize page)
+    {
+        QStyleOptionTabWidgetFrame option;
+        initStyleOption(&option);
+        option.rect = QRect(QPoint(0, 0), page);
+        const QRect contents = style()->subElementRect(QStyle::SE_TabWidgetTabContents, &option, this);
+        setFixedSize(page + option.rect.size() - contents.size());
+    }
+};
 
 QFont sized(QFont font, int pixels)
 {
@@ -91,9 +113,9 @@ void TForm1::createControls()
     const QFont formFont = sized(font(), FormFontPixels);
     setFont(formFont);
 
-    TabbedNotebook1 = new QTabWidget(this);
+    auto* notebook = new TTabbedNotebook(this);
+    TabbedNotebook1 = notebook;
     TabbedNotebook1->setObjectName("TabbedNotebook1");
-    TabbedNotebook1->setFixedSize(ClientWidth, ClientHeight);
     TabbedNotebook1->tabBar()->setFont(sized(formFont, TabFontPixels));
     setCentralWidget(TabbedNotebook1);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -175,15 +197,8 @@ void TForm1::createControls()
     TabbedNotebook1->addTab(inputs, "Исходные данные");
     TabbedNotebook1->addTab(diagrams, "Графики скоростей");
     TabbedNotebook1->addTab(results, "Результаты расчета");
+    notebook->fitPages(QSize(PageWidth, PageHeight));
 
-    edVhod_ = std::make_unique<LineEditControl>(*EdVhod);
-    edMinVyh_ = std::make_unique<LineEditControl>(*EdMinVyh);
-    numbVel_ = std::make_unique<ComboPickList>(*CBNumbVel);
-    geomProg_ = std::make_unique<ComboPickList>(*CBGeomProg);
-    stupen_ = std::make_unique<ComboPickList>(*CBStupen);
-    structure_ = std::make_unique<ComboPickList>(*CBStructure);
-    grid1_ = std::make_unique<TableStringGrid>(*StringGrid1, false);
-    grid2_ = std::make_unique<TableStringGrid>(*StringGrid2, true);
 
     connect(BBtnOK, &QPushButton::clicked, this, [this] { guarded(&TForm1::BBtnOKClick); });
     connect(BBtnClear, &QPushButton::clicked, this, [this] { guarded(&TForm1::BBtnClearClick); });
@@ -228,26 +243,33 @@ void TForm1::createMenu()
     connect(miAbout, &QAction::triggered, this, [this] { guarded(&TForm1::miAboutClick); });
 }
 
-void TForm1::createKeys()
+void TForm1::keyPressEvent(QKeyEvent* event)
 {
-    // The buttons answer Enter and Esc only while their page is shown; a
-    // focused button answers Enter itself, as buttons do.
-    auto onInputPage = [this] { return TabbedNotebook1->currentIndex() == 0; };
-    auto enter = [this, onInputPage] {
-        if (!onInputPage())
-            return;
-        if (focusWidget() == BBtnClear)
+    // Enter and Esc reach the window only when no control took them: an open
+    // list's popup is a window of its own and keeps its keys (Esc closes it,
+    // Enter picks), as an edit or a list keeps the keys it uses. The buttons
+    // answer only while their page is shown; a focused button answers Enter
+    // itself, as buttons do.
+    const bool onInputPage = TabbedNotebook1->currentIndex() == 0;
+    if (event->modifiers() & ~Qt::KeypadModifier) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (onInputPage)
+            (focusWidget() == BBtnClear ? BBtnClear : BBtnOK)->click();
+        break;
+    case Qt::Key_Escape:
+        if (onInputPage)
             BBtnClear->click();
-        else
-            BBtnOK->click();
-    };
-    auto escape = [this, onInputPage] {
-        if (onInputPage())
-            BBtnClear->click();
-    };
-    for (const auto key : {Qt::Key_Return, Qt::Key_Enter})
-        connect(new QShortcut(key, this), &QShortcut::activated, this, enter);
-    connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, escape);
+        break;
+    default:
+        QMainWindow::keyPressEvent(event);
+    }
 }
 
 }  // namespace mirtal
+
+#include "form1layout.moc"

@@ -1,16 +1,26 @@
+#include "application.h"
 #include "form1.h"
 #include "platform/qt/runtimedir.h"
+#include "settings.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
+#include <algorithm>
 #include <cstdio>
+#include <new>
+#include <string_view>
 
+// Out of memory anywhere ends the program with a word instead of an abort.
 int main(int argc, char** argv)
-{
+try {
+    // Answered before anything needs a display: packagers and scripts ask from a terminal.
+    if (std::any_of(argv + 1, argv + argc, [](const char* arg) { return std::string_view(arg) == "--version"; })) {
+        std::printf("mirtal (Мирталь) %s\n", mirtal::ProgramVersion);
+        return 0;
+    }
     if (!mirtal::displayAvailable()) {
         std::fputs("Мирталь: нет дисплея. Запустите программу на рабочем столе "
                    "(или без экрана: xvfb-run mirtal).\n",
@@ -19,9 +29,7 @@ int main(int argc, char** argv)
     }
     mirtal::ensureRuntimeDir();
     QApplication app(argc, argv);
-    QApplication::setApplicationName("Мирталь");
-    QApplication::setApplicationDisplayName("Мирталь");
-    QApplication::setWindowIcon(QIcon(":/mirtal.png"));
+    mirtal::setUpApplication();
     // Qt's own dialogs (print, page setup) speak the program's language.
     QTranslator qtTexts;
     if (qtTexts.load(QLocale(QLocale::Russian), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
@@ -32,4 +40,7 @@ int main(int argc, char** argv)
         return 1;
     Form1.show();
     return QApplication::exec();
+} catch (const std::bad_alloc&) {
+    std::fputs("Мирталь: не хватает памяти.\n", stderr);
+    return 1;
 }

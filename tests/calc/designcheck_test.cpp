@@ -46,9 +46,9 @@ void expectSpeed(const DesignCheck& check, const SpeedCase& c)
 const DesignCheck& workedExampleCheck()
 {
     static const DesignCheck check = [] {
-        const FreshRun run = RunFresh(workedExample());
+        const FreshRun run = runFresh(workedExample());
         EXPECT_TRUE(run.completed);
-        return CheckDesign(run).value();
+        return checkDesign(run).value();
     }();
     return check;
 }
@@ -109,7 +109,7 @@ TEST(DesignCheck, MarksEveryGearBelowSeventeenTeethOfTheWorkedExample)
 TEST(DesignCheck, WritesTheWorkedExampleAsATable)
 {
     MemoryTable table(6, 1);
-    WriteCheckTable(workedExampleCheck(), table);
+    writeCheckTable(workedExampleCheck(), table);
     ASSERT_EQ(table.rowCount(), 13);
     auto row = [&](int r) {
         std::vector<Text> cells;
@@ -128,10 +128,10 @@ TEST(DesignCheck, WritesTheWorkedExampleAsATable)
 TEST(DesignCheck, TakesTheTeethOfAnOddToothSumAsTheyStand)
 {
     // One group of three pairs at Fi 1,06, sum 65; limit ±0,6 %.
-    const FreshRun run = RunFresh({U"1450", U"900", Text(U"3"), Text(U"1,06"), Text(U"3"), Text(U"1")});
+    const FreshRun run = runFresh({U"1450", U"900", Text(U"3"), Text(U"1,06"), Text(U"3"), Text(U"1")});
     ASSERT_TRUE(run.completed);
     ASSERT_EQ(run.toothTable.cell(5, 1), U"65");
-    const DesignCheck check = CheckDesign(run).value();
+    const DesignCheck check = checkDesign(run).value();
     ASSERT_EQ(check.speeds.size(), 3u);
     // 1450 · 25/40; 1450 · 26/39; 1450 · 27/38
     expectSpeed(check, {"n1", 1, -8, {1}, 909.747938L, 900, 906.25L, -0.3845L, true});
@@ -145,9 +145,9 @@ TEST(DesignCheck, ListsBothCombinationsOfAnOverlappingSpeedGroupOnesPairFirst)
 {
     // Equal order numbers give both groups characteristic 1: 1-2: 16/25 (Fi^-2),
     // 18/23 (-1); 2-3: 24/24 (0), 27/21 (+1). Powers -2, -1, -1, 0.
-    const FreshRun run = RunFresh({U"1450", U"900", Text(U"4"), Universal, Text(U"2x2"), Text(U"1-1")});
+    const FreshRun run = runFresh({U"1450", U"900", Text(U"4"), Universal, Text(U"2x2"), Text(U"1-1")});
     ASSERT_TRUE(run.completed);
-    const DesignCheck check = CheckDesign(run).value();
+    const DesignCheck check = checkDesign(run).value();
     ASSERT_EQ(check.speeds.size(), 4u);
     // 1450 · 16/25 · 24/24
     expectSpeed(check, {"n1", 1, -2, {1, 3}, 913.328294L, 900, 928, 1.6064L, true});
@@ -159,46 +159,36 @@ TEST(DesignCheck, ListsBothCombinationsOfAnOverlappingSpeedGroupOnesPairFirst)
     expectSpeed(check, {"n4", 4, 0, {2, 4}, 1450, 1500, 1459.006211L, 0.6211L, true});
 }
 
-// A design written by hand: Fi 1,41, every group with characteristic 1 and
-// reduction 0, so pair k has the power k - 1; every pair 20/20 unless changed.
+// A design written by hand: Fi 1,41, nIn 1000, every group with
+// characteristic 1 and reduction 0, so pair k has the power k - 1; every pair
+// 20/20 unless changed.
 struct HandDesign {
-    TCalcState state;
-    MemoryTable table{6, 1};
+    CalcResult result;
 
     explicit HandDesign(const std::vector<Int16>& sizes)
     {
-        state.Fi = 1.41L;
-        state.GroupCount = static_cast<Int16>(sizes.size());
-        int rows = 1;
-        for (Int16 size : sizes)
-            rows += size;
-        table.setRowCount(rows);
+        result.completed = true;
+        result.inputSpeed = 1000;
+        result.Fi = 1.41L;
         int row = 1;
-        for (std::size_t g = 0; g < sizes.size(); ++g) {
-            const int i = static_cast<int>(g) + 1;
-            state.GroupSize[i] = sizes[g];
-            state.GroupChar[i] = 1;
-            for (int k = 1; k <= sizes[g]; ++k, ++row) {
-                table.setCell(0, row, intToText(i) + U"-" + intToText(i + 1));
-                table.setCell(2, row, intToText(k - 1));
-                table.setCell(3, row, U"20");
-                table.setCell(4, row, U"20");
-                table.setCell(5, row, U"40");
-            }
-        }
+        for (std::size_t g = 0; g < sizes.size(); ++g)
+            for (int k = 1; k <= sizes[g]; ++k, ++row)
+                result.pairs.push_back({static_cast<int>(g) + 1, k, row, static_cast<Int16>(k - 1),
+                                        Power(1.41L, k - 1), 20, 20, 40});
     }
+
+    GearPair& row(int r) { return result.pairs.at(static_cast<std::size_t>(r - 1)); }
 };
 
 TEST(DesignCheck, MarksSixteenTeethButNotSeventeenAndAGroupWiderThanEight)
 {
     HandDesign design({2, 2});
-    design.state.GroupChar[1] = 7;  // powers 0 and 7: 1,41^7 = 11,08
-    design.table.setCell(2, 2, U"7");
-    design.table.setCell(3, 1, U"16");
-    design.table.setCell(4, 1, U"17");
-    design.table.setCell(3, 4, U"17");
-    design.table.setCell(4, 4, U"16");
-    const DesignCheck check = CheckDesign(1000, design.state, design.table).value();
+    design.row(2).power = 7;  // powers 0 and 7: 1,41^7 = 11,08
+    design.row(1).z1 = 16;
+    design.row(1).z2 = 17;
+    design.row(4).z1 = 17;
+    design.row(4).z2 = 16;
+    const DesignCheck check = checkDesign(design.result).value();
     ASSERT_EQ(check.undercut.size(), 2u);
     EXPECT_EQ(undercutText(check.undercut[0]), U"валы 1-2, строка 1, Z1 = 16");
     EXPECT_EQ(undercutText(check.undercut[1]), U"валы 2-3, строка 4, Z2 = 16");
@@ -211,14 +201,14 @@ TEST(DesignCheck, MarksSixteenTeethButNotSeventeenAndAGroupWiderThanEight)
 TEST(DesignCheck, MultipliesOutUpToTheBoundAndBeyondItChecksOnlyTheGears)
 {
     const HandDesign atBound({8, 8, 8, 8});
-    const DesignCheck full = CheckDesign(1000, atBound.state, atBound.table).value();
+    const DesignCheck full = checkDesign(atBound.result).value();
     EXPECT_FALSE(full.tooManyCombinations);
     EXPECT_EQ(full.speeds.size(), 4096u);
     EXPECT_EQ(full.speeds.back().power, 28);
 
     HandDesign beyond({9, 9, 9, 9});
-    beyond.table.setCell(3, 1, U"10");
-    const DesignCheck partial = CheckDesign(1000, beyond.state, beyond.table).value();
+    beyond.row(1).z1 = 10;
+    const DesignCheck partial = checkDesign(beyond.result).value();
     EXPECT_TRUE(partial.tooManyCombinations);
     EXPECT_EQ(partial.combinations, 6561);
     EXPECT_TRUE(partial.speeds.empty());
@@ -228,39 +218,32 @@ TEST(DesignCheck, MultipliesOutUpToTheBoundAndBeyondItChecksOnlyTheGears)
               U"Сочетаний передач 6561, больше 4096: частоты вращения не проверены.");
 }
 
-struct BrokenCase {
-    const char* name;
-    int col, row;
-    Text text;
-    friend void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
-};
-
-class NotACompletedDesign : public ::testing::TestWithParam<BrokenCase> {};
-
-TEST_P(NotACompletedDesign, GivesNoCheck)
+TEST(DesignCheck, ReadsThePairsNotTheTextsOfTheirRows)
 {
-    FreshRun run = RunFresh(workedExample());
-    run.toothTable.setCell(GetParam().col, GetParam().row, GetParam().text);
-    EXPECT_FALSE(CheckDesign(run).has_value());
+    FreshRun run = runFresh(workedExample());
+    const DesignCheck before = checkDesign(run).value();
+    // Whatever a table cell shows, the check goes by the run's values.
+    run.toothTable.setCell(4, 7, U"");
+    run.toothTable.setCell(3, 2, U"-13");
+    run.toothTable.setCell(2, 5, U"3");
+    run.toothTable.setCell(0, 4, U"1-2");
+    const DesignCheck after = checkDesign(run).value();
+    ASSERT_EQ(after.speeds.size(), before.speeds.size());
+    for (std::size_t k = 0; k < after.speeds.size(); ++k)
+        EXPECT_EQ(after.speeds[k].actual, before.speeds[k].actual);
+    EXPECT_EQ(after.undercut.size(), before.undercut.size());
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    OneCellChanged, NotACompletedDesign,
-    ::testing::Values(BrokenCase{"LastRowEmptied", 4, 7, U""}, BrokenCase{"NoTeeth", 4, 3, U"0"},
-                      BrokenCase{"NegativeTeeth", 3, 2, U"-13"}, BrokenCase{"UnreadableTeeth", 3, 6, U"1,5"},
-                      BrokenCase{"PowerOfAnotherDesign", 2, 5, U"3"},
-                      BrokenCase{"ShaftsOfAnotherGroup", 0, 4, U"1-2"}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DesignCheck, GivesNoCheckOfARunThatEndedWithAMessage)
 {
     RunRequest request = workedExample();
     request.ratio = Text(U"1,78 - простые станки");
-    const FreshRun run = RunFresh(request);
+    const FreshRun run = runFresh(request);
     ASSERT_FALSE(run.completed);
-    EXPECT_FALSE(CheckDesign(run).has_value());
-    const FreshRun good = RunFresh(workedExample());
-    EXPECT_FALSE(CheckDesign(0, good.state, good.toothTable).has_value());
+    EXPECT_FALSE(checkDesign(run).has_value());
+    FreshRun withoutSpeed = runFresh(workedExample());
+    withoutSpeed.inputSpeed = 0;
+    EXPECT_FALSE(checkDesign(withoutSpeed).has_value());
 }
 
 struct PreferredCase {
@@ -273,7 +256,7 @@ class PreferredNumber : public ::testing::TestWithParam<PreferredCase> {};
 
 TEST_P(PreferredNumber, IsTheNearestByRatioInAnyDecade)
 {
-    EXPECT_EQ(NearestPreferredNumber(GetParam().value), GetParam().nearest);
+    EXPECT_EQ(nearestPreferredNumber(GetParam().value), GetParam().nearest);
     EXPECT_EQ(preferredNumberText(GetParam().nearest), GetParam().text);
 }
 
@@ -289,9 +272,9 @@ INSTANTIATE_TEST_SUITE_P(R40, PreferredNumber,
 
 TEST(PreferredNumber, HasNoneForAValueThatIsNotPositive)
 {
-    EXPECT_TRUE(std::isnan(NearestPreferredNumber(0)));
-    EXPECT_TRUE(std::isnan(NearestPreferredNumber(-90)));
-    EXPECT_TRUE(std::isnan(NearestPreferredNumber(std::numeric_limits<Extended>::infinity())));
+    EXPECT_TRUE(std::isnan(nearestPreferredNumber(0)));
+    EXPECT_TRUE(std::isnan(nearestPreferredNumber(-90)));
+    EXPECT_TRUE(std::isnan(nearestPreferredNumber(std::numeric_limits<Extended>::infinity())));
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ ExploreRequest twelveSpeeds(Text in = U"1450", Text min = U"100")
 
 const std::vector<ExploredDesign>& twelveSpeedDesigns()
 {
-    static const std::vector<ExploredDesign> designs = ExploreVariants(twelveSpeeds());
+    static const std::vector<ExploredDesign> designs = exploreVariants(twelveSpeeds());
     return designs;
 }
 
@@ -157,7 +157,7 @@ TEST(Explorer, AFailedDesignCarriesItsReason)
                                  U"12",
                                  Universal,
                                  {{U"3x2x2", {U"1-3-2", U"1-a-2"}}, {U"3x4", {}}, {U"4x3", {U"1-2"}}}};
-    const std::vector<ExploredDesign> designs = ExploreVariants(request);
+    const std::vector<ExploredDesign> designs = exploreVariants(request);
     ASSERT_EQ(designs.size(), 4u);
     EXPECT_TRUE(designs[0].completed);
     // Failed designs follow in catalogue order, each with the run's own words.
@@ -173,9 +173,24 @@ TEST(Explorer, AFailedDesignCarriesItsReason)
     EXPECT_EQ(designs[3].formula, U"12 = 4(1)·3(4)");
 }
 
+TEST(Explorer, ADecompositionOfAnotherNumberOfSpeedsCannotBeBuilt)
+{
+    // 2x2x2 as 1-2-3 would run as an eight-speed gearbox, all within the ratio limit.
+    const ExploreRequest request{U"1450", U"100", U"12", Universal, {{U"2x2x2", {U"1-2-3"}}, {U"3x2x2", {U"1-3-2"}}}};
+    const std::vector<ExploredDesign> designs = exploreVariants(request);
+    ASSERT_EQ(designs.size(), 2u);
+    EXPECT_EQ(toUtf8(designs[0].decomposition), "3x2x2");
+    const ExploredDesign& wrong = designs[1];
+    EXPECT_FALSE(wrong.completed);
+    EXPECT_EQ(rankGroupOf(wrong), RankGroup::Failed);
+    EXPECT_EQ(toUtf8(wrong.message.value()), "Ошибка! Разложение «2x2x2» даёт 8 скоростей, а не 12!");
+    EXPECT_EQ(wrong.formula, U"8 = 2(1)·2(2)·2(4)");
+    EXPECT_FALSE(wrong.worstDeviationPercent);
+}
+
 TEST(Explorer, AnEmptyDecompositionHasNoFormula)
 {
-    const std::vector<ExploredDesign> designs = ExploreVariants({U"1450", U"100", U"12", Universal, {{U"", {U"1"}}}});
+    const std::vector<ExploredDesign> designs = exploreVariants({U"1450", U"100", U"12", Universal, {{U"", {U"1"}}}});
     ASSERT_EQ(designs.size(), 1u);
     EXPECT_FALSE(designs[0].completed);
     EXPECT_TRUE(designs[0].message);
@@ -185,13 +200,13 @@ TEST(Explorer, AnEmptyDecompositionHasNoFormula)
 
 TEST(Explorer, AnUnreadableSpeedFailsEveryDesignWithCalculatesMessage)
 {
-    for (const ExploredDesign& d : ExploreVariants(twelveSpeeds(U"abc")))
+    for (const ExploredDesign& d : exploreVariants(twelveSpeeds(U"abc")))
         EXPECT_EQ(d.message, SpeedInputError);
 }
 
 TEST(Explorer, TakesAPointInASpeedForTheComma)
 {
-    const std::vector<ExploredDesign> designs = ExploreVariants(twelveSpeeds(U"1450.0", U"100.0"));
+    const std::vector<ExploredDesign> designs = exploreVariants(twelveSpeeds(U"1450.0", U"100.0"));
     EXPECT_EQ(designs[0].worstDeviationPercent, twelveSpeedDesigns()[0].worstDeviationPercent);
 }
 
@@ -199,7 +214,7 @@ TEST(Explorer, MarksADesignCompletedWithASumOutsideTheTolerance)
 {
     // At 1,06 and 9 steps the group of 4 pairs with the characteristic 5 fits no sum exactly.
     const std::vector<ExploredDesign> designs =
-        ExploreVariants({U"1450", U"858", U"20", U"1,06 - вспомогательное", {{U"5x4", {U"1-2"}}}});
+        exploreVariants({U"1450", U"858", U"20", U"1,06 - вспомогательное", {{U"5x4", {U"1-2"}}}});
     ASSERT_EQ(designs.size(), 1u);
     EXPECT_TRUE(designs[0].completed);
     ASSERT_EQ(designs[0].warnings.size(), 1u);
@@ -224,7 +239,7 @@ TEST_P(Structure, GivesTheFormulaAndWhetherItIsFanLike)
 {
     const FanCase& c = GetParam();
     const std::vector<ExploredDesign> designs =
-        ExploreVariants({U"1450", U"100", U"12", Universal, {{c.decomposition, {c.variant}}}});
+        exploreVariants({U"1450", U"100", U"12", Universal, {{c.decomposition, {c.variant}}}});
     ASSERT_EQ(designs.size(), 1u);
     EXPECT_EQ(toUtf8(designs[0].formula), toUtf8(c.formula));
     EXPECT_EQ(designs[0].fan, c.fan);
@@ -265,7 +280,7 @@ TEST(Explorer, RanksWithinTheLimitThenBeyondThenFailedByGearsThenDeviation)
         ranked(8, true, false, 12, std::nullopt),  // speeds not multiplied out: last of its gears
         ranked(9, true, false, 10, 9.0L),
     };
-    RankDesigns(designs);
+    rankDesigns(designs);
     std::vector<int> order;
     for (const ExploredDesign& d : designs)
         order.push_back(d.sweepIndex);
@@ -286,7 +301,7 @@ class MissingInputs : public ::testing::TestWithParam<MissingCase> {};
 TEST_P(MissingInputs, AreNamedInOneMessage)
 {
     const MissingCase& c = GetParam();
-    const auto problem = ExploreInputsProblem(c.in, c.min, c.speeds, c.ratio);
+    const auto problem = exploreInputsProblem(c.in, c.min, c.speeds, c.ratio);
     if (c.message)
         EXPECT_EQ(toUtf8(problem.value_or(U"")), c.message);
     else

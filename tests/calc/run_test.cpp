@@ -49,7 +49,7 @@ struct Form {
     int diagramsShown = 0;
     TCalcState state;
 
-    Form() { WriteToothTableHeader(toothTable); }
+    Form() { writeToothTableHeader(toothTable); }
 
     void set(const RunRequest& r)
     {
@@ -68,13 +68,13 @@ struct Form {
     {
         CalcForm form{in, min, speeds, ratio, decomposition, variant, speedsTable, toothTable, sink, tag,
                       [this] { ++diagramsShown; }};
-        return RunCalculation(form, state);
+        return runCalculation(form, state).completed;
     }
 };
 
 TEST(Run, WorkedExampleFillsBothTablesAndSetsTheMarker)
 {
-    const FreshRun run = RunFresh(workedExample());
+    const FreshRun run = runFresh(workedExample());
     ASSERT_TRUE(run.completed) << toUtf8(run.message.value_or(run.error.value_or(U"")));
     EXPECT_EQ(run.marker, 1);
     EXPECT_EQ(run.state.GroupCount, 3);
@@ -115,7 +115,7 @@ TEST(Run, ShowsTheDiagramsPageAfterSettingTheMarker)
     CalcForm controls{form.in,          form.min,        form.speeds,    form.ratio,
                       form.decomposition, form.variant,  form.speedsTable, form.toothTable,
                       form.sink,        form.tag,        [&] { tagWhenShown = form.tag; }};
-    EXPECT_TRUE(RunCalculation(controls, form.state));
+    EXPECT_TRUE(runCalculation(controls, form.state).completed);
     EXPECT_EQ(tagWhenShown, 1);
 }
 
@@ -134,7 +134,7 @@ TEST_P(StepSearchTest, CountsTheStepsToTheNearestSpeed)
     TCalcState state;
     state.Fi = c.fi;
     Extended n = 0;
-    EXPECT_TRUE(StepSearch(c.nIn, c.nMin, n, state));
+    EXPECT_TRUE(stepSearch(c.nIn, c.nMin, n, state));
     EXPECT_EQ(state.TotalSteps, c.steps);
     Extended expected = c.nIn;
     for (int k = 0; k <= c.steps; ++k)
@@ -158,8 +158,8 @@ TEST(StepSearch, RejectsCountsOfNoRealisticSize)
     TCalcState state;
     state.Fi = 1.06L;
     Extended n = 0;
-    EXPECT_FALSE(StepSearch(1000, 1e-900L, n, state));  // beyond 32767 steps
-    EXPECT_FALSE(StepSearch(1e300L, 1, n, state));      // first quotient more than 1e10 away
+    EXPECT_FALSE(stepSearch(1000, 1e-900L, n, state));  // beyond 32767 steps
+    EXPECT_FALSE(stepSearch(1e300L, 1, n, state));      // first quotient more than 1e10 away
     EXPECT_EQ(state.TotalSteps, 0);
 }
 
@@ -177,7 +177,7 @@ TEST_P(SplitReductionsTest, AddsOneBeforeTruncatingAndLeavesTheRestToTheLastGrou
     TCalcState state;
     state.TotalSteps = static_cast<Int16>(c.steps);
     state.GroupCount = static_cast<Int16>(c.groups);
-    SplitReductions(state);
+    splitReductions(state);
     EXPECT_EQ(reductionsOf(state), c.reductions);
 }
 
@@ -196,7 +196,7 @@ TEST(Run, NormalisesThePointInBothEditsAlsoWhenTheRunFails)
     RunRequest request = workedExample();
     request.in = U"31.5";
     request.min = U"1.2.3";
-    const FreshRun run = RunFresh(request);
+    const FreshRun run = runFresh(request);
     EXPECT_EQ(run.editIn, U"31,5");
     EXPECT_EQ(run.editMin, U"1,2,3");
     EXPECT_EQ(run.message, SpeedInputError);
@@ -207,7 +207,7 @@ TEST(Run, APointSpeedCountsAsItsCommaValue)
     RunRequest request = workedExample();
     request.in = U"1450.0";
     request.min = U"100.0";
-    const FreshRun run = RunFresh(request);
+    const FreshRun run = runFresh(request);
     EXPECT_TRUE(run.completed);
     EXPECT_EQ(run.state.TotalSteps, 12);
 }
@@ -227,7 +227,7 @@ TEST_P(SpeedInput, EndsTheRunWithTheSpeedMessage)
     request.in = GetParam().in;
     request.min = GetParam().min;
     request.ratio = GetParam().ratio;
-    const FreshRun run = RunFresh(request);
+    const FreshRun run = runFresh(request);
     EXPECT_FALSE(run.completed);
     EXPECT_EQ(run.message, SpeedInputError);
     EXPECT_FALSE(run.error);
@@ -247,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, SpeedInput,
 
 TEST(Run, BothEditsEmptyIsReportedBeforeTheListsAreChecked)
 {
-    const FreshRun run = RunFresh(RunRequest{});
+    const FreshRun run = runFresh(RunRequest{});
     EXPECT_EQ(run.message, SpeedInputError);
     EXPECT_EQ(run.editIn, U"");
     EXPECT_EQ(run.state, TCalcState());
@@ -363,7 +363,7 @@ TEST(Run, TwelveSpeedsEmptyRowsThatAnEarlierRunFilled)
 TEST(Run, MoreThan24SpeedsAreAllComputedAndTheFirst24Shown)
 {
     // 40 steps of 1,06 as reductions 11, 10, 10, 9; characteristics 1, 3, 9, 18.
-    const FreshRun run = RunFresh({U"1000", U"97,2", Text(U"36"), Text(U"1,06 - вспомогательное"), Text(U"3x3x2x2"),
+    const FreshRun run = runFresh({U"1000", U"97,2", Text(U"36"), Text(U"1,06 - вспомогательное"), Text(U"3x3x2x2"),
                                    Text(U"1-2-3-4")});
     ASSERT_TRUE(run.completed) << toUtf8(run.message.value_or(run.error.value_or(U"")));
     EXPECT_EQ(run.speedsTable.cell(5, 3).substr(0, 4), U"n24=");
@@ -373,7 +373,7 @@ TEST(Run, MoreThan24SpeedsAreAllComputedAndTheFirst24Shown)
 
 TEST(Run, AGroupNoSumFitsCompletesWithAWarning)
 {
-    const FreshRun run = RunFresh({U"1000", U"591,9", Text(U"20"), Text(U"1,06 - вспомогательное"), Text(U"5x4"),
+    const FreshRun run = runFresh({U"1000", U"591,9", Text(U"20"), Text(U"1,06 - вспомогательное"), Text(U"5x4"),
                                    Text(U"1-2")});
     ASSERT_TRUE(run.completed) << toUtf8(run.message.value_or(run.error.value_or(U"")));
     EXPECT_EQ(run.state.TotalSteps, 9);
@@ -389,7 +389,7 @@ TEST(Run, AGroupNoSumFitsCompletesWithAWarning)
 TEST(Run, SpeedsBeyondTheExtendedRangeAreNoResult)
 {
     // Fi 2 keeps every quotient exact: one step, then 49 doublings of 1e4930.
-    const FreshRun run = RunFresh({U"2e4930", U"1e4930", Text(U"50"), Text(U"2,00"), Text(U"2"), Text(U"1")});
+    const FreshRun run = runFresh({U"2e4930", U"1e4930", Text(U"50"), Text(U"2,00"), Text(U"2"), Text(U"1")});
     EXPECT_EQ(run.state.TotalSteps, 1);
     EXPECT_EQ(run.message, SpeedInputError);
     EXPECT_EQ(run.marker, 0);

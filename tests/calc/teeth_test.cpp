@@ -30,6 +30,14 @@ TCalcState stateWith(Extended fi, const std::vector<Group>& groups, GroupArray& 
     return state;
 }
 
+// The rows CalcTeeth finds, shown in a table as a run shows them.
+std::vector<GroupWithoutExactSum> calcTeethInto(const GroupArray& reductions, StringTable& table, TCalcState& state)
+{
+    const ToothRows rows = CalcTeeth(reductions, state);
+    writeToothRows(rows.pairs, table);
+    return rows.withoutExactSum;
+}
+
 Row rowOf(const StringTable& table, int row)
 {
     Row cells;
@@ -93,7 +101,7 @@ TEST(CalcTeeth, WorkedExampleRetriesSumsAndOverwritesTheFirstRow)
     GroupArray reductions;
     TCalcState state = stateWith(1.26L, {{3, 1, 3}}, reductions);
     MemoryTable table(6, 9);
-    EXPECT_TRUE(CalcTeeth(reductions, table, state).empty());
+    EXPECT_TRUE(calcTeethInto(reductions, table, state).empty());
     EXPECT_FALSE(state.RatioError);
     EXPECT_EQ(rowOf(table, 1), (Row{U"1-2", U"0,5000", U"-3", U"14", U"27", U"41"}));
     EXPECT_EQ(rowOf(table, 2), (Row{U"1-2", U"0,6300", U"-2", U"16", U"25", U"41"}));
@@ -101,12 +109,28 @@ TEST(CalcTeeth, WorkedExampleRetriesSumsAndOverwritesTheFirstRow)
     EXPECT_EQ(rowOf(table, 4), Row(6));
 }
 
+TEST(CalcTeeth, GivesEachPairAsTheValuesOfItsRow)
+{
+    GroupArray reductions;
+    TCalcState state = stateWith(1.26L, {{1, 1, 0}, {3, 1, 3}}, reductions);
+    const ToothRows rows = CalcTeeth(reductions, state);
+    ASSERT_EQ(rows.pairs.size(), 4u);
+    const GearPair& first = rows.pairs[0];
+    EXPECT_EQ((std::vector<int>{first.group, first.pair, first.row, first.power, first.z1, first.z2, first.sum}),
+              (std::vector<int>{1, 1, 1, 0, 20, 20, 40}));
+    EXPECT_EQ(first.ratio, 1.0L);
+    const GearPair& last = rows.pairs[3];
+    EXPECT_EQ((std::vector<int>{last.group, last.pair, last.row, last.power, last.z1, last.z2, last.sum}),
+              (std::vector<int>{2, 3, 4, -1, 18, 23, 41}));
+    EXPECT_EQ(last.ratio, Power(1.26L, -1));
+}
+
 TEST(CalcTeeth, OnePairOfRatioOneFitsAtTheFirstSum)
 {
     GroupArray reductions;
     TCalcState state = stateWith(1.26L, {{1, 1, 0}}, reductions);
     MemoryTable table(6, 9);
-    CalcTeeth(reductions, table, state);
+    calcTeethInto(reductions, table, state);
     EXPECT_EQ(rowOf(table, 1), (Row{U"1-2", U"1,0000", U"0", U"20", U"20", U"40"}));
 }
 
@@ -116,7 +140,7 @@ TEST(CalcTeeth, NoGroupsLeavesTheTableUntouched)
     TCalcState state = stateWith(1.26L, {}, reductions);
     MemoryTable table(6, 9);
     table.setCell(2, 3, U"x");
-    CalcTeeth(reductions, table, state);
+    calcTeethInto(reductions, table, state);
     EXPECT_FALSE(state.RatioError);
     EXPECT_EQ(table.cell(2, 3), U"x");
     EXPECT_EQ(table.rowCount(), 9);
@@ -129,7 +153,7 @@ TEST(CalcTeeth, AGroupWithRatioOneSkipsAnOddSumItsTeethCannotMake)
     GroupArray reductions;
     TCalcState state = stateWith(1.26L, {{2, 2, 2}}, reductions);
     MemoryTable table(6, 9);
-    CalcTeeth(reductions, table, state);
+    calcTeethInto(reductions, table, state);
     EXPECT_EQ(rowOf(table, 1), (Row{U"1-2", U"0,6300", U"-2", U"16", U"26", U"42"}));
     EXPECT_EQ(rowOf(table, 2), (Row{U"1-2", U"1,0000", U"0", U"21", U"21", U"42"}));
 }
@@ -150,7 +174,7 @@ TEST_P(RatioLimit, AcceptsExactlyThePowersWithinAQuarterAndTwo)
         GroupArray reductions;
         TCalcState state = stateWith(c.fi, {{1, 1, static_cast<Int16>(-power)}}, reductions);
         MemoryTable table(6, 9);
-        CalcTeeth(reductions, table, state);
+        calcTeethInto(reductions, table, state);
         EXPECT_EQ(state.RatioError, power < c.lowest || power > c.highest) << "power " << power;
     }
 }
@@ -167,7 +191,7 @@ TEST(CalcTeeth, ARatioOutsideTheLimitInGroupTwoKeepsGroupOneAndTheRowsBeforeIt)
     GroupArray reductions;
     TCalcState state = stateWith(1.26L, {{3, 1, 3}, {3, 3, 1}}, reductions);
     MemoryTable table(6, 9);
-    CalcTeeth(reductions, table, state);
+    calcTeethInto(reductions, table, state);
     EXPECT_TRUE(state.RatioError);
     EXPECT_EQ(rowOf(table, 3), (Row{U"1-2", U"0,7900", U"-1", U"18", U"23", U"41"}));
     EXPECT_EQ(table.cell(0, 4), U"2-3");
@@ -181,7 +205,7 @@ TEST(CalcTeeth, RaisesTheRowCountOneRowAtATime)
     GroupArray reductions;
     TCalcState state = stateWith(1.26L, {{3, 1, 2}, {3, 1, 2}, {3, 1, 2}, {3, 1, 2}}, reductions);
     MemoryTable table(6, 9);
-    CalcTeeth(reductions, table, state);
+    calcTeethInto(reductions, table, state);
     EXPECT_EQ(table.rowCount(), 13);
     EXPECT_EQ(table.cell(0, 12), U"4-5");
 }
@@ -193,7 +217,7 @@ TEST(CalcTeeth, AGroupNoSumFitsTakesTheSumWithTheSmallestWorstDeviation)
     GroupArray reductions;
     TCalcState state = stateWith(1.06L, {{5, 1, 5}, {4, 5, 4}}, reductions);
     MemoryTable table(6, 9);
-    const auto fallbacks = CalcTeeth(reductions, table, state);
+    const auto fallbacks = calcTeethInto(reductions, table, state);
     EXPECT_FALSE(state.RatioError);
     ASSERT_EQ(fallbacks.size(), 1u);
     EXPECT_EQ(fallbacks[0].group, 2);
@@ -214,7 +238,7 @@ TEST(CalcTeeth, AGroupNoSumFitsStillReportsAPairBeyondTheRatioLimit)
     GroupArray reductions;
     TCalcState state = stateWith(1.06L, {{5, 5, 4}}, reductions);
     MemoryTable table(6, 9);
-    EXPECT_TRUE(CalcTeeth(reductions, table, state).empty());
+    EXPECT_TRUE(calcTeethInto(reductions, table, state).empty());
     EXPECT_TRUE(state.RatioError);
 }
 
@@ -223,7 +247,7 @@ TEST(CalcTeeth, APowerBeyondSixteenBitsIsOutsideTheRatioLimit)
     GroupArray reductions;
     TCalcState state = stateWith(1.0000001L, {{9, 6561, 0}}, reductions);
     MemoryTable table(6, 9);
-    CalcTeeth(reductions, table, state);
+    calcTeethInto(reductions, table, state);
     EXPECT_TRUE(state.RatioError);
 }
 

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/stat.h>
+
 namespace mirtal {
 namespace {
 
@@ -20,7 +22,7 @@ protected:
     void start(StringList speeds, StringList variants)
     {
         catalogue = {std::move(speeds), std::move(variants)};
-        FillNumbersOfSpeeds(catalogue, numbers);
+        fillNumbersOfSpeeds(catalogue, numbers);
     }
 
     void pickSpeeds(int index)
@@ -139,7 +141,7 @@ TEST_P(GroupKey, TheVariantBlockIsChosenByHalfTheLengthRoundedUp)
                         {U"*", U"3", U"*", U"1-2-3", U"*", U"4", U"*", U"1-2-3-4"}};
     MemoryPickList numbers, decompositions, variants;
     CatalogueLists lists{numbers, decompositions, variants};
-    FillNumbersOfSpeeds(catalogue, numbers);
+    fillNumbersOfSpeeds(catalogue, numbers);
     numbers.select(0);
     CBNumbVelChange(catalogue, lists);
     decompositions.select(0);
@@ -197,29 +199,97 @@ protected:
 
 TEST_F(LoadCatalogueTest, LoadsBothFiles)
 {
-    write(SpeedsFileName, "*\n4\n*\n2x2\n");
-    write(VariantsFileName, "*\r\n2\r\n*\r\n1-2\r\n2-1\r\n");
-    EXPECT_EQ(LoadCatalogue(folder.string(), catalogue), std::nullopt);
+    write(fileName(CatalogueFile::Speeds), "*\n4\n*\n2x2\n");
+    write(fileName(CatalogueFile::Variants), "*\r\n2\r\n*\r\n1-2\r\n2-1\r\n");
+    EXPECT_EQ(loadCatalogue(folder.string(), catalogue), std::nullopt);
     EXPECT_EQ(catalogue.CatalogueSpeeds, (StringList{U"*", U"4", U"*", U"2x2"}));
     EXPECT_EQ(catalogue.CatalogueVariants.size(), 5u);
 }
 
 TEST_F(LoadCatalogueTest, EitherFileMissingGivesTheMissingFilesMessage)
 {
-    EXPECT_EQ(LoadCatalogue(folder.string(), catalogue), MissingFilesMessage);
-    write(SpeedsFileName, "*\n4\n*\n2x2\n");
-    EXPECT_EQ(LoadCatalogue(folder.string(), catalogue), MissingFilesMessage);
+    EXPECT_EQ(loadCatalogue(folder.string(), catalogue), MissingFilesMessage);
+    write(fileName(CatalogueFile::Speeds), "*\n4\n*\n2x2\n");
+    EXPECT_EQ(loadCatalogue(folder.string(), catalogue), MissingFilesMessage);
     EXPECT_TRUE(catalogue.CatalogueSpeeds.empty());
 }
 
 TEST_F(LoadCatalogueTest, AFileThatCannotBeReadIsNamedAndNothingStaysLoaded)
 {
-    write(SpeedsFileName, "*\n4\n*\n2x2\n");
-    std::filesystem::create_directory(folder / VariantsFileName);
-    const auto message = LoadCatalogue(folder.string(), catalogue);
+    write(fileName(CatalogueFile::Speeds), "*\n4\n*\n2x2\n");
+    std::filesystem::create_directory(folder / fileName(CatalogueFile::Variants));
+    const auto message = loadCatalogue(folder.string(), catalogue);
     ASSERT_TRUE(message);
     EXPECT_NE(message->find(U"mirtal.ss"), Text::npos);
     EXPECT_TRUE(catalogue.CatalogueSpeeds.empty());
+}
+
+// A catalogue file is a small text file: anything else is refused, named, at
+// once, and without reading it.
+struct RefusedFile {
+    const char* name;
+    void (*make)(const std::filesystem::path& path);
+    Text says;
+    friend void PrintTo(const RefusedFile& r, std::ostream* os) { *os << r.name; }
+};
+
+class RefusedCatalogueFile : public ::testing::TestWithParam<RefusedFile> {};
+
+TEST_P(RefusedCatalogueFile, IsNamedAndNothingStaysLoaded)
+{
+    const auto folder = std::filesystem::temp_directory_path() / ("mirtal-refused-" + std::string(GetParam().name));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / fileName(CatalogueFile::Variants)) << "*\n2\n*\n1-2\n";
+    GetParam().make(folder / fileName(CatalogueFile::Speeds));
+    Catalogue catalogue;
+    const auto message = loadCatalogue(folder.string(), catalogue);
+    ASSERT_TRUE(message);
+    EXPECT_NE(message->find(U"«mirtal.sk»"), Text::npos) << toUtf8(*message);
+    EXPECT_NE(message->find(GetParam().says), Text::npos) << toUtf8(*message);
+    EXPECT_TRUE(catalogue.CatalogueVariants.empty());
+    std::filesystem::remove_all(folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LoadCatalogue, RefusedCatalogueFile,
+    ::testing::Values(
+        RefusedFile{"Fifo", [](const auto& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },
+                    U"не является обычным файлом"},
+        RefusedFile{"LinkToDevZero", [](const auto& path) { std::filesystem::create_symlink("/dev/zero", path); },
+                    U"не является обычным файлом"},
+        RefusedFile{"Folder", [](const auto& path) { std::filesystem::create_directory(path); },
+                    U"не является обычным файлом"},
+        RefusedFile{"OneByteOverOneMebibyte",
+                    [](const auto& path) {
+                        std::ofstream(path, std::ios::binary) << "*\n4\n*\n2x2\n" << std::string(1 << 20, 'x');
+                    },
+                    U"больше 1 МиБ"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LoadCatalogue, AFileOfExactlyOneMebibyteIsRead)
+{
+    const auto folder = std::filesystem::temp_directory_path() / "mirtal-one-mebibyte";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / fileName(CatalogueFile::Variants)) << "*\n2\n*\n1-2\n";
+    const std::string head = "*\n4\n*\n2x2\n";
+    std::ofstream(folder / fileName(CatalogueFile::Speeds), std::ios::binary) << head << std::string((1 << 20) - head.size(), 'x');
+    Catalogue catalogue;
+    EXPECT_EQ(loadCatalogue(folder.string(), catalogue), std::nullopt);
+    EXPECT_EQ(catalogue.CatalogueSpeeds.size(), 5u);
+    std::filesystem::remove_all(folder);
+}
+
+// Every lookup through the index finds what a lookup of its own finds.
+TEST(KeyLineIndex, FindsWhatFindKeyLineFinds)
+{
+    const StringList lines = {U"x", U"*", U"4",  U"*", U"2x2", U"*", U"12", U"*", U"3x4", U"*", U"4", U"*",
+                              U"*", U"*", U"*", U"7", U"8",   U"*", U"9",  U"*"};
+    const KeyLineIndex index(lines);
+    for (const Text key : {U"4", U"12", U"*", U"7", U"8", U"9", U"x", U"2x2", U"13", U""})
+        EXPECT_EQ(index.find(key), findKeyLine(lines, key)) << toUtf8(key);
+    EXPECT_EQ(index.find(U"4"), 2) << "the first of two blocks";
+    EXPECT_EQ(KeyLineIndex({}).find(U"4"), -1);
 }
 
 }  // namespace

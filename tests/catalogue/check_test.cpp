@@ -25,9 +25,9 @@ TEST_P(CheckCatalogueTest, NamesTheFileAndLineOfEveryBrokenRule)
 {
     const ProblemCase& c = GetParam();
     std::vector<std::pair<std::string, int>> found;
-    for (const CatalogueProblem& p : CheckCatalogue({c.speeds, c.variants})) {
+    for (const CatalogueProblem& p : checkCatalogue({c.speeds, c.variants})) {
         EXPECT_FALSE(p.what.empty());
-        found.emplace_back(p.file, p.line);
+        found.emplace_back(fileName(p.file), p.line);
     }
     EXPECT_EQ(found, c.problems);
 }
@@ -53,12 +53,15 @@ INSTANTIATE_TEST_SUITE_P(
         ProblemCase{"NoVariantBlockForFourGroups", {U"*", U"16", U"*", U"2x2x2x2"}, Variants3, {{"mirtal.ss", 0}}},
         ProblemCase{"VariantWithTooFewNumbers", {U"*", U"12", U"*", U"3x2x2"},
                     {U"*", U"3", U"*", U"1-2-3", U"1-2", U"3-2-x"}, {{"mirtal.ss", 5}, {"mirtal.ss", 6}}},
-        ProblemCase{"EmptySpeedsFile", {}, Variants3, {{"mirtal.sk", 0}}}),
+        ProblemCase{"EmptySpeedsFile", {}, Variants3, {{"mirtal.sk", 0}}},
+        // The speeds file is read first, and its problems come first.
+        ProblemCase{"BothFilesSpeedsFirst", {U"*", U"12", U"*", U"3x2x2", U"3x2x3"},
+                    {U"*", U"3", U"*", U"1-2-3", U"1-2"}, {{"mirtal.sk", 5}, {"mirtal.ss", 5}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ListSpeeds, GivesEveryOfferedNumberWithWhatPickingItFills)
 {
-    const auto entries = ListSpeeds({{U"*", U"4", U"*", U"2x2", U"*", U"6", U"3x2"}, {}});
+    const auto entries = listSpeeds({{U"*", U"4", U"*", U"2x2", U"*", U"6", U"3x2"}, {}});
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[0].decompositions, StringList{U"2x2"});
     EXPECT_TRUE(entries[1].decompositions.empty());
@@ -103,13 +106,13 @@ Text written(const std::vector<int>& digits, char32_t separator)
 
 TEST(ShippedCatalogue, BreaksNoRule)
 {
-    for (const CatalogueProblem& p : CheckCatalogue(shipped()))
-        ADD_FAILURE() << p.file << ":" << p.line << " " << toUtf8(p.what);
+    for (const CatalogueProblem& p : checkCatalogue(shipped()))
+        ADD_FAILURE() << fileName(p.file) << ":" << p.line << " " << toUtf8(p.what);
 }
 
 TEST(ShippedCatalogue, OffersEveryDecompositionIntoGroupsOfTwoToFourPairs)
 {
-    const auto entries = ListSpeeds(shipped());
+    const auto entries = listSpeeds(shipped());
     StringList keys;
     for (const auto& e : entries)
         keys.push_back(e.key);
@@ -131,7 +134,7 @@ TEST(ShippedCatalogue, OffersEveryDecompositionIntoGroupsOfTwoToFourPairs)
 
 TEST(ShippedCatalogue, OffersEveryOrderOfTheGroupsForOneToFourGroups)
 {
-    const auto entries = ListVariants(shipped());
+    const auto entries = listVariants(shipped());
     ASSERT_EQ(entries.size(), 4u);
     for (int g = 1; g <= 4; ++g) {
         EXPECT_EQ(entries[static_cast<std::size_t>(g - 1)].key, intToText(g));

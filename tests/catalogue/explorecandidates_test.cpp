@@ -9,7 +9,7 @@ namespace {
 Catalogue shipped()
 {
     Catalogue catalogue;
-    EXPECT_FALSE(LoadCatalogue(MIRTAL_DATA_DIR, catalogue));
+    EXPECT_FALSE(loadCatalogue(MIRTAL_DATA_DIR, catalogue));
     return catalogue;
 }
 
@@ -20,12 +20,12 @@ TEST(ExploreCandidates, AreWhatTheCascadeOffers)
     const Catalogue catalogue = shipped();
     MemoryPickList numbers, decompositions, variants;
     CatalogueLists lists{numbers, decompositions, variants};
-    FillNumbersOfSpeeds(catalogue, numbers);
+    fillNumbersOfSpeeds(catalogue, numbers);
     ASSERT_GT(numbers.count(), 0);
     for (int n = 0; n < numbers.count(); ++n) {
         numbers.select(n);
         CBNumbVelChange(catalogue, lists);
-        const auto candidates = ExploreCandidates(catalogue, numbers.item(n));
+        const auto candidates = exploreCandidates(catalogue, numbers.item(n));
         ASSERT_TRUE(candidates) << toUtf8(numbers.item(n));
         ASSERT_EQ(static_cast<int>(candidates->size()), decompositions.count());
         for (int d = 0; d < decompositions.count(); ++d) {
@@ -40,7 +40,7 @@ TEST(ExploreCandidates, AreWhatTheCascadeOffers)
 
 TEST(ExploreCandidates, TheLargestBlockHasTenDecompositionsAndOneHundredThirtyTwoDesigns)
 {
-    const auto candidates = ExploreCandidates(shipped(), U"24");
+    const auto candidates = exploreCandidates(shipped(), U"24");
     ASSERT_TRUE(candidates);
     EXPECT_EQ(candidates->size(), 10u);
     std::size_t designs = 0;
@@ -51,14 +51,14 @@ TEST(ExploreCandidates, TheLargestBlockHasTenDecompositionsAndOneHundredThirtyTw
 
 TEST(ExploreCandidates, NoneForANumberOfSpeedsWithoutABlock)
 {
-    EXPECT_FALSE(ExploreCandidates(shipped(), U"13"));
-    EXPECT_FALSE(ExploreCandidates(Catalogue{}, U"12"));
+    EXPECT_FALSE(exploreCandidates(shipped(), U"13"));
+    EXPECT_FALSE(exploreCandidates(Catalogue{}, U"12"));
 }
 
 TEST(ExploreCandidates, ADecompositionWithoutVariantsComesWithNone)
 {
     const Catalogue catalogue{{U"*", U"12", U"*", U"3x2x2", U"4x3"}, {U"*", U"2", U"*", U"1-2", U"2-1"}};
-    const auto candidates = ExploreCandidates(catalogue, U"12");
+    const auto candidates = exploreCandidates(catalogue, U"12");
     ASSERT_TRUE(candidates);
     ASSERT_EQ(candidates->size(), 2u);
     EXPECT_TRUE((*candidates)[0].variants.empty());

@@ -139,7 +139,77 @@ INSTANTIATE_TEST_SUITE_P(
                       StatusCase{"ExploreMissingInput", {"--explore", "--in", "1450"}, ExitUsage},
                       StatusCase{"ExploreWithBatch", ExploreWorkedInputs + QStringList{"--batch"}, ExitUsage},
                       StatusCase{"ExploreWithVariant", ExploreWorkedInputs + QStringList{"--variant", "1-2-3"},
-                                 ExitUsage}),
+                                 ExitUsage},
+                      StatusCase{"RepeatedOption", WorkedExample + QStringList{"--in", "2000"}, ExitUsage},
+                      StatusCase{"RepeatedFlag", WorkedExample + QStringList{"--json", "--json"}, ExitUsage},
+                      StatusCase{"HelpUnderBothNames", {"-h", "--help"}, ExitUsage},
+                      StatusCase{"ListWithBatch", {"--list", "--batch"}, ExitUsage},
+                      StatusCase{"ListWithExplore", {"--list", "--explore"}, ExitUsage},
+                      StatusCase{"ListWithAnInput", {"--list", "--in", "1450"}, ExitUsage},
+                      StatusCase{"BatchWithAnInput", {"--batch", "--speeds", "12"}, ExitUsage},
+                      StatusCase{"BatchWithJsonAndCheck", {"--batch", "--json", "--check"}, ExitCompleted},
+                      StatusCase{"SingleRunWithCatalogue", WorkedExample + QStringList{"--catalogue", "."}, ExitUsage},
+                      StatusCase{"CataloguePathNotUtf8", {"--list", "--catalogue", "data\uFFFD"}, ExitUsage},
+                      StatusCase{"DecompositionOfAnotherNumberOfSpeeds",
+                                 QStringList(WorkedExample).replaceInStrings("3x2x2", "2x2x2"), ExitFailed}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Cli, ADecompositionOfAnotherNumberOfSpeedsIsRefusedNamingBothNumbers)
+{
+    const QStringList arguments = QStringList(WorkedExample).replaceInStrings("3x2x2", "2x2x2");
+    const QJsonObject json = jsonOf(run(arguments + QStringList{"--json"}).out);
+    EXPECT_EQ(json["message"].toString(), "Ошибка! Разложение «2x2x2» даёт 8 скоростей, а не 12!");
+    EXPECT_EQ(json["marker"].toInt(), 0);
+    EXPECT_EQ(json["speeds_table"].toArray()[0].toArray()[0].toString(), "") << "no speed of a wrong design";
+    const Result batch = run({"--batch"}, R"({"in":"1450","min":"100","speeds":"12","ratio":"1,26",)"
+                                          R"("decomposition":"2x2x2","variant":"1-2-3"})"
+                                          "\n");
+    EXPECT_EQ(batch.status, ExitCompleted);
+    EXPECT_EQ(jsonOf(batch.out)["message"].toString(), "Ошибка! Разложение «2x2x2» даёт 8 скоростей, а не 12!");
+}
+
+TEST(Cli, APointInTheRatioIsTheDecimalComma)
+{
+    QStringList withPoint = WorkedExample;
+    withPoint[7] = "1.26 - универсальные";
+    EXPECT_EQ(run(withPoint).out, run(WorkedExample).out);
+    EXPECT_EQ(run(withPoint + QStringList{"--json"}).out, run(WorkedExample + QStringList{"--json"}).out);
+}
+
+TEST(Cli, WithoutArgumentsPointsToTheHelp)
+{
+    const Result result = run({});
+    EXPECT_EQ(result.status, ExitFailed);
+    EXPECT_NE(result.out.find("Ошибка ввода частоты вращения!"), std::string::npos) << result.out;
+    EXPECT_EQ(result.err, "mirtal-calc: параметры не заданы; их список: mirtal-calc --help\n");
+}
+
+struct MissingListCase {
+    const char* name;
+    QStringList dropped;
+    std::string err;
+    friend void PrintTo(const MissingListCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class MissingList : public ::testing::TestWithParam<MissingListCase> {};
+
+TEST_P(MissingList, IsNamedOnStandardError)
+{
+    QStringList arguments = WorkedExample;
+    for (const QString& option : GetParam().dropped)
+        arguments.remove(arguments.indexOf(option), 2);
+    const Result result = run(arguments);
+    EXPECT_EQ(result.status, ExitFailed);
+    EXPECT_NE(result.out.find("Ошибка! Выберите значение из списка!"), std::string::npos);
+    EXPECT_EQ(result.err, GetParam().err);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, MissingList,
+    ::testing::Values(MissingListCase{"Variant", {"--variant"}, "mirtal-calc: не задан параметр --variant\n"},
+                      MissingListCase{"SpeedsAndRatio",
+                                      {"--speeds", "--ratio"},
+                                      "mirtal-calc: не заданы параметры --speeds, --ratio\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Cli, AConversionErrorIsReportedAsTheError)
@@ -169,6 +239,20 @@ TEST(Cli, BatchAnswersEveryLineInOrderAndGoesOnAfterABadOne)
     EXPECT_EQ(third["edits"].toObject()["in"].toString(), "31,5");
     EXPECT_TRUE(jsonOf(lines[3].toStdString()).contains("usage"));
     EXPECT_TRUE(jsonOf(lines[4].toStdString()).contains("usage"));
+}
+
+TEST(Cli, BatchAnswersALineLongerThanOneMebibyteWithAnErrorAndGoesOn)
+{
+    const std::string good = R"({"in":"1450","min":"100","speeds":"12","ratio":"1,26","decomposition":"3x2x2",)"
+                             R"("variant":"1-3-2"})";
+    const std::string tooLong = R"({"in":")" + std::string(1 << 20, '1') + R"("})";
+    const Result result = run({"--batch"}, good + "\n" + tooLong + "\n" + good + "\n");
+    EXPECT_EQ(result.status, ExitCompleted);
+    const QStringList lines = QString::fromStdString(result.out).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(jsonOf(lines[0].toStdString())["marker"].toInt(), 1);
+    EXPECT_EQ(jsonOf(lines[1].toStdString()), (QJsonObject{{"usage", "строка длиннее 1 МиБ"}}));
+    EXPECT_EQ(jsonOf(lines[2].toStdString())["marker"].toInt(), 1);
 }
 
 TEST(Cli, CheckAddsTheActualSpeedsAndFindingsToTheJson)
@@ -244,6 +328,52 @@ TEST(Cli, CheckFollowsTheTextOutput)
     EXPECT_NE(out.find("Диапазон регулирования группы больше 8: нет\n"), std::string::npos) << out;
     EXPECT_EQ(run(WorkedExample).out.find("Проверка передач"), std::string::npos);
 }
+
+// The minimum given makes the lowest speed's tooth ratio fall short of its
+// nominal by exactly the limit, 1 % at φ = 1,10.
+TEST(Cli, CheckCountsADeviationOfExactlyTheLimitAsWithinIt)
+{
+    const QStringList arguments = {"--in",     "2741", "--min",           "2,3591949370e+03", "--speeds", "3",
+                                   "--ratio",  "1,10", "--decomposition", "3",                "--variant", "5",
+                                   "--check"};
+    const std::string out = run(arguments).out;
+    EXPECT_NE(out.find("1  2265,29      2240         2242,64      -1,00          да\n"), std::string::npos) << out;
+    const QJsonObject first =
+        jsonOf(run(arguments + QStringList{"--json"}).out)["check"].toObject()["speeds"].toArray()[0].toObject();
+    EXPECT_NEAR(first["deviation_percent"].toDouble(), -1, 1e-9);
+    EXPECT_TRUE(first["within_limit"].toBool());
+}
+
+struct FarSpeedCase {
+    const char* name;
+    QString in, min;
+    friend void PrintTo(const FarSpeedCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class FarSpeeds : public ::testing::TestWithParam<FarSpeedCase> {};
+
+TEST_P(FarSpeeds, HaveNoStandardValue)
+{
+    const QStringList arguments = {"--in",    GetParam().in, "--min",           GetParam().min, "--speeds",  "4",
+                                   "--ratio", "1,26",        "--decomposition", "2x2",          "--variant", "1-2",
+                                   "--check"};
+    const std::string out = run(arguments).out;
+    const std::size_t table = out.find("Проверка передач:\n");
+    ASSERT_NE(table, std::string::npos) << out;
+    const QStringList rows = QString::fromStdString(out.substr(table)).split('\n').mid(2, 4);
+    for (const QString& row : rows)
+        EXPECT_EQ(row.split(' ', Qt::SkipEmptyParts).value(2), "—") << row.toStdString();
+    const QJsonArray speeds =
+        jsonOf(run(arguments + QStringList{"--json"}).out)["check"].toObject()["speeds"].toArray();
+    ASSERT_EQ(speeds.size(), 4);
+    for (const QJsonValue& speed : speeds)
+        EXPECT_TRUE(speed.toObject()["standard"].isNull());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cli, FarSpeeds,
+                         ::testing::Values(FarSpeedCase{"BelowOneHundredthOfARevolution", "0,004", "0,002"},
+                                           FarSpeedCase{"AboveAMillion", "3000000", "2000000"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Cli, ExploreListsEveryDesignAsJsonInRankOrder)
 {

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -10,6 +11,8 @@
 
 #include <algorithm>
 #include <cstdio>
+
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -153,6 +156,8 @@ const UsageRow usageRows[] = {
     {"ReportNotPdf", {"--report", "%1/r.png"}, false},
     {"ReportWithBatch", {"--batch", "--report", "%1/r.pdf"}, false},
     {"ReportFolderMissing", {"--report", "%1/none/r.pdf"}, true},
+    {"PathNotUtf8", {"--diagrams", "%1/d\uFFFD.png"}, false},
+    {"ReportPathNotUtf8", {"--report", "%1/r\uFFFD.pdf"}, false},
 };
 
 class ExportUsage : public testing::TestWithParam<UsageRow> {};
@@ -173,6 +178,102 @@ TEST_P(ExportUsage, IsOneLineAndStatus2WithoutAFile)
 }
 
 INSTANTIATE_TEST_SUITE_P(Export, ExportUsage, testing::ValuesIn(usageRows),
+                         [](const auto& info) { return info.param.name; });
+
+QByteArray contentsOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// Both exports, each with the extension it needs.
+const std::vector<std::pair<QString, QString>> exports = {{"--report", "r.pdf"}, {"--diagrams", "d.png"}};
+
+TEST_F(Export, ReplacesASymbolicLinkAndLeavesItsTargetAlone)
+{
+    for (const auto& [option, name] : exports) {
+        SCOPED_TRACE(option.toStdString());
+        writeFile(file("target"), "the user's own file");
+        ASSERT_TRUE(QFile::link(file("target"), file(name)));
+        ASSERT_EQ(run(WorkedExample + QStringList{option, file(name)}).status, ExitCompleted);
+        EXPECT_EQ(contentsOf(file("target")), "the user's own file");
+        EXPECT_FALSE(QFileInfo(file(name)).isSymLink());
+        EXPECT_FALSE(contentsOf(file(name)).isEmpty());
+        QFile::remove(file(name));
+    }
+}
+
+TEST_F(Export, ReplacesAnOldFileWholeAndLeavesNothingElse)
+{
+    for (const auto& [option, name] : exports) {
+        SCOPED_TRACE(option.toStdString());
+        writeFile(file(name), "old");
+        ASSERT_EQ(run(WorkedExample + QStringList{option, file(name)}).status, ExitCompleted);
+        EXPECT_NE(contentsOf(file(name)), "old");
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{name});
+        QFile::remove(file(name));
+    }
+}
+
+TEST_F(Export, FailingInAReadOnlyFolderKeepsTheOldFile)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root writes into any folder";
+    for (const auto& [option, name] : exports) {
+        SCOPED_TRACE(option.toStdString());
+        writeFile(file(name), "old");
+        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        const Outcome outcome = run(WorkedExample + QStringList{option, file(name)});
+        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        EXPECT_EQ(outcome.status, ExitUsage);
+        EXPECT_NE(outcome.err.find(file(name).toStdString()), std::string::npos) << outcome.err;
+        EXPECT_EQ(contentsOf(file(name)), "old");
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{name});
+    }
+}
+
+struct MissingDiagramRow {
+    std::string name;
+    QStringList arguments;
+    std::string err;  // the whole of standard error; %1 is the file
+};
+
+void PrintTo(const MissingDiagramRow& row, std::ostream* os) { *os << row.name; }
+
+const MissingDiagramRow missingDiagramRows[] = {
+    {"ChartTooNarrow",
+     WorkedExample + QStringList{"--size", "15x15"},
+     "mirtal-calc: в файле «%1» нет графика частот вращения: рисунок не шире 15 единиц\n"},
+    {"ChartBeyond16Bits",
+     WorkedExample + QStringList{"--size", "26250x293"},
+     "mirtal-calc: в файле «%1» нет графика частот вращения: при таком размере координаты рисунка выходят за "
+     "пределы от -32768 до 32767\n"},
+    {"GridOfOneSpeed",
+     {"mirtal-calc", "--in", "1450", "--min", "1000", "--speeds", "1", "--ratio", "1,26", "--decomposition", "1",
+      "--variant", "1"},
+     "mirtal-calc: в файле «%1» нет структурной сетки: меньше двух скоростей\n"},
+};
+
+class MissingDiagram : public testing::TestWithParam<MissingDiagramRow> {};
+
+TEST_P(MissingDiagram, IsNamedWithWhyAndTheFileIsWrittenWithStatus1)
+{
+    QTemporaryDir dir;
+    const QString svg = dir.filePath("d.svg");
+    const Outcome outcome = run(GetParam().arguments + QStringList{"--diagrams", svg});
+    EXPECT_EQ(outcome.status, ExitFailed);
+    EXPECT_EQ(outcome.err, QString::fromStdString(GetParam().err).arg(svg).toStdString());
+    EXPECT_TRUE(contentsOf(svg).contains("<svg"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Export, MissingDiagram, testing::ValuesIn(missingDiagramRows),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "calc/freshrun.h"
 #include "diagrams/diagrams.h"
-#include "platform/recordingcanvas.h"
+#include "support/recordingcanvas.h"
 
 #include <gtest/gtest.h>
 
@@ -104,8 +104,15 @@ Calls draw(Diagram diagram, const Rect& r, TCalcState& state)
     if (diagram == Diagram::Grid)
         DrawStructGrid(canvas, r.left, r.top, r.height, r.width, state);
     else
-        DrawSpeedChart(canvas, r.left, r.top, r.height, r.width, state);
+        DrawSpeedChart(canvas, r.left, r.top, r.height, r.width, state, state.ChartExtent);
     return canvas.calls();
+}
+
+DiagramOutcome outcomeOf(Diagram diagram, const Rect& r, TCalcState& state)
+{
+    RecordingCanvas canvas;
+    return diagram == Diagram::Grid ? DrawStructGrid(canvas, r.left, r.top, r.height, r.width, state)
+                                    : DrawSpeedChart(canvas, r.left, r.top, r.height, r.width, state, state.ChartExtent);
 }
 
 // The x of every dot centred on the line y, each place once.
@@ -113,7 +120,7 @@ std::set<int> dotsOnLine(const Calls& calls, int y)
 {
     std::set<int> xs;
     for (const CanvasCall& c : calls)
-        if (c.op == CanvasCall::Ellipse && (c.b + c.d) / 2 == y)
+        if (c.op == CanvasCall::Op::Ellipse && (c.b + c.d) / 2 == y)
             xs.insert((c.a + c.c) / 2);
     return xs;
 }
@@ -209,7 +216,7 @@ TEST(Diagrams, LeaveThePenBlackAndOneWide)
         if (diagram == Diagram::Grid)
             DrawStructGrid(canvas, 0, 0, 146, 455, state);
         else
-            DrawSpeedChart(canvas, 0, 146, 146, 455, state);
+            DrawSpeedChart(canvas, 0, 146, 146, 455, state, state.ChartExtent);
         EXPECT_EQ(canvas.penColor(), Black);
         EXPECT_EQ(canvas.penWidth(), 1);
     }
@@ -272,6 +279,8 @@ TEST_P(DrawsInFull, EveryCallInOrder)
     const DrawingRow& row = GetParam();
     TCalcState state = row.state;
     EXPECT_EQ(draw(row.diagram, row.rect, state), row.expected);
+    TCalcState again = row.state;
+    EXPECT_EQ(outcomeOf(row.diagram, row.rect, again), DiagramOutcome::Drawn);
     if (row.diagram == Diagram::Chart) {
         EXPECT_EQ(state.ChartExtent, row.extent);
     }
@@ -281,12 +290,13 @@ INSTANTIATE_TEST_SUITE_P(Diagrams, DrawsInFull, testing::ValuesIn(drawingRows),
                          [](const auto& info) { return info.param.name; });
 
 // Whatever cannot be drawn exactly is not drawn at all; only the pen is left
-// as every drawing leaves it.
+// as every drawing leaves it, and the caller learns why.
 struct GuardRow {
     std::string name;
     Diagram diagram;
     TCalcState state;
     Rect rect;
+    DiagramOutcome why;
     int extent = -7;  // ChartExtent afterwards; -7 is what it held before
 };
 
@@ -311,26 +321,39 @@ const Rect gridRect{0, 0, 146, 455};
 const Rect chartRect{0, 146, 146, 455};
 
 const GuardRow guardRows[] = {
-    {"GridWithoutGroups", Diagram::Grid, changed([](auto& s) { s.GroupCount = 0; }), gridRect},
-    {"GridWithNegativeGroupCount", Diagram::Grid, changed([](auto& s) { s.GroupCount = -1; }), gridRect},
-    {"GridWithMoreThanTenGroups", Diagram::Grid, changed([](auto& s) { s.GroupCount = 11; }), gridRect},
-    {"GridWithOneSpeed", Diagram::Grid, changed([](auto& s) { s.SpeedCount = 1; }), gridRect},
-    {"GridWithNegativeSpeedCount", Diagram::Grid, changed([](auto& s) { s.SpeedCount = -3; }), gridRect},
-    {"GridRightEdgeBeyond16Bits", Diagram::Grid, twelveSpeedsSmallRatio(), {32700, 0, 146, 455}},
-    {"GridBottomLineBeyond16Bits", Diagram::Grid, twelveSpeedsSmallRatio(), {0, 32700, 146, 455}},
-    {"GridFanWidthBeyond16Bits", Diagram::Grid, changed([](auto& s) { s.SpeedCount = 2; }), {0, 0, 146, 32000}},
-    {"GridWithAbsurdlyManyRays", Diagram::Grid, absurdlyManyRays(), gridRect},
-    {"ChartWithoutGroups", Diagram::Chart, changed([](auto& s) { s.GroupCount = 0; }), chartRect},
-    {"ChartWithMoreThanTenGroups", Diagram::Chart, changed([](auto& s) { s.GroupCount = 11; }), chartRect},
-    {"ChartWithoutSteps", Diagram::Chart, changed([](auto& s) { s.TotalSteps = 0; }), chartRect},
-    {"ChartWithNegativeSteps", Diagram::Chart, changed([](auto& s) { s.TotalSteps = -2; }), chartRect},
-    {"ChartWidth15", Diagram::Chart, twelveSpeedsSmallRatio(), {0, 146, 146, 15}},
-    {"ChartNegativeWidth", Diagram::Chart, twelveSpeedsSmallRatio(), {0, 146, 146, -100}},
+    {"GridWithoutGroups", Diagram::Grid, changed([](auto& s) { s.GroupCount = 0; }), gridRect,
+     DiagramOutcome::GroupCountOutOfRange},
+    {"GridWithNegativeGroupCount", Diagram::Grid, changed([](auto& s) { s.GroupCount = -1; }), gridRect,
+     DiagramOutcome::GroupCountOutOfRange},
+    {"GridWithMoreThanTenGroups", Diagram::Grid, changed([](auto& s) { s.GroupCount = 11; }), gridRect,
+     DiagramOutcome::GroupCountOutOfRange},
+    {"GridWithOneSpeed", Diagram::Grid, changed([](auto& s) { s.SpeedCount = 1; }), gridRect,
+     DiagramOutcome::TooFewSpeeds},
+    {"GridWithNegativeSpeedCount", Diagram::Grid, changed([](auto& s) { s.SpeedCount = -3; }), gridRect,
+     DiagramOutcome::TooFewSpeeds},
+    {"GridRightEdgeBeyond16Bits", Diagram::Grid, twelveSpeedsSmallRatio(), {32700, 0, 146, 455},
+     DiagramOutcome::OutOfRange},
+    {"GridBottomLineBeyond16Bits", Diagram::Grid, twelveSpeedsSmallRatio(), {0, 32700, 146, 455},
+     DiagramOutcome::OutOfRange},
+    {"GridFanWidthBeyond16Bits", Diagram::Grid, changed([](auto& s) { s.SpeedCount = 2; }), {0, 0, 146, 32000},
+     DiagramOutcome::OutOfRange},
+    {"GridWithAbsurdlyManyRays", Diagram::Grid, absurdlyManyRays(), gridRect, DiagramOutcome::TooManyRays},
+    {"ChartWithoutGroups", Diagram::Chart, changed([](auto& s) { s.GroupCount = 0; }), chartRect,
+     DiagramOutcome::GroupCountOutOfRange},
+    {"ChartWithMoreThanTenGroups", Diagram::Chart, changed([](auto& s) { s.GroupCount = 11; }), chartRect,
+     DiagramOutcome::GroupCountOutOfRange},
+    {"ChartWithoutSteps", Diagram::Chart, changed([](auto& s) { s.TotalSteps = 0; }), chartRect,
+     DiagramOutcome::NoSteps},
+    {"ChartWithNegativeSteps", Diagram::Chart, changed([](auto& s) { s.TotalSteps = -2; }), chartRect,
+     DiagramOutcome::NoSteps},
+    {"ChartWidth15", Diagram::Chart, twelveSpeedsSmallRatio(), {0, 146, 146, 15}, DiagramOutcome::TooNarrow},
+    {"ChartNegativeWidth", Diagram::Chart, twelveSpeedsSmallRatio(), {0, 146, 146, -100}, DiagramOutcome::TooNarrow},
     {"ChartFirstPassBeyond32Bits", Diagram::Chart,
-     withCounts(structure({2, 2}, {32767, 32767}, {-32768, 0}), 4, 1), {0, 0, 146, 32767}},
+     withCounts(structure({2, 2}, {32767, 32767}, {-32768, 0}), 4, 1), {0, 0, 146, 32767},
+     DiagramOutcome::OutOfRange},
     {"ChartRightEdgeBeyond16BitsAfterMeasuring", Diagram::Chart, twelveSpeedsSmallRatio(), {32600, 0, 146, 455},
-     2348},
-    {"ChartWithAbsurdlyManyRays", Diagram::Chart, absurdlyManyRays(), chartRect},
+     DiagramOutcome::OutOfRange, 2348},
+    {"ChartWithAbsurdlyManyRays", Diagram::Chart, absurdlyManyRays(), chartRect, DiagramOutcome::TooManyRays},
 };
 
 class DrawsNothing : public testing::TestWithParam<GuardRow> {};
@@ -342,6 +365,10 @@ TEST_P(DrawsNothing, ButThePen)
     state.ChartExtent = -7;
     EXPECT_EQ(draw(row.diagram, row.rect, state), PenOnly);
     EXPECT_EQ(state.ChartExtent, row.diagram == Diagram::Chart ? row.extent : -7);
+    TCalcState again = row.state;
+    const DiagramOutcome why = outcomeOf(row.diagram, row.rect, again);
+    EXPECT_EQ(why, row.why);
+    EXPECT_FALSE(diagramOutcomeText(why).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Diagrams, DrawsNothing, testing::ValuesIn(guardRows),
@@ -350,11 +377,11 @@ INSTANTIATE_TEST_SUITE_P(Diagrams, DrawsNothing, testing::ValuesIn(guardRows),
 Calls shifted(Calls calls, int dx, int dy)
 {
     for (CanvasCall& c : calls) {
-        if (c.op == CanvasCall::MoveTo || c.op == CanvasCall::LineTo || c.op == CanvasCall::Ellipse) {
+        if (c.op == CanvasCall::Op::MoveTo || c.op == CanvasCall::Op::LineTo || c.op == CanvasCall::Op::Ellipse) {
             c.a += dx;
             c.b += dy;
         }
-        if (c.op == CanvasCall::Ellipse) {
+        if (c.op == CanvasCall::Op::Ellipse) {
             c.c += dx;
             c.d += dy;
         }
@@ -382,7 +409,7 @@ TEST_P(DiagramsPage, DrawsTheGridAboveAndTheChartBelowEachHalfTheHeight)
 {
     TCalcState state = twelveSpeedsSmallRatio();
     RecordingCanvas page;
-    DrawDiagramsPage(page, static_cast<Int16>(GetParam()), 455, state);
+    drawDiagramsPage(page, static_cast<Int16>(GetParam()), 455, state, state.ChartExtent);
     Calls expected = draw(Diagram::Grid, {0, 0, 146, 455}, state);
     const Calls chart = draw(Diagram::Chart, {0, 146, 146, 455}, state);
     expected.insert(expected.end(), chart.begin(), chart.end());
@@ -394,12 +421,12 @@ INSTANTIATE_TEST_SUITE_P(Diagrams, DiagramsPage, testing::Values(292, 293),
 
 TEST(DiagramsPage, FromACalculationRun)
 {
-    const FreshRun run = RunFresh({U"1000", U"890", Text(U"12"), Text(U"1,06 - вспомогательное"), Text(U"3x2x2"),
+    const FreshRun run = runFresh({U"1000", U"890", Text(U"12"), Text(U"1,06 - вспомогательное"), Text(U"3x2x2"),
                                    Text(U"1-2-3")});
     ASSERT_TRUE(run.completed);
     TCalcState state = run.state;
     RecordingCanvas page;
-    DrawDiagramsPage(page, 293, 455, state);
+    drawDiagramsPage(page, 293, 455, state, state.ChartExtent);
     EXPECT_EQ(dotsOnLine(page.calls(), 135), progression(18, 38, 12));
     EXPECT_EQ(dotsOnLine(page.calls(), 281), progression(3, 38, 12));
     EXPECT_EQ(state.ChartExtent, 2348);

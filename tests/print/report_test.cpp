@@ -1,6 +1,6 @@
 #include "print/report.h"
 #include "platform/memorycontrols.h"
-#include "platform/recordingcanvas.h"
+#include "support/recordingcanvas.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,7 @@ protected:
 
     void draw(int PW = 2400, int PH = 3300)
     {
-        DrawReport(canvas, PW, PH, U"Автор", inputs, speeds, teeth, state);
+        drawReport(canvas, PW, PH, U"Автор", inputs, speeds, teeth, state, state.ChartExtent);
     }
 
     bool wrote(int x, int y, const Text& text) const
@@ -44,7 +44,7 @@ protected:
     {
         std::vector<int> xs;
         for (const CanvasCall& call : canvas.calls())
-            if (call.op == CanvasCall::TextOut && call.b == y)
+            if (call.op == CanvasCall::Op::TextOut && call.b == y)
                 xs.push_back(call.a);
         return xs;
     }
@@ -55,7 +55,7 @@ protected:
         std::vector<std::pair<int, int>> rules;
         const auto& calls = canvas.calls();
         for (std::size_t i = 0; i + 1 < calls.size(); ++i)
-            if (calls[i].op == CanvasCall::MoveTo && calls[i + 1].op == CanvasCall::LineTo &&
+            if (calls[i].op == CanvasCall::Op::MoveTo && calls[i + 1].op == CanvasCall::Op::LineTo &&
                 calls[i].a == x && calls[i].b == calls[i + 1].b)
                 rules.emplace_back(calls[i].b, calls[i + 1].a);
         return rules;
@@ -74,47 +74,85 @@ TEST_F(Report, HeaderLineCreditsTheAuthorAndEndsTheTitleTenUnitsFromTheEdge)
     EXPECT_EQ(canvas.calls()[0], CanvasCall::fontSize(10));
     EXPECT_TRUE(wrote(40, 10, U"Автор"));
     EXPECT_TRUE(wrote(2400 - 7 * 20 - 10, 10, U"Мирталь"));
-    EXPECT_TRUE(wrote(40, 20, U"Исходные данные:"));
+    // The heading starts 10 units below the credit's 41-unit line.
+    EXPECT_TRUE(wrote(40, 61, U"Исходные данные:"));
+}
+
+// The box each text covers, as the canvas measures it in the font it is written in.
+class TextBoxes : public RecordingCanvas {
+public:
+    using RecordingCanvas::RecordingCanvas;
+
+    struct Box {
+        int left, top, right, bottom;
+        Text text;
+    };
+
+    void textOut(int x, int y, const Text& text) override
+    {
+        boxes.push_back({x, y, x + textWidth(text), y + textHeight(text), text});
+        RecordingCanvas::textOut(x, y, text);
+    }
+
+    std::vector<Box> boxes;
+};
+
+TEST_F(Report, NoTwoTextsPrintOverEachOtherAtAnyResolution)
+{
+    // An A4 page's printable area at each resolution, the worked example's texts.
+    for (const int unitsPerInch : {96, 300, 600}) {
+        SCOPED_TRACE(unitsPerInch);
+        TextBoxes page(unitsPerInch);
+        drawReport(page, 2396 * unitsPerInch / 300, 3425 * unitsPerInch / 300, U"Разработчики программы «Мирталь»",
+                   inputs, speeds, teeth, state, state.ChartExtent);
+        ASSERT_GT(page.boxes.size(), 20u);
+        for (std::size_t i = 0; i < page.boxes.size(); ++i)
+            for (std::size_t j = i + 1; j < page.boxes.size(); ++j) {
+                const auto &a = page.boxes[i], &b = page.boxes[j];
+                const bool apart = a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top;
+                EXPECT_TRUE(apart) << toUtf8(a.text) << " and " << toUtf8(b.text);
+            }
+    }
 }
 
 TEST_F(Report, InputLinesStandOneTwelvePointLineApartWithValuesPastTheLongestLabel)
 {
     draw();
-    // th = 50; wl = 38 characters at 25 = 950; values at 1030.
+    // th = 50 below the heading at 61, plus 10; wl = 38 characters at 25 = 950; values at 1030.
     const Text labels[] = {U"Входная частота вращения:",           U"Минимальная выходная частота вращения:",
                            U"Число скоростей:",                    U"Показатель геометрической прогрессии:",
                            U"Разложение числа скоростей:",         U"Структурный вариант:"};
     const Text values[] = {U"1450", U"100", U"12", U"1,26 - универсальные", U"3x2x2", U"1-3-2"};
     for (int line = 0; line < 6; ++line) {
-        EXPECT_TRUE(wrote(40, 80 + 50 * line, labels[line])) << line;
-        EXPECT_TRUE(wrote(1030, 80 + 50 * line, values[line])) << line;
+        EXPECT_TRUE(wrote(40, 121 + 50 * line, labels[line])) << line;
+        EXPECT_TRUE(wrote(1030, 121 + 50 * line, values[line])) << line;
     }
 }
 
 TEST_F(Report, DiagramsAreCentredTwoThirdsWideAndAFifthHigh)
 {
     draw();
-    // H 660, W 1600, L 400; the grid from y 380, the chart 670 below it.
+    // H 660, W 1600, L 400; the grid from y 421, the chart 670 below it.
     const auto& calls = canvas.calls();
-    EXPECT_TRUE(std::find(calls.begin(), calls.end(), CanvasCall::moveTo(410, 410)) != calls.end());
-    EXPECT_TRUE(std::find(calls.begin(), calls.end(), CanvasCall::lineTo(1990, 410)) != calls.end());
-    EXPECT_TRUE(std::find(calls.begin(), calls.end(), CanvasCall::moveTo(410, 1080)) != calls.end());
+    EXPECT_TRUE(std::find(calls.begin(), calls.end(), CanvasCall::moveTo(410, 451)) != calls.end());
+    EXPECT_TRUE(std::find(calls.begin(), calls.end(), CanvasCall::lineTo(1990, 451)) != calls.end());
+    EXPECT_TRUE(std::find(calls.begin(), calls.end(), CanvasCall::moveTo(410, 1121)) != calls.end());
 }
 
 TEST_F(Report, SpeedsTableHasItsColumnEdgesAndTextPositions)
 {
     draw();
-    // Heading at y 1720 (380 + 2 × 670), table from 1720 + 45 + 10 = 1775; rows h + 8 = 53 apart.
-    EXPECT_TRUE(wrote(40, 1720, U"Частоты вращения передач:"));
-    EXPECT_TRUE(wrote(45, 1779, U"n1=90,6"));
-    EXPECT_TRUE(wrote(1975, 1779 + 53, U"n12=1,15E3"));
+    // Heading at y 1761 (421 + 2 × 670), table from 1761 + 45 + 10 = 1816; rows h + 8 = 53 apart.
+    EXPECT_TRUE(wrote(40, 1761, U"Частоты вращения передач:"));
+    EXPECT_TRUE(wrote(45, 1820, U"n1=90,6"));
+    EXPECT_TRUE(wrote(1975, 1820 + 53, U"n12=1,15E3"));
     const auto rules = rulesFrom(40);
-    const std::pair<int, int> first{1775, 2356};
+    const std::pair<int, int> first{1816, 2356};
     ASSERT_NE(std::find(rules.begin(), rules.end(), first), rules.end());
     for (int k = 0; k <= 4; ++k)
-        EXPECT_NE(std::find(rules.begin(), rules.end(), std::pair<int, int>{1775 + 53 * k, 2356}), rules.end()) << k;
+        EXPECT_NE(std::find(rules.begin(), rules.end(), std::pair<int, int>{1816 + 53 * k, 2356}), rules.end()) << k;
     for (const int x : {40, 426, 812, 1198, 1584, 1970, 2356})
-        EXPECT_TRUE(std::find(canvas.calls().begin(), canvas.calls().end(), CanvasCall::lineTo(x, 1775 + 4 * 53)) !=
+        EXPECT_TRUE(std::find(canvas.calls().begin(), canvas.calls().end(), CanvasCall::lineTo(x, 1816 + 4 * 53)) !=
                     canvas.calls().end())
             << x;
 }
@@ -122,12 +160,12 @@ TEST_F(Report, SpeedsTableHasItsColumnEdgesAndTextPositions)
 TEST_F(Report, ToothTableHasItsColumnEdgesAndTextPositionsHeaderRowFirst)
 {
     draw();
-    // The speeds table ends at 1775 + 4 * 53 + 8 = 1995: heading there, table 55 lower.
-    EXPECT_TRUE(wrote(40, 1995, U"Числа зубьев для зубчатых колес:"));
-    EXPECT_EQ(textsAt(2054), (std::vector<int>{50, 1898}));
-    EXPECT_TRUE(wrote(50, 2054, U"Валы"));
-    EXPECT_TRUE(wrote(50, 2054 + 53, U"1-2"));
-    const int bottom = 2050 + 9 * 53;
+    // The speeds table ends at 1816 + 4 * 53 + 8 = 2036: heading there, table 55 lower.
+    EXPECT_TRUE(wrote(40, 2036, U"Числа зубьев для зубчатых колес:"));
+    EXPECT_EQ(textsAt(2095), (std::vector<int>{50, 1898}));
+    EXPECT_TRUE(wrote(50, 2095, U"Валы"));
+    EXPECT_TRUE(wrote(50, 2095 + 53, U"1-2"));
+    const int bottom = 2091 + 9 * 53;
     for (const int x : {40, 348, 1118, 1580, 1734, 1888, 2350})
         EXPECT_TRUE(std::find(canvas.calls().begin(), canvas.calls().end(), CanvasCall::lineTo(x, bottom)) !=
                     canvas.calls().end())
@@ -149,7 +187,7 @@ TEST_F(Report, ATallToothTableRunsOffThePageWithoutASecondOne)
     draw();
     int lowest = 0;
     for (const CanvasCall& call : canvas.calls())
-        if (call.op == CanvasCall::LineTo)
+        if (call.op == CanvasCall::Op::LineTo)
             lowest = std::max(lowest, call.b);
     EXPECT_GT(lowest, 3300);  // below the page: the device cuts it
 }

@@ -1,5 +1,7 @@
+#include "driver/windowdriver.h"
 #include "calc/explorertext.h"
 #include "calc/freshrun.h"
+#include "ui/application.h"
 #include "ui/form1.h"
 #include "windowtest.h"
 
@@ -104,7 +106,7 @@ private:
         QCOMPARE(form->Tag, 1);
         QVERIFY(boxes.empty());
         QCOMPARE(child<QTabWidget>("TabbedNotebook1")->currentIndex(), 1);
-        const FreshRun fresh = RunFresh({U"1450", U"100", Text(U"12"), Text(U"1,26 - универсальные"),
+        const FreshRun fresh = runFresh({U"1450", U"100", Text(U"12"), Text(U"1,26 - универсальные"),
                                          decomposition.toStdU32String(), variant.toStdU32String()});
         auto* teeth = child<QTableWidget>("StringGrid2");
         for (int row = 1; row < fresh.toothTable.rowCount(); ++row)
@@ -281,14 +283,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setApplicationName("Мирталь");
-    QApplication::setApplicationDisplayName("Мирталь");
-    ExplorerTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+MIRTAL_WINDOW_TEST_MAIN(ExplorerTest)
 
 #include "explorer_test.moc"

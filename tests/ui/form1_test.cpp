@@ -1,8 +1,11 @@
+#include "driver/windowdriver.h"
 #include "calc/freshrun.h"
 #include "catalogue/catalogue.h"
 #include "diagrams/diagrams.h"
 #include "platform/qt/qpaintercanvas.h"
-#include "ui/about.h"
+#include "support/recordingcanvas.h"
+#include "ui/application.h"
+#include "ui/datafolder.h"
 #include "ui/form1.h"
 #include "windowtest.h"
 
@@ -21,7 +24,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QScopeGuard>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QMessageBox>
@@ -30,11 +33,30 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
+#include <algorithm>
 #include <vector>
 
 using namespace mirtal;
+
+namespace {
+
+// Draws what a recording holds, call by call, on another canvas.
+void replay(const std::vector<CanvasCall>& calls, Canvas& canvas)
+{
+    for (const CanvasCall& call : calls)
+        switch (call.op) {
+        case CanvasCall::Op::PenColor: canvas.setPenColor(static_cast<std::uint32_t>(call.a)); break;
+        case CanvasCall::Op::PenWidth: canvas.setPenWidth(call.a); break;
+        case CanvasCall::Op::MoveTo: canvas.moveTo(call.a, call.b); break;
+        case CanvasCall::Op::LineTo: canvas.lineTo(call.a, call.b); break;
+        case CanvasCall::Op::Ellipse: canvas.ellipse(call.a, call.b, call.c, call.d); break;
+        case CanvasCall::Op::FontSize: canvas.setFontSize(call.a); break;
+        case CanvasCall::Op::TextOut: canvas.textOut(call.a, call.b, call.text); break;
+        }
+}
+
+}  // namespace
 
 class Form1Test : public mirtal::testing::WindowTest {
     Q_OBJECT
@@ -67,7 +89,12 @@ private slots:
 
     void hasAFixedClientAreaAndTheFormLayout()
     {
-        QCOMPARE(notebook()->size(), QSize(465, 324));
+        // Each page has the form's client area, whatever Qt's tab bar takes.
+        for (int page = 0; page < 3; ++page) {
+            notebook()->setCurrentIndex(page);
+            QCOMPARE(notebook()->currentWidget()->size(), QSize(455, 293));
+        }
+        notebook()->setCurrentIndex(0);
         QCOMPARE(form->minimumSize(), form->maximumSize());
         QVERIFY(!(form->windowFlags() & Qt::WindowMaximizeButtonHint));
         QCOMPARE(child<QLineEdit>("EdVhod")->geometry(), QRect(328, 12, 119, 24));
@@ -161,7 +188,7 @@ private slots:
             QCOMPARE(cell(speedsTable(), 2, col), QString());
         }
         // The table holds exactly what the same inputs give from a fresh start.
-        const FreshRun fresh = RunFresh({U"1450", U"100", Text(U"12"), Text(U"1,26 - универсальные"), Text(U"3x2x2"),
+        const FreshRun fresh = runFresh({U"1450", U"100", Text(U"12"), Text(U"1,26 - универсальные"), Text(U"3x2x2"),
                                          Text(U"1-3-2")});
         QCOMPARE(toothTable()->rowCount() + 1, fresh.toothTable.rowCount());
         for (int row = 1; row < fresh.toothTable.rowCount(); ++row)
@@ -178,6 +205,41 @@ private slots:
         QWidget* box = child<QWidget>("PaintBox1");
         QVERIFY(QTest::qWaitForWindowExposed(box));
         QCOMPARE(box->size(), box->parentWidget()->size());
+    }
+
+    void theDiagramsPageShowsTheWorkedExampleAtTheFormSize()
+    {
+        // The chart's worked example: 1000 down to 890 at 1,06, groups of 3, 2, 2 pairs.
+        enterDesign("1000", "890", "12", "1,06 - вспомогательное", "3x2x2", "1-2-3");
+        QTest::mouseClick(child<QPushButton>("BBtnOK"), Qt::LeftButton);
+        QCOMPARE(form->Tag, 1);
+        QCOMPARE(CalcState.TotalSteps, Int16(2));
+        QCOMPARE((std::vector<int>{CalcState.GroupChar[1], CalcState.GroupChar[2], CalcState.GroupChar[3]}),
+                 (std::vector<int>{1, 3, 6}));
+        QWidget* box = child<QWidget>("PaintBox1");
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+        QCOMPARE(box->size(), QSize(455, 293));
+
+        RecordingCanvas recording;
+        drawDiagramsPage(recording, 293, 455, CalcState, CalcState.ChartExtent);
+        const std::vector<CanvasCall>& calls = recording.calls();
+        auto drew = [&](const std::vector<CanvasCall>& run) {
+            return std::search(calls.begin(), calls.end(), run.begin(), run.end()) != calls.end();
+        };
+        // The shaft lines of the grid and of the chart, the chart's input dot
+        // and its slowest output speed, as the worked example places them.
+        for (const int y : {30, 65, 100, 135, 176, 211, 246, 281})
+            QVERIFY2(drew({CanvasCall::moveTo(10, y), CanvasCall::lineTo(445, y)}), qPrintable(QString::number(y)));
+        QVERIFY(drew({CanvasCall::ellipse(77, 174, 81, 178)}));
+        QVERIFY(drew({CanvasCall::ellipse(1, 279, 5, 283), CanvasCall::moveTo(3, 246), CanvasCall::lineTo(3, 281)}));
+
+        QImage expected = paintBoxImage();
+        expected.fill(box->palette().color(QPalette::Window));
+        QPainter painter(&expected);
+        QPainterCanvas canvas(painter);
+        replay(calls, canvas);
+        painter.end();
+        QCOMPARE(paintBoxImage(), expected);
     }
 
     void enterCalculatesOnlyOnTheInputPage()
@@ -208,14 +270,75 @@ private slots:
         QCOMPARE(child<QLineEdit>("EdVhod")->text(), QString());
     }
 
-    void clearEmptiesInputsAndTablesButKeepsHeaderAndItems()
+    void escapeInAnOpenListClosesItAndKeepsTheInputs_data()
     {
+        QTest::addColumn<QString>("list");
+        for (const char* name : {"CBNumbVel", "CBGeomProg", "CBStupen", "CBStructure"})
+            QTest::newRow(name) << name;
+    }
+
+    void escapeInAnOpenListClosesItAndKeepsTheInputs()
+    {
+        QFETCH(QString, list);
+        enterWorkedExample();
+        auto* box = child<QComboBox>(qPrintable(list));
+        const QString picked = box->currentText();
+        QAbstractItemView* view = mirtal::testing::openPopupByKey(*box);
+        QTest::keyClick(view, Qt::Key_Escape);
+        QTRY_VERIFY(!view->isVisible());
+        QCOMPARE(child<QLineEdit>("EdVhod")->text(), QString("1450"));
+        QCOMPARE(child<QLineEdit>("EdMinVyh")->text(), QString("100"));
+        const QStringList worked = {"12", "1,26 - универсальные", "3x2x2", "1-3-2"};
+        const char* names[] = {"CBNumbVel", "CBGeomProg", "CBStupen", "CBStructure"};
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(child<QComboBox>(names[i])->currentText(), worked[i]);
+        QCOMPARE(box->currentText(), picked);
+        // Esc with the list closed clears, as before.
+        QTest::keyClick(box, Qt::Key_Escape);
+        QCOMPARE(child<QLineEdit>("EdVhod")->text(), QString());
+    }
+
+    void enterInAnOpenListPicksAndRunsTheCascadeWithoutCalculating_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    }
+
+    void enterInAnOpenListPicksAndRunsTheCascadeWithoutCalculating()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
         type("EdVhod", "1450");
         type("EdMinVyh", "100");
-        pick("CBNumbVel", "24");
-        pick("CBGeomProg", "1,06 - вспомогательное");
-        pick("CBStupen", "3x2x2x2");
-        pick("CBStructure", "1-2-3-4");
+        pick("CBGeomProg", "1,26 - универсальные");
+        pick("CBNumbVel", "12");
+        auto* decompositions = child<QComboBox>("CBStupen");
+        QSignalSpy picks(decompositions, &QComboBox::activated);
+        QAbstractItemView* view = mirtal::testing::openPopupByKey(*decompositions);
+        const int target = decompositions->findText("3x2x2");
+        for (int presses = 0; view->currentIndex().row() != target && presses < 10; ++presses)
+            QTest::keyClick(view, Qt::Key_Down);
+        QCOMPARE(view->currentIndex().row(), target);
+        QTest::keyClick(view, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTRY_VERIFY(!view->isVisible());
+        QCOMPARE(decompositions->currentText(), QString("3x2x2"));
+        QCOMPARE(picks.count(), 1);
+        QCOMPARE(child<QComboBox>("CBStructure")->count(), 6);
+        // Calculate would have complained of the variant list without a selection.
+        QVERIFY(boxes.empty());
+        QCOMPARE(form->Tag, 0);
+        QCOMPARE(notebook()->currentIndex(), 0);
+        // Enter with the list closed calculates, as before.
+        pick("CBStructure", "1-3-2");
+        QTest::keyClick(decompositions, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(form->Tag, 1);
+    }
+
+    void clearEmptiesInputsAndTablesButKeepsHeaderAndItems()
+    {
+        enterDesign("1450", "100", "24", "1,06 - вспомогательное", "3x2x2x2", "1-2-3-4");
         QTest::mouseClick(child<QPushButton>("BBtnOK"), Qt::LeftButton);
         QCOMPARE(form->Tag, 1);
         const int rows = toothTable()->rowCount();
@@ -319,45 +442,6 @@ private slots:
         QCOMPARE(child<QAction>("miAbout")->text(), QString("О программе"));
     }
 
-    void theAboutBoxIsCreatedOnceAndClosedByEnter()
-    {
-        QVERIFY(!form->aboutBox());
-        for (int round = 0; round < 2; ++round) {
-            bool seen = false;
-            QTimer::singleShot(0, this, [&] {
-                QWidget* box = nullptr;
-                QTRY_VERIFY((box = QApplication::activeModalWidget()) != nullptr);
-                // Whatever fails below, the box must not stay open and block the test.
-                const auto closeBox = qScopeGuard([box] {
-                    if (box->isVisible())
-                        static_cast<QDialog*>(box)->reject();
-                });
-                QVERIFY(QTest::qWaitForWindowActive(box));
-                QCOMPARE(box->windowTitle(), QString("О программе"));
-                QCOMPARE(box->size(), QSize(395, 266));
-                QCOMPARE(box->focusWidget()->objectName(), QString("OKButton"));
-                seen = true;
-                QTest::keyClick(box->focusWidget(), Qt::Key_Return);
-            });
-            child<QAction>("miAbout")->trigger();
-            QVERIFY(seen);
-            QVERIFY(!form->aboutBox()->isVisible());
-        }
-        QCOMPARE(form->findChildren<TAboutBox*>().size(), 1);
-        QVERIFY(!(form->aboutBox()->windowFlags() & Qt::WindowCloseButtonHint));
-    }
-
-    void aLinkWithoutItsFileDoesNothing()
-    {
-        QTemporaryDir empty;
-        const QString before = QDir::currentPath();
-        QDir::setCurrent(empty.path());
-        QVERIFY(!TAboutBox::openShortcut("kel_e.url"));
-        QVERIFY(!TAboutBox::openShortcut("kel.url"));
-        QDir::setCurrent(before);
-        QVERIFY(boxes.empty());
-    }
-
     void aMissingCatalogueFileEndsTheStartWithItsMessage()
     {
         QTemporaryDir empty;
@@ -370,6 +454,34 @@ private slots:
         QVERIFY(!other.FormCreate(empty.path().toStdString()));
         QCOMPARE(texts, std::vector<QString>{"Нет нескольких файлов!\nОбратитесь к разработчику!"});
         QVERIFY(!other.isVisible());
+    }
+
+    void theCatalogueComesFromTheWorkingFolderElseTheInstalledOne_data()
+    {
+        QTest::addColumn<QStringList>("working");  // the files each folder holds
+        QTest::addColumn<QStringList>("installed");
+        QTest::addColumn<bool>("fromWorking");
+        const QStringList both = {"mirtal.sk", "mirtal.ss"};
+        QTest::newRow("both here") << both << both << true;
+        QTest::newRow("only mirtal.sk here, to be reported") << QStringList{"mirtal.sk"} << both << true;
+        QTest::newRow("only mirtal.ss here, to be reported") << QStringList{"mirtal.ss"} << both << true;
+        QTest::newRow("neither here") << QStringList{} << both << false;
+        QTest::newRow("only the link files here") << QStringList{"kel.url", "kel_e.url"} << both << false;
+        QTest::newRow("neither anywhere, to be reported") << QStringList{} << QStringList{} << false;
+    }
+
+    void theCatalogueComesFromTheWorkingFolderElseTheInstalledOne()
+    {
+        QFETCH(QStringList, working);
+        QFETCH(QStringList, installed);
+        QFETCH(bool, fromWorking);
+        QTemporaryDir here, data;
+        for (const auto& [folder, names] : {std::pair{&here, working}, std::pair{&data, installed}})
+            for (const QString& name : names) {
+                QFile file(folder->filePath(name));
+                QVERIFY(file.open(QIODevice::WriteOnly));
+            }
+        QCOMPARE(catalogueFolder(here.path(), data.path()), fromWorking ? here.path() : data.path());
     }
 
     void aMalformedListItemAfterAResultLeavesNoResultBehind()
@@ -408,14 +520,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setApplicationName("Мирталь");
-    QApplication::setApplicationDisplayName("Мирталь");
-    Form1Test test;
-    return QTest::qExec(&test, argc, argv);
-}
+MIRTAL_WINDOW_TEST_MAIN(Form1Test)
 
 #include "form1_test.moc"

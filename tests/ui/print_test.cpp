@@ -1,4 +1,10 @@
+#include "driver/windowdriver.h"
+#include "support/recordingcanvas.h"
+#include "print/report.h"
+#include "settings.h"
+#include "ui/application.h"
 #include "ui/form1.h"
+#include "ui/qtcontrols.h"
 #include "windowtest.h"
 
 #include <QAction>
@@ -8,11 +14,8 @@
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScopeGuard>
-#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 
@@ -45,24 +48,7 @@ private:
         return path;
     }
 
-    static int pdfPages(const QString& path)
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return 0;
-        return QString::fromLatin1(file.readAll()).count(QRegularExpression("/Type\\s*/Page[^s]"));
-    }
-
-    static QString pdfText(const QString& path)
-    {
-        const QString tool = QStandardPaths::findExecutable("pdftotext");
-        if (tool.isEmpty())
-            return {};
-        QProcess process;
-        process.start(tool, {"-layout", path, "-"});
-        process.waitForFinished();
-        return QString::fromUtf8(process.readAllStandardOutput());
-    }
+    static QString pdfText(const QString& path) { return testing::pdfText(path, true); }
 
 private slots:
     void init() { openOnShippedCatalogue(); }
@@ -79,7 +65,7 @@ private slots:
         QTemporaryDir folder;
         const QString path = printToFile(true, folder.path());
         QVERIFY(boxes.empty());
-        QCOMPARE(pdfPages(path), 1);
+        QCOMPARE(testing::pdfPages(path), 1);
         QCOMPARE(form->printer().docName(), QString("Мирталь"));
         const QString text = pdfText(path);
         if (text.isEmpty())
@@ -89,6 +75,29 @@ private slots:
         QVERIFY(text.contains("1-3-2"));
         QVERIFY(text.contains("Числа зубьев для зубчатых колес:"));
         QVERIFY(text.contains("n12=1,15E3"));
+    }
+
+    void everyTextOfTheReportCopiesOutOfThePdfAsWritten()
+    {
+        enterWorkedExample();
+        QTest::mouseClick(child<QPushButton>("BBtnOK"), Qt::LeftButton);
+        QTemporaryDir folder;
+        const QString text = pdfText(printToFile(true, folder.path()));
+        if (text.isEmpty())
+            QSKIP("pdftotext is not installed");
+        // What the report writes, taken from the same drawing on a recording.
+        RecordingCanvas page(300);
+        const TableStringGrid speeds(*speedsTable(), false), teeth(*toothTable(), true);
+        drawReport(page, form->printer().width(), form->printer().height(), fromUtf8(AuthorCredit),
+                   *form->calculatedInputs(), speeds, teeth, CalcState, CalcState.ChartExtent);
+        int written = 0;
+        for (const CanvasCall& call : page.calls())
+            if (call.op == CanvasCall::Op::TextOut) {
+                ++written;
+                const QString expected = QString::fromStdU32String(call.text);
+                QVERIFY2(text.contains(expected), qPrintable(expected));
+            }
+        QVERIFY(written > 60);
     }
 
     void aCancelledPrintDialogPrintsNothing()
@@ -130,17 +139,12 @@ private slots:
     {
         // 24 speeds at 1,06 as 2x2x2x3 give 9 pairs; the row count only grows,
         // so grow it far beyond a page first.
-        type("EdVhod", "1450");
-        type("EdMinVyh", "100");
-        pick("CBNumbVel", "24");
-        pick("CBGeomProg", "1,06 - вспомогательное");
-        pick("CBStupen", "2x2x2x3");
-        pick("CBStructure", "1-2-3-4");
+        enterDesign("1450", "100", "24", "1,06 - вспомогательное", "2x2x2x3", "1-2-3-4");
         QTest::mouseClick(child<QPushButton>("BBtnOK"), Qt::LeftButton);
         QCOMPARE(form->Tag, 1);
         toothTable()->setRowCount(120);
         QTemporaryDir folder;
-        QCOMPARE(pdfPages(printToFile(true, folder.path())), 1);
+        QCOMPARE(testing::pdfPages(printToFile(true, folder.path())), 1);
     }
 
     void printerSetupShowsItsDialogOnTheSamePrinter()
@@ -204,14 +208,6 @@ private slots:
 
 };
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setApplicationName("Мирталь");
-    QApplication::setApplicationDisplayName("Мирталь");
-    PrintTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+MIRTAL_WINDOW_TEST_MAIN(PrintTest)
 
 #include "print_test.moc"

@@ -2,9 +2,11 @@
 // after every action against what the user should see (soaksession.h).
 // MIRTAL_SOAK_SEED replays a session, MIRTAL_SOAK_ACTIONS sets its length.
 
+#include "driver/windowdriver.h"
 #include "soaksession.h"
 
 #include "platform/qt/runtimedir.h"
+#include "ui/application.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -121,16 +123,6 @@ private slots:
     void cleanupTestCase() { qInstallMessageHandler(testLog); }
 };
 
-int main(int argc, char** argv)
-{
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    ensureRuntimeDir();
-    QApplication app(argc, argv);
-    QApplication::setApplicationName("Мирталь");
-    QApplication::setApplicationDisplayName("Мирталь");
-    SoakTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+MIRTAL_WINDOW_TEST_MAIN(SoakTest)
 
 #include "soak_test.moc"

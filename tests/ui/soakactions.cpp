@@ -15,10 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPrintDialog>
-#include <QProcess>
 #include <QPushButton>
-#include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTest>
 
@@ -31,25 +28,6 @@ namespace {
 const std::vector<QString> GarbageSpeeds = {"",   "abc", "1,2,3", "-5",   "0",    "1e5000", "31.5", "абв",
                                             "12а", "1 450", "1..5", ",",   "e5",   "+",      "1e",   "0,0",
                                             "-0",  " ",   "1,5e",  "١٢٣", "1450р", "Ⅻ",     "0x10", "1e-5000"};
-
-int pdfPages(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    return static_cast<int>(QString::fromLatin1(file.readAll()).count(QRegularExpression("/Type\\s*/Page[^s]")));
-}
-
-QString pdfText(const QString& path)
-{
-    const QString tool = QStandardPaths::findExecutable("pdftotext");
-    if (tool.isEmpty())
-        return {};
-    QProcess process;
-    process.start(tool, {path, "-"});
-    process.waitForFinished();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 }  // namespace
 
@@ -296,13 +274,13 @@ void SoakSession::print()
     QCOMPARE(QFile::exists(path), dialog && accept);
     if (!dialog || !accept)
         return;
-    QCOMPARE(pdfPages(path), 1);
+    QCOMPARE(testing::pdfPages(path), 1);
     ++printed_;
     // The report shows the inputs of the result beside it (now and then
     // looked at: reading a PDF takes a process).
     const RunInputs& inputs = model_.result->inputs;
     if (prints_ % 4 == 0 && inputs.in.size() < 20 && inputs.min.size() < 20) {
-        const QString text = pdfText(path);
+        const QString text = testing::pdfText(path);
         if (!text.isEmpty())
             for (const Text& input : {inputs.in, inputs.min, inputs.decomposition, inputs.variant})
                 QVERIFY2(text.contains(toQString(input).trimmed()),
@@ -322,7 +300,7 @@ void SoakSession::openCheck()
         return;
     }
     model_.check();
-    const std::optional<DesignCheck> check = CheckDesign(*model_.result);
+    const std::optional<DesignCheck> check = checkDesign(*model_.result);
     const bool byEsc = random_.percent(50);
     if (check)
         watcher_.expect([this, &check, byEsc](QDialog& dialog) {
@@ -330,7 +308,7 @@ void SoakSession::openCheck()
             const auto* table = dialog.findChild<QTableWidget*>("CheckTable");
             QVERIFY(table);
             MemoryTable expected(static_cast<int>(CheckColumns.size()), 1);
-            WriteCheckTable(*check, expected);
+            writeCheckTable(*check, expected);
             QCOMPARE(table->rowCount() + 1, expected.rowCount());
             for (int row = 1; row < expected.rowCount(); ++row)
                 for (int col = 0; col < expected.colCount(); ++col)

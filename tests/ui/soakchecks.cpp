@@ -158,7 +158,7 @@ QImage SoakSession::expectedDiagrams(const QImage& base, bool onScreen) const
     painter.translate(place.topLeft());
     QPainterCanvas canvas(painter);
     TCalcState state = model_.result->state;
-    DrawDiagramsPage(canvas, static_cast<Int16>(box->height()), static_cast<Int16>(box->width()), state);
+    drawDiagramsPage(canvas, static_cast<Int16>(box->height()), static_cast<Int16>(box->width()), state, state.ChartExtent);
     painter.end();
     return surface.copy(place);
 }

@@ -1,5 +1,7 @@
 #include "soakdriver.h"
 
+#include "driver/windowdriver.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -96,13 +98,7 @@ void WindowDriver::click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftBu
 
 void WindowDriver::pickByPopup(QComboBox* box, int index)
 {
-    box->showPopup();
-    QAbstractItemView* view = box->view();
-    QVERIFY(QTest::qWaitForWindowExposed(view->window()));
-    const QModelIndex item = view->model()->index(index, 0);
-    view->scrollTo(item);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item).center());
-    QTRY_VERIFY(!view->isVisible());
+    QVERIFY2(testing::pickFromPopup(*box, index), qPrintable(box->objectName()));
 }
 
 void WindowDriver::key(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers)
@@ -113,15 +109,7 @@ void WindowDriver::key(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modif
 void WindowDriver::type(QLineEdit* edit, const QString& text, bool replace)
 {
     click(edit);
-    if (replace) {
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(edit, Qt::Key_Delete);
-    } else {
-        QTest::keyClick(edit, Qt::Key_End);
-    }
-    // One key event per character: QTest's own typing turns text into Latin-1.
-    for (const QChar ch : text)
-        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(ch), {});
+    testing::typeInto(*edit, text, replace);
 }
 
 QMenu* WindowDriver::openMenu(const char* menuName)

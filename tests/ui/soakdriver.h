@@ -26,6 +26,8 @@ namespace mirtal::soak {
 // its answer, which must close it; any other is recorded and closed here, so
 // an unexpected dialog fails the test instead of hanging it.
 class ModalWatcher : public QObject {
+    Q_OBJECT
+
 public:
     ModalWatcher();
     void expect(std::function<void(QDialog&)> answer);

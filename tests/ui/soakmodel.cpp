@@ -117,7 +117,7 @@ SoakModel::SoakModel(std::vector<Text> speedsLines, std::vector<Text> variantsLi
         if (speedsLines_[i] == Star && speedsLines_[i + 1].size() < 3)
             numbVel.items.push_back(speedsLines_[i + 1]);
     geomProg.items = std::move(ratios);
-    WriteToothTableHeader(toothTable);
+    writeToothTableHeader(toothTable);
 }
 
 ListState& SoakModel::list(ListId id)
@@ -153,10 +153,10 @@ void SoakModel::pick(ListId id, int index)
 void SoakModel::calculate()
 {
     const FreshRun run =
-        RunFresh({in, min, numbVel.selectedText(), geomProg.selectedText(), stupen.selectedText(),
+        runFresh({in, min, numbVel.selectedText(), geomProg.selectedText(), stupen.selectedText(),
                   structure.selectedText()});
-    in = NormalisedSpeedText(in);
-    min = NormalisedSpeedText(min);
+    in = normalisedSpeedText(in);
+    min = normalisedSpeedText(min);
     const bool listsSet = numbVel.selected >= 0 && geomProg.selected >= 0 && stupen.selected >= 0 &&
                           structure.selected >= 0;
     const bool pastListCheck = positiveSpeed(in) && positiveSpeed(min) && listsSet;
@@ -219,7 +219,7 @@ void SoakModel::print()
 
 void SoakModel::check()
 {
-    if (tag == 1 && !CheckDesign(*result))
+    if (tag == 1 && !checkDesign(*result))
         boxes.push_back(errorBox(CheckUnavailable));
 }
 

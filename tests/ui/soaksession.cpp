@@ -66,12 +66,7 @@ SoakSession::SoakSession(std::uint64_t seed, const QString& folder, int shippedN
       driver_(*form_),
       model_(catalogueLines(folder + "/mirtal.sk"), catalogueLines(folder + "/mirtal.ss"), Ratios)
 {
-    form_->messages().interceptor = [this](QMessageBox& box) {
-        QStringList buttons;
-        for (QAbstractButton* button : box.buttons())
-            buttons << button->text();
-        shown_.push_back({box.windowTitle(), box.text(), buttons, box.icon()});
-    };
+    testing::recordBoxes(*form_, shown_);
 }
 
 SoakSession::~SoakSession() = default;

@@ -5,6 +5,7 @@
 
 #include "soakdriver.h"
 #include "soakmodel.h"
+#include "driver/windowdriver.h"
 
 #include <QImage>
 #include <QMessageBox>
@@ -41,11 +42,7 @@ enum class Action {
 };
 constexpr int ActionKinds = static_cast<int>(Action::Check) + 1;
 
-struct ShownBox {
-    QString title, text;
-    QStringList buttons;
-    QMessageBox::Icon icon;
-};
+using testing::ShownBox;
 
 class SoakSession {
 public:

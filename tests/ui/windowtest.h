@@ -6,7 +6,7 @@
 #include "diagrams/diagrams.h"
 #include "platform/qt/qpaintercanvas.h"
 #include "ui/form1.h"
-#include "userinput.h"
+#include "driver/windowdriver.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <memory>
 #include <vector>
@@ -23,12 +24,14 @@
 namespace mirtal::testing {
 
 class WindowTest : public QObject {
+    Q_OBJECT
+
 protected:
     void openOnShippedCatalogue()
     {
         CalcState = TCalcState();
         boxes.clear();
-        openWindow(form, boxes, MIRTAL_DATA_DIR);
+        QVERIFY(openWindow(form, boxes, MIRTAL_DATA_DIR));
     }
 
     std::unique_ptr<TForm1> form;
@@ -50,7 +53,8 @@ protected:
     // A pick as the user makes it: open the list and click the item.
     void pick(const char* listName, const QString& text)
     {
-        pickFromPopup(*child<QComboBox>(listName), text);
+        QVERIFY2(pickFromPopup(*child<QComboBox>(listName), text),
+                 qPrintable(QString("%1: no pick of %2").arg(listName, text)));
     }
 
     void type(const char* editName, const QString& text)
@@ -66,18 +70,22 @@ protected:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(bytes);
         }
-        openWindow(form, boxes, folder.path().toStdString());
+        QVERIFY(openWindow(form, boxes, folder.path().toStdString()));
     }
 
-    void enterWorkedExample()
+    // Both speeds typed and the four lists picked, in the order of the page.
+    void enterDesign(const QString& in, const QString& min, const QString& speeds, const QString& ratio,
+                     const QString& decomposition, const QString& variant)
     {
-        type("EdVhod", "1450");
-        type("EdMinVyh", "100");
-        pick("CBNumbVel", "12");
-        pick("CBGeomProg", "1,26 - универсальные");
-        pick("CBStupen", "3x2x2");
-        pick("CBStructure", "1-3-2");
+        type("EdVhod", in);
+        type("EdMinVyh", min);
+        pick("CBNumbVel", speeds);
+        pick("CBGeomProg", ratio);
+        pick("CBStupen", decomposition);
+        pick("CBStructure", variant);
     }
+
+    void enterWorkedExample() { enterDesign("1450", "100", "12", "1,26 - универсальные", "3x2x2", "1-3-2"); }
 
     QString cell(QTableWidget* table, int row, int col)
     {
@@ -96,7 +104,8 @@ protected:
         if (drawn) {
             QPainter painter(&image);
             QPainterCanvas canvas(painter);
-            DrawDiagramsPage(canvas, static_cast<Int16>(box->height()), static_cast<Int16>(box->width()), CalcState);
+            drawDiagramsPage(canvas, static_cast<Int16>(box->height()), static_cast<Int16>(box->width()), CalcState,
+                             CalcState.ChartExtent);
         }
         return image;
     }

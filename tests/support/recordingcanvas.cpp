@@ -7,21 +7,21 @@ namespace mirtal {
 std::ostream& operator<<(std::ostream& os, const CanvasCall& call)
 {
     static const char* const names[] = {"penColor", "penWidth", "moveTo", "lineTo", "ellipse", "fontSize", "textOut"};
-    os << names[call.op] << '(';
+    os << names[static_cast<int>(call.op)] << '(';
     switch (call.op) {
-    case CanvasCall::PenColor:
-    case CanvasCall::PenWidth:
-    case CanvasCall::FontSize:
+    case CanvasCall::Op::PenColor:
+    case CanvasCall::Op::PenWidth:
+    case CanvasCall::Op::FontSize:
         os << call.a;
         break;
-    case CanvasCall::MoveTo:
-    case CanvasCall::LineTo:
+    case CanvasCall::Op::MoveTo:
+    case CanvasCall::Op::LineTo:
         os << call.a << ", " << call.b;
         break;
-    case CanvasCall::Ellipse:
+    case CanvasCall::Op::Ellipse:
         os << call.a << ", " << call.b << ", " << call.c << ", " << call.d;
         break;
-    case CanvasCall::TextOut:
+    case CanvasCall::Op::TextOut:
         os << call.a << ", " << call.b << ", \"" << toUtf8(call.text) << '"';
         break;
     }

@@ -1,7 +1,7 @@
 #pragma once
 // A canvas that keeps every call in order, for tests of what is drawn.
 
-#include "canvas.h"
+#include "platform/canvas.h"
 
 #include <iosfwd>
 #include <vector>
@@ -9,18 +9,18 @@
 namespace mirtal {
 
 struct CanvasCall {
-    enum Op { PenColor, PenWidth, MoveTo, LineTo, Ellipse, FontSize, TextOut };
+    enum class Op { PenColor, PenWidth, MoveTo, LineTo, Ellipse, FontSize, TextOut };
     Op op;
     int a = 0, b = 0, c = 0, d = 0;  // the call's numbers in parameter order
     Text text;                        // TextOut only
 
-    static CanvasCall penColor(std::uint32_t rgb) { return {PenColor, static_cast<int>(rgb), 0, 0, 0, {}}; }
-    static CanvasCall penWidth(int w) { return {PenWidth, w, 0, 0, 0, {}}; }
-    static CanvasCall moveTo(int x, int y) { return {MoveTo, x, y, 0, 0, {}}; }
-    static CanvasCall lineTo(int x, int y) { return {LineTo, x, y, 0, 0, {}}; }
-    static CanvasCall ellipse(int x1, int y1, int x2, int y2) { return {Ellipse, x1, y1, x2, y2, {}}; }
-    static CanvasCall fontSize(int points) { return {FontSize, points, 0, 0, 0, {}}; }
-    static CanvasCall textOut(int x, int y, Text text) { return {TextOut, x, y, 0, 0, std::move(text)}; }
+    static CanvasCall penColor(std::uint32_t rgb) { return {Op::PenColor, static_cast<int>(rgb), 0, 0, 0, {}}; }
+    static CanvasCall penWidth(int w) { return {Op::PenWidth, w, 0, 0, 0, {}}; }
+    static CanvasCall moveTo(int x, int y) { return {Op::MoveTo, x, y, 0, 0, {}}; }
+    static CanvasCall lineTo(int x, int y) { return {Op::LineTo, x, y, 0, 0, {}}; }
+    static CanvasCall ellipse(int x1, int y1, int x2, int y2) { return {Op::Ellipse, x1, y1, x2, y2, {}}; }
+    static CanvasCall fontSize(int points) { return {Op::FontSize, points, 0, 0, 0, {}}; }
+    static CanvasCall textOut(int x, int y, Text text) { return {Op::TextOut, x, y, 0, 0, std::move(text)}; }
 
     bool operator==(const CanvasCall&) const = default;
 };

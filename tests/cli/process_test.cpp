@@ -1,0 +1,211 @@
+// mirtal-calc as a process of its own, where only a real process shows the
+// behaviour: the environment it starts in, limits set on it, what reaches its
+// standard error, how it ends.
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+const QStringList WorkedExample = {"--in", "1450", "--min", "100", "--speeds", "12", "--ratio",
+                                   "1,26 - универсальные", "--decomposition", "3x2x2", "--variant", "1-3-2"};
+
+struct Ended {
+    bool crashed = false;
+    int status = -1;
+    std::string out, err;
+};
+
+// The system's fonts, but a font cache of the test's own: a program that runs
+// out of memory or file size while fontconfig renews a cache must not leave a
+// cut cache file behind for every other program on the machine (as root it
+// could write the system's).
+QProcessEnvironment withOwnFontCache(QProcessEnvironment environment)
+{
+    static const QTemporaryDir folder;
+    static const QString config = [] {
+        const QString path = folder.filePath("fonts.conf");
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(QString("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n"
+                               "  <cachedir>%1</cachedir>\n  <include ignore_missing=\"yes\">/etc/fonts/fonts.conf</include>\n"
+                               "</fontconfig>\n")
+                           .arg(folder.filePath("cache"))
+                           .toUtf8());
+        return path;
+    }();
+    environment.insert("FONTCONFIG_FILE", config);
+    environment.insert("XDG_CACHE_HOME", folder.filePath("xdg-cache"));
+    return environment;
+}
+
+// Runs `script` in sh with the program as $0 and `arguments` as "$@", so that
+// the script can set limits before it execs the program.
+Ended runInShell(const QString& script, const QStringList& arguments, const QByteArray& input = {},
+                 QProcessEnvironment environment = QProcessEnvironment::systemEnvironment())
+{
+    QProcess process;
+    process.setProcessEnvironment(withOwnFontCache(environment));
+    process.start("/bin/sh", QStringList{"-c", script, MIRTAL_CALC} + arguments);
+    if (!process.waitForStarted())
+        return {};
+    process.write(input);
+    process.closeWriteChannel();
+    process.waitForFinished(120000);
+    return {process.exitStatus() == QProcess::CrashExit, process.exitCode(),
+            process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
+}
+
+Ended runProgram(const QStringList& arguments,
+                 QProcessEnvironment environment = QProcessEnvironment::systemEnvironment())
+{
+    return runInShell(R"(exec "$0" "$@")", arguments, {}, environment);
+}
+
+QByteArray contentsOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+struct DisplayRow {
+    std::string name;
+    QStringList arguments;  // %1 is a fresh folder
+    int status;
+};
+
+void PrintTo(const DisplayRow& row, std::ostream* os) { *os << row.name; }
+
+const DisplayRow displayRows[] = {
+    {"Help", {"--help"}, 0},
+    {"Diagrams", WorkedExample + QStringList{"--diagrams", "%1/d.png"}, 0},
+    {"Report", WorkedExample + QStringList{"--report", "%1/r.pdf"}, 0},
+    {"QtsPlatformOptionIsNoOptionOfOurs", {"-platform", "xcb", "--help"}, 2},
+};
+
+class WithoutDisplay : public testing::TestWithParam<DisplayRow> {};
+
+TEST_P(WithoutDisplay, EveryPathRunsWhateverPlatformTheEnvironmentNames)
+{
+    QTemporaryDir dir;
+    QStringList arguments;
+    for (const QString& argument : GetParam().arguments)
+        arguments << (argument.contains("%1") ? argument.arg(dir.path()) : argument);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    environment.remove("DISPLAY");
+    environment.remove("WAYLAND_DISPLAY");
+    const Ended ended = runProgram(arguments, environment);
+    EXPECT_FALSE(ended.crashed) << ended.err;
+    EXPECT_EQ(ended.status, GetParam().status) << ended.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Process, WithoutDisplay, testing::ValuesIn(displayRows),
+                         [](const auto& info) { return info.param.name; });
+
+struct WriteErrorRow {
+    std::string name;
+    QStringList export_;  // the option and the file name
+};
+
+void PrintTo(const WriteErrorRow& row, std::ostream* os) { *os << row.name; }
+
+const WriteErrorRow writeErrorRows[] = {
+    {"Report", {"--report", "r.pdf"}},
+    {"SvgDiagrams", {"--diagrams", "d.svg"}},
+    {"PngDiagrams", {"--diagrams", "d.png"}},
+    {"PdfDiagrams", {"--diagrams", "d.pdf"}},
+};
+
+class WriteError : public testing::TestWithParam<WriteErrorRow> {};
+
+// A file size limit of one block fails the writes as a full disk does (and
+// the signal it would send is ignored, as a full disk sends none).
+TEST_P(WriteError, IsStatus2NamingTheFileAndKeepsTheOldFile)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath(GetParam().export_[1]);
+    {
+        QFile old(target);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    const Ended ended = runInShell(R"(trap '' XFSZ; ulimit -f 1; exec "$0" "$@")",
+                                   WorkedExample + QStringList{GetParam().export_[0], target});
+    EXPECT_EQ(ended.status, 2);
+    EXPECT_EQ(ended.err, "mirtal-calc: не удалось записать файл «" + target.toStdString() + "»\n");
+    EXPECT_EQ(contentsOf(target), "old");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{GetParam().export_[1]}) << "nothing left behind";
+}
+
+INSTANTIATE_TEST_SUITE_P(Process, WriteError, testing::ValuesIn(writeErrorRows),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(Process, AFileThatCannotBeCreatedIsOneLineOfErrorWithoutQtsWarnings)
+{
+    for (const QString option : {"--report", "--diagrams"}) {
+        const QString target = "/nonexistent/mirtal." + QString(option == "--report" ? "pdf" : "png");
+        const Ended ended = runProgram(WorkedExample + QStringList{option, target});
+        EXPECT_EQ(ended.status, 2);
+        EXPECT_EQ(ended.err, "mirtal-calc: не удалось записать файл «" + target.toStdString() + "»\n");
+    }
+}
+
+TEST(Process, SpeaksRussianInTheOptionParsersMessages)
+{
+    const Ended ended = runProgram({"--in"});
+    EXPECT_EQ(ended.status, 2);
+    EXPECT_EQ(ended.err, "mirtal-calc: неверные параметры: Отсутствует значение после «--in».\n");
+}
+
+TEST(Process, RefusesAPathThatIsNotUtf8AndWritesNothing)
+{
+    QTemporaryDir dir;
+    const Ended ended = runInShell(R"sh(dir=$1; shift; exec "$0" "$@" --diagrams "$dir/$(printf 'd\377.png')")sh",
+                                   QStringList{dir.path()} + WorkedExample);
+    EXPECT_EQ(ended.status, 2) << ended.err;
+    EXPECT_EQ(ended.err.rfind("mirtal-calc: путь «", 0), 0u) << ended.err;
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool Sanitized = true;
+#else
+constexpr bool Sanitized = false;
+#endif
+
+// With just the address space a batch needs to start, a long line runs out of
+// memory: the program says so and ends with status 1 instead of aborting.
+TEST(Process, RunningOutOfMemoryEndsWithAMessage)
+{
+    if (Sanitized)
+        GTEST_SKIP() << "the sanitizers' shadow memory needs an unlimited address space";
+    const QString limited = R"(ulimit -v %1; exec "$0" "$@")";
+    auto startsCleanly = [&](long kib) {
+        const Ended ended = runInShell(limited.arg(kib), {"--batch"});
+        return ended.status == 0 && ended.err.empty();
+    };
+    long fits = 4L << 20, fails = 16L;  // KiB
+    ASSERT_TRUE(startsCleanly(fits));
+    while (fits - fails > 64) {
+        const long middle = (fits + fails) / 2;
+        (startsCleanly(middle) ? fits : fails) = middle;
+    }
+    // Reading, copying and parsing a line of almost 1 MiB takes several times
+    // the room left.
+    const QByteArray line = R"({"in":")" + QByteArray((1 << 20) - 16, '1') + R"("})" + "\n";
+    const Ended ended = runInShell(limited.arg(fits + 512), {"--batch"}, line);
+    EXPECT_FALSE(ended.crashed);
+    EXPECT_EQ(ended.status, 1) << ended.err;
+    const std::string message = "mirtal-calc: не хватает памяти\n";
+    EXPECT_TRUE(ended.err.size() >= message.size() && ended.err.substr(ended.err.size() - message.size()) == message)
+        << ended.err;
+}
+
+}  // namespace
