@@ -17,7 +17,7 @@ const Catalogue& catalogue()
 {
     static const Catalogue c = [] {
         Catalogue loaded;
-        if (LoadCatalogue(MIRTAL_DATA_DIR, loaded))
+        if (loadCatalogue(MIRTAL_DATA_DIR, loaded))
             std::abort();
         return loaded;
     }();
@@ -36,8 +36,8 @@ Design designOf(const Text& decomposition, const Text& variant, Extended Fi)
     ParseStructure(decomposition, variant, state);
     state.Fi = Fi;
     Extended n = 0;
-    StepSearch(1450, 100, n, state);
-    SplitReductions(state);
+    stepSearch(1450, 100, n, state);
+    splitReductions(state);
     Design design{decomposition + U" " + variant, {}};
     design.problem.inputSpeed = 1450;
     design.problem.lowestSpeed = n * Fi;
@@ -52,7 +52,7 @@ std::vector<Design> catalogueDesigns(Extended Fi)
 {
     std::vector<Design> designs;
     for (const Text speeds : {U"4", U"6", U"8", U"9", U"12", U"16", U"18", U"24"}) {
-        const std::vector<ExploreCandidate> candidates = ExploreCandidates(catalogue(), speeds).value();
+        const std::vector<ExploreCandidate> candidates = exploreCandidates(catalogue(), speeds).value();
         for (const ExploreCandidate& candidate : candidates)
             for (const Text& variant : candidate.variants)
                 designs.push_back(designOf(candidate.decomposition, variant, Fi));
@@ -65,7 +65,7 @@ void SynthesiseWorkedExample(benchmark::State& state)
 {
     const Design design = designOf(U"3x2x2", U"1-3-2", 1.26L);
     for (auto _ : state) {
-        const Synthesis s = Synthesize(design.problem, {});
+        const Synthesis s = synthesize(design.problem, {});
         benchmark::DoNotOptimize(s.worstDeviationPercent);
     }
 }
@@ -81,7 +81,7 @@ void SynthesiseSlowestCatalogueDesign(benchmark::State& state)
     auto longest = std::chrono::steady_clock::duration::zero();
     for (const Design& design : designs) {
         const auto start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(Synthesize(design.problem, {}).totalSum);
+        benchmark::DoNotOptimize(synthesize(design.problem, {}).totalSum);
         const auto took = std::chrono::steady_clock::now() - start;
         if (took > longest) {
             longest = took;
@@ -90,7 +90,7 @@ void SynthesiseSlowestCatalogueDesign(benchmark::State& state)
     }
     state.SetLabel(toUtf8(slowest->name));
     for (auto _ : state) {
-        const Synthesis s = Synthesize(slowest->problem, {});
+        const Synthesis s = synthesize(slowest->problem, {});
         benchmark::DoNotOptimize(s.worstDeviationPercent);
     }
 }
@@ -102,7 +102,7 @@ void SynthesiseCatalogue(benchmark::State& state)
     const std::vector<Design> designs = catalogueDesigns(Ratios.at(static_cast<std::size_t>(state.range(0))));
     for (auto _ : state)
         for (const Design& design : designs)
-            benchmark::DoNotOptimize(Synthesize(design.problem, {}).totalSum);
+            benchmark::DoNotOptimize(synthesize(design.problem, {}).totalSum);
     state.counters["designs"] = static_cast<double>(designs.size());
 }
 BENCHMARK(SynthesiseCatalogue)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);

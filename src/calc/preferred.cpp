@@ -17,7 +17,7 @@ int floorDiv(int a, int b) { return a / b - (a % b != 0 && (a < 0) != (b < 0) ? 
 
 }  // namespace
 
-Extended R40Value(int index)
+Extended r40Value(int index)
 {
     const int decade = floorDiv(index, R40PerDecade);
     const int base = R40[static_cast<std::size_t>(index - decade * R40PerDecade)];
@@ -27,7 +27,7 @@ Extended R40Value(int index)
     return exponent >= 0 ? base * power : base / power;
 }
 
-std::optional<int> NearestR40Index(Extended value)
+std::optional<int> nearestR40Index(Extended value)
 {
     if (!(value >= LowestStandardSpeed) || !(value <= HighestStandardSpeed))
         return std::nullopt;
@@ -37,7 +37,7 @@ std::optional<int> NearestR40Index(Extended value)
     int best = guess;
     Extended bestDistance = std::numeric_limits<Extended>::infinity();
     for (int index = guess - 2; index <= guess + 2; ++index) {
-        const Extended distance = std::fabs(std::log(value / R40Value(index)));
+        const Extended distance = std::fabs(std::log(value / r40Value(index)));
         if (distance < bestDistance) {
             best = index;
             bestDistance = distance;
@@ -46,7 +46,7 @@ std::optional<int> NearestR40Index(Extended value)
     return best;
 }
 
-std::optional<int> StandardRatioSteps(Extended ratio)
+std::optional<int> standardRatioSteps(Extended ratio)
 {
     struct Standard {
         Extended item;
@@ -60,6 +60,6 @@ std::optional<int> StandardRatioSteps(Extended ratio)
     return std::nullopt;
 }
 
-Extended StandardRatio(int steps) { return std::pow(10.0L, static_cast<Extended>(steps) / R40PerDecade); }
+Extended standardRatio(int steps) { return std::pow(10.0L, static_cast<Extended>(steps) / R40PerDecade); }
 
 }  // namespace mirtal

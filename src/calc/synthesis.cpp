@@ -67,9 +67,9 @@ Splits reductionRanges(const SynthesisProblem& problem, int ratioSteps, const Bo
 {
     // The powers of the standard ratio that stay within the box.
     int eHi = 0, eLo = 0;
-    while (StandardRatio((eHi + 1) * ratioSteps) <= limits.hi)
+    while (standardRatio((eHi + 1) * ratioSteps) <= limits.hi)
         ++eHi;
-    while (StandardRatio((eLo - 1) * ratioSteps) >= limits.lo)
+    while (standardRatio((eLo - 1) * ratioSteps) >= limits.lo)
         --eLo;
     Splits splits;
     int lowest = 0, highest = 0;
@@ -222,7 +222,7 @@ GroupOptions groupOptions(const GroupShape& shape, int reduction, int ratioSteps
     std::vector<Extended> ideal(static_cast<std::size_t>(p));
     for (int k = 0; k < p; ++k) {
         exponents[static_cast<std::size_t>(k)] = -reduction + k * shape.characteristic;
-        ideal[static_cast<std::size_t>(k)] = StandardRatio(exponents[static_cast<std::size_t>(k)] * ratioSteps);
+        ideal[static_cast<std::size_t>(k)] = standardRatio(exponents[static_cast<std::size_t>(k)] * ratioSteps);
     }
     std::map<std::vector<Fraction>, std::size_t> seen;
     std::vector<std::vector<int>> candidates(static_cast<std::size_t>(p));
@@ -697,11 +697,11 @@ std::optional<std::vector<Extended>> targetsOf(const SynthesisProblem& problem, 
             targets.push_back(t);
         return targets;
     }
-    const std::optional<int> first = NearestR40Index(problem.lowestSpeed);
+    const std::optional<int> first = nearestR40Index(problem.lowestSpeed);
     if (!first)
         return std::nullopt;
     for (int m = 0; m < speeds; ++m)
-        targets.push_back(R40Value(*first + ratioSteps * m));
+        targets.push_back(r40Value(*first + ratioSteps * m));
     return targets;
 }
 
@@ -713,7 +713,7 @@ Synthesis failed(Synthesis s, Text message)
 
 }  // namespace
 
-std::optional<Text> SynthesisSettingsProblem(const SynthesisSettings& settings)
+std::optional<Text> synthesisSettingsProblem(const SynthesisSettings& settings)
 {
     if (settings.minTeeth < MinTeethLowest || settings.minTeeth > MinTeethHighest)
         return U"Наименьшее число зубьев должно быть от " + intToText(MinTeethLowest) + U" до " +
@@ -724,18 +724,18 @@ std::optional<Text> SynthesisSettingsProblem(const SynthesisSettings& settings)
     return std::nullopt;
 }
 
-Synthesis Synthesize(const SynthesisProblem& problem, const SynthesisSettings& settings)
+Synthesis synthesize(const SynthesisProblem& problem, const SynthesisSettings& settings)
 {
     Synthesis s;
     s.inputSpeed = problem.inputSpeed;
-    if (auto why = SynthesisSettingsProblem(settings))
+    if (auto why = synthesisSettingsProblem(settings))
         return failed(std::move(s), *why);
-    const std::optional<int> steps = StandardRatioSteps(problem.ratio);
+    const std::optional<int> steps = standardRatioSteps(problem.ratio);
     if (!steps)
         return failed(std::move(s), U"Показатель прогрессии " + formatFixed(problem.ratio, 18, 2) +
                                         U" не является стандартным (1,06; 1,12; 1,26; 1,41; 1,56; 1,78).");
     s.ratioSteps = *steps;
-    s.standardRatio = StandardRatio(*steps);
+    s.standardRatio = standardRatio(*steps);
     s.limitPercent = 10 * (problem.ratio - 1);
     const BoxLimits limits = limitsOf(settings.box);
 

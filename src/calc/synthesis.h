@@ -100,8 +100,8 @@ struct Synthesis {
 };
 
 // Why the settings cannot be used, or nothing.
-std::optional<Text> SynthesisSettingsProblem(const SynthesisSettings& settings);
+std::optional<Text> synthesisSettingsProblem(const SynthesisSettings& settings);
 
-Synthesis Synthesize(const SynthesisProblem& problem, const SynthesisSettings& settings);
+Synthesis synthesize(const SynthesisProblem& problem, const SynthesisSettings& settings);
 
 }  // namespace mirtal

@@ -22,8 +22,8 @@ SynthesisProblem problemOf(Extended nIn, Extended nMin, Extended Fi, const Text&
     ParseStructure(decomposition, variant, state);
     state.Fi = Fi;
     Extended n = 0;
-    EXPECT_TRUE(StepSearch(nIn, nMin, n, state));
-    SplitReductions(state);
+    EXPECT_TRUE(stepSearch(nIn, nMin, n, state));
+    splitReductions(state);
     SynthesisProblem problem;
     problem.inputSpeed = nIn;
     problem.lowestSpeed = n * Fi;
@@ -49,8 +49,8 @@ class R40Values : public ::testing::TestWithParam<R40Case> {};
 
 TEST_P(R40Values, AreTheTableTimesPowersOfTen)
 {
-    EXPECT_EQ(R40Value(GetParam().index), GetParam().value);
-    EXPECT_EQ(NearestR40Index(GetParam().value), GetParam().index);
+    EXPECT_EQ(r40Value(GetParam().index), GetParam().value);
+    EXPECT_EQ(nearestR40Index(GetParam().value), GetParam().index);
 }
 
 INSTANTIATE_TEST_SUITE_P(Series, R40Values,
@@ -61,18 +61,18 @@ INSTANTIATE_TEST_SUITE_P(Series, R40Values,
 
 TEST(R40Series, TheNearestValueGoesByRatioAndTheLowerWinsATie)
 {
-    EXPECT_EQ(NearestR40Index(90.5569L), 78);  // 90, not 95
-    EXPECT_EQ(NearestR40Index(1150.79L), 123);  // 1180: nearer than 1120 by ratio, not by difference
+    EXPECT_EQ(nearestR40Index(90.5569L), 78);  // 90, not 95
+    EXPECT_EQ(nearestR40Index(1150.79L), 123);  // 1180: nearer than 1120 by ratio, not by difference
     // Between 100 and 106 the geometric mean 102,956 divides the two.
-    EXPECT_EQ(NearestR40Index(102.95L), 80);
-    EXPECT_EQ(NearestR40Index(102.96L), 81);
+    EXPECT_EQ(nearestR40Index(102.95L), 80);
+    EXPECT_EQ(nearestR40Index(102.96L), 81);
 }
 
 TEST(R40Series, GivesNoStandardValueOutsideItsRange)
 {
     for (const Extended value : {0.0099L, 1.01e6L, 0.0L, -5.0L, std::numeric_limits<Extended>::quiet_NaN(),
                                  std::numeric_limits<Extended>::infinity()})
-        EXPECT_FALSE(NearestR40Index(value)) << static_cast<double>(value);
+        EXPECT_FALSE(nearestR40Index(value)) << static_cast<double>(value);
 }
 
 struct RatioCase {
@@ -82,7 +82,7 @@ struct RatioCase {
 
 class StandardRatios : public ::testing::TestWithParam<RatioCase> {};
 
-TEST_P(StandardRatios, StandForAWholeNumberOfR40Steps) { EXPECT_EQ(StandardRatioSteps(GetParam().item), GetParam().steps); }
+TEST_P(StandardRatios, StandForAWholeNumberOfR40Steps) { EXPECT_EQ(standardRatioSteps(GetParam().item), GetParam().steps); }
 
 INSTANTIATE_TEST_SUITE_P(ListItems, StandardRatios,
                          ::testing::Values(RatioCase{1.06L, 1}, RatioCase{1.12L, 2}, RatioCase{1.26L, 4},
@@ -92,8 +92,8 @@ INSTANTIATE_TEST_SUITE_P(ListItems, StandardRatios,
 
 TEST(StandardRatio, MakesTheTextbookCubeAndSixthPowerHold)
 {
-    EXPECT_LE(std::pow(StandardRatio(4), 3), 2.0L);
-    EXPECT_GE(std::pow(StandardRatio(4), -6), 0.25L);
+    EXPECT_LE(std::pow(standardRatio(4), 3), 2.0L);
+    EXPECT_GE(std::pow(standardRatio(4), -6), 0.25L);
     EXPECT_GT(std::pow(1.26L, 3), 2.0L);  // why the item's own ratio cannot be used
 }
 
@@ -101,7 +101,7 @@ TEST(StandardRatio, MakesTheTextbookCubeAndSixthPowerHold)
 
 TEST(SynthesisTargets, StandardOnesAreEveryKthR40ValueFromTheOneNearestTheLowestSpeed)
 {
-    const Synthesis s = Synthesize(workedExample(), {});
+    const Synthesis s = synthesize(workedExample(), {});
     ASSERT_TRUE(s.built()) << toUtf8(*s.message);
     const std::vector<Extended> expected = {90, 112, 140, 180, 224, 280, 355, 450, 560, 710, 900, 1120};
     EXPECT_EQ(s.targets, expected);
@@ -113,7 +113,7 @@ TEST(SynthesisTargets, NominalOnesAreTheRunsOwnSeries)
     SynthesisSettings settings;
     settings.targets = SynthesisTargets::Nominal;
     const SynthesisProblem problem = workedExample();
-    const Synthesis s = Synthesize(problem, settings);
+    const Synthesis s = synthesize(problem, settings);
     ASSERT_TRUE(s.built());
     ASSERT_EQ(s.targets.size(), 12u);
     Extended speed = problem.lowestSpeed;
@@ -129,7 +129,7 @@ TEST(SynthesisTargets, NominalOnesAreTheRunsOwnSeries)
 
 TEST(SynthesisSplit, DefaultReducesLateWithoutAGroupThatOnlySpeedsUp)
 {
-    const Synthesis s = Synthesize(workedExample(), {});
+    const Synthesis s = synthesize(workedExample(), {});
     ASSERT_TRUE(s.built());
     // Group 1 (characteristic 1) may take -1..6, group 2 (6) 3..6, group 3 (3) 0..6.
     EXPECT_EQ(s.defaultSplit, (std::vector<int>{0, 6, 6}));
@@ -151,7 +151,7 @@ TEST(SynthesisSplit, FallsBackToANegativeReductionOnlyWhenNoneIsWithout)
     // negative reduction elsewhere one step cannot be reached.
     const SynthesisProblem problem = problemOf(1000, 2000, 1.41L, U"2x2x2", U"1-2-3");
     ASSERT_EQ(problem.totalSteps, 1);
-    const Synthesis s = Synthesize(problem, {});
+    const Synthesis s = synthesize(problem, {});
     ASSERT_TRUE(s.built()) << toUtf8(*s.message);
     EXPECT_EQ(s.defaultSplit, (std::vector<int>{-1, 0, 2}));
     EXPECT_EQ(s.defaultSplit, s.splits.front());
@@ -161,7 +161,7 @@ TEST(SynthesisSplit, BuildsTheFanStructureThatTheItemsOwnRatioRefuses)
 {
     // 3(1)·2(3)·2(6): the last group spans 6 steps, from 1/4 up to 2 only
     // when φ³ <= 2, which holds for the standard ratio and not for 1,26.
-    const Synthesis s = Synthesize(problemOf(1450, 100, 1.26L, U"3x2x2", U"1-2-3"), {});
+    const Synthesis s = synthesize(problemOf(1450, 100, 1.26L, U"3x2x2", U"1-2-3"), {});
     ASSERT_TRUE(s.built()) << toUtf8(*s.message);
     EXPECT_TRUE(s.withinLimit);
 }
@@ -170,7 +170,7 @@ TEST(SynthesisSplit, AGivenSplitIsUsedAndAnInfeasibleOneSaysWhy)
 {
     SynthesisSettings settings;
     settings.split = std::vector<int>{5, 4, 3};
-    const Synthesis s = Synthesize(workedExample(), settings);
+    const Synthesis s = synthesize(workedExample(), settings);
     ASSERT_TRUE(s.built());
     EXPECT_EQ(s.split, (std::vector<int>{5, 4, 3}));
     ASSERT_EQ(s.groups.size(), 3u);
@@ -179,7 +179,7 @@ TEST(SynthesisSplit, AGivenSplitIsUsedAndAnInfeasibleOneSaysWhy)
 
     for (const std::vector<int>& wrong : {std::vector<int>{2, 2, 8}, std::vector<int>{5, 4, 2}, std::vector<int>{6, 6}}) {
         settings.split = wrong;
-        const Synthesis t = Synthesize(workedExample(), settings);
+        const Synthesis t = synthesize(workedExample(), settings);
         ASSERT_FALSE(t.built());
         EXPECT_NE(t.message->find(U"Распределение редукции"), Text::npos) << toUtf8(*t.message);
     }
@@ -190,10 +190,10 @@ TEST(SynthesisSplit, AFeedBoxAllowsWiderGroups)
     // At 1,26 a speed box reduces 6 steps at most and speeds up 3; a feed box
     // speeds up 4 (φ⁴ <= 2,8), so every group may reduce one step less.
     const SynthesisProblem problem = problemOf(1450, 100, 1.26L, U"2x2x2", U"1-2-3");
-    const Synthesis speed = Synthesize(problem, {});
+    const Synthesis speed = synthesize(problem, {});
     SynthesisSettings feed;
     feed.box = GearboxKind::Feed;
-    const Synthesis feedBox = Synthesize(problem, feed);
+    const Synthesis feedBox = synthesize(problem, feed);
     ASSERT_TRUE(feedBox.built()) << toUtf8(*feedBox.message);
     EXPECT_GT(feedBox.splits.size(), speed.splits.size());
 }
@@ -239,7 +239,7 @@ TEST(SynthesisTeeth, KeepEveryRuleOfTheSettings)
                 settings.minTeeth = zmin;
                 settings.maxToothSum = smax;
                 settings.constantPair = constant;
-                const Synthesis s = Synthesize(workedExample(), settings);
+                const Synthesis s = synthesize(workedExample(), settings);
                 if (!s.built())
                     continue;
                 EXPECT_EQ(s.constantPair.has_value(), constant);
@@ -251,14 +251,14 @@ TEST(SynthesisTeeth, AFeedBoxKeepsItsOwnLimits)
 {
     SynthesisSettings settings;
     settings.box = GearboxKind::Feed;
-    const Synthesis s = Synthesize(problemOf(1450, 30, 1.41L, U"2x2x2", U"1-2-3"), settings);
+    const Synthesis s = synthesize(problemOf(1450, 30, 1.41L, U"2x2x2", U"1-2-3"), settings);
     ASSERT_TRUE(s.built()) << toUtf8(*s.message);
     expectTeethRules(s, settings, 0.2L, 2.8L);
 }
 
 TEST(SynthesisQuality, TheWorkedExampleMeetsTheStandardWithinTheLimit)
 {
-    const Synthesis s = Synthesize(workedExample(), {});
+    const Synthesis s = synthesize(workedExample(), {});
     ASSERT_TRUE(s.built());
     ASSERT_EQ(s.speeds.size(), 12u);
     EXPECT_EQ(s.limitPercent, 10 * (1.26L - 1));
@@ -276,7 +276,7 @@ TEST(SynthesisQuality, TheWorkedExampleMeetsTheStandardWithinTheLimit)
 
 TEST(SynthesisQuality, EachSpeedIsTheProductOfItsPairs)
 {
-    const Synthesis s = Synthesize(workedExample(), {});
+    const Synthesis s = synthesize(workedExample(), {});
     ASSERT_TRUE(s.built() && s.constantPair);
     // Speed m takes pair k_i of group i with m - 1 = Σ (k_i - 1)·x_i, x = 1, 6, 3.
     const int x[] = {1, 6, 3};
@@ -314,7 +314,7 @@ TEST_P(SynthesisRefusals, SayWhichGroupAndWhy)
     SynthesisSettings settings;
     settings.minTeeth = c.minTeeth;
     settings.maxToothSum = c.maxSum;
-    const Synthesis s = Synthesize(problemOf(1450, 100, c.Fi, c.decomposition, c.variant), settings);
+    const Synthesis s = synthesize(problemOf(1450, 100, c.Fi, c.decomposition, c.variant), settings);
     ASSERT_FALSE(s.built());
     EXPECT_NE(s.message->find(c.says), Text::npos) << toUtf8(*s.message);
     EXPECT_TRUE(s.groups.empty());
@@ -345,7 +345,7 @@ struct Exhaustive {
 Exhaustive exhaustive(const SynthesisProblem& problem, const SynthesisSettings& settings,
                       const std::vector<int>& split, const std::vector<Extended>& targets)
 {
-    const Extended step = StandardRatio(*StandardRatioSteps(problem.ratio));
+    const Extended step = standardRatio(*standardRatioSteps(problem.ratio));
     const Extended lo = settings.box == GearboxKind::Speed ? 0.25L : 0.2L;
     const Extended hi = settings.box == GearboxKind::Speed ? 2.0L : 2.8L;
     auto admissible = [&](int z1, int z2) {
@@ -462,7 +462,7 @@ TEST_P(SynthesisOptimality, NoAdmissibleChoiceIsBetter)
     if (!c.split.empty())
         settings.split = c.split;
     const SynthesisProblem problem = problemOf(c.nIn, c.nMin, c.Fi, c.decomposition, c.variant);
-    const Synthesis s = Synthesize(problem, settings);
+    const Synthesis s = synthesize(problem, settings);
     ASSERT_TRUE(s.built()) << toUtf8(*s.message);
     const Exhaustive best = exhaustive(problem, settings, s.split, s.targets);
     const Extended found = s.worstDeviationPercent / 100;
@@ -519,11 +519,11 @@ TEST(SynthesisOptimality, HoldsAcrossSeededSmallDesigns)
         settings.minTeeth = 12 + static_cast<int>(pick(3));
         settings.maxToothSum = 2 * settings.minTeeth + 8 + static_cast<int>(pick(6));
         const SynthesisProblem problem = problemOf(nIn, nMin, Fi, design.decomposition, design.variant);
-        const Synthesis splits = Synthesize(problem, settings);
+        const Synthesis splits = synthesize(problem, settings);
         if (splits.splits.empty())
             continue;
         settings.split = splits.splits[pick(splits.splits.size())];
-        const Synthesis s = Synthesize(problem, settings);
+        const Synthesis s = synthesize(problem, settings);
         if (!s.built())
             continue;  // no sum this small makes every pair of that split
         ++compared;
