@@ -62,4 +62,15 @@ std::optional<int> standardRatioSteps(Extended ratio)
 
 Extended standardRatio(int steps) { return std::pow(10.0L, static_cast<Extended>(steps) / R40PerDecade); }
 
+std::optional<std::vector<Extended>> standardSpeeds(Extended lowestSpeed, int ratioSteps, int count)
+{
+    const std::optional<int> first = nearestR40Index(lowestSpeed);
+    if (!first)
+        return std::nullopt;
+    std::vector<Extended> speeds;
+    for (int m = 0; m < count; ++m)
+        speeds.push_back(r40Value(*first + ratioSteps * m));
+    return speeds;
+}
+
 }  // namespace mirtal

@@ -6,6 +6,7 @@
 #include "calcstate.h"
 
 #include <optional>
+#include <vector>
 
 namespace mirtal {
 
@@ -30,5 +31,11 @@ std::optional<int> standardRatioSteps(Extended ratio);
 
 // 10^(steps/40), the exact standard ratio.
 Extended standardRatio(int steps);
+
+// The standard speeds of a series of `count` speeds from `lowestSpeed` up in
+// steps of the standard ratio of `ratioSteps`: the R40 value nearest the
+// lowest speed, then every ratioSteps-th value above it. None when the lowest
+// speed has no standard value.
+std::optional<std::vector<Extended>> standardSpeeds(Extended lowestSpeed, int ratioSteps, int count);
 
 }  // namespace mirtal

@@ -697,12 +697,7 @@ std::optional<std::vector<Extended>> targetsOf(const SynthesisProblem& problem, 
             targets.push_back(t);
         return targets;
     }
-    const std::optional<int> first = nearestR40Index(problem.lowestSpeed);
-    if (!first)
-        return std::nullopt;
-    for (int m = 0; m < speeds; ++m)
-        targets.push_back(r40Value(*first + ratioSteps * m));
-    return targets;
+    return standardSpeeds(problem.lowestSpeed, ratioSteps, speeds);
 }
 
 Synthesis failed(Synthesis s, Text message)

@@ -2,6 +2,7 @@
 #include "calc/steps.h"
 #include "calc/structure.h"
 #include "calc/synthesis.h"
+#include "calc/synthesisproblem.h"
 #include "platform/convert.h"
 
 #include <gtest/gtest.h>
@@ -95,6 +96,59 @@ TEST(StandardRatio, MakesTheTextbookCubeAndSixthPowerHold)
     EXPECT_LE(std::pow(standardRatio(4), 3), 2.0L);
     EXPECT_GE(std::pow(standardRatio(4), -6), 0.25L);
     EXPECT_GT(std::pow(1.26L, 3), 2.0L);  // why the item's own ratio cannot be used
+}
+
+// --- The problem of a run ------------------------------------------------
+
+RunRequest workedRequest(const Text& variant)
+{
+    return {U"1450", U"100", Text(U"12"), Text(U"1,26 - универсальные"), Text(U"3x2x2"), variant};
+}
+
+void expectSameProblem(const SynthesisProblem& got, const SynthesisProblem& expected)
+{
+    EXPECT_EQ(got.inputSpeed, expected.inputSpeed);
+    EXPECT_EQ(got.lowestSpeed, expected.lowestSpeed);
+    EXPECT_EQ(got.ratio, expected.ratio);
+    EXPECT_EQ(got.totalSteps, expected.totalSteps);
+    ASSERT_EQ(got.groups.size(), expected.groups.size());
+    for (std::size_t i = 0; i < got.groups.size(); ++i) {
+        EXPECT_EQ(got.groups[i].pairs, expected.groups[i].pairs) << i;
+        EXPECT_EQ(got.groups[i].characteristic, expected.groups[i].characteristic) << i;
+    }
+    EXPECT_EQ(got.runSplit, expected.runSplit);
+}
+
+TEST(SynthesisProblemOfARun, IsTheStructureStepsAndLowestSpeedOfTheCompletedRun)
+{
+    TCalcState state;
+    const CalcResult result = calculate(workedRequest(U"1-3-2"), state);
+    ASSERT_TRUE(result.completed);
+    const auto problem = synthesisProblem(result, state);
+    ASSERT_TRUE(problem);
+    expectSameProblem(*problem, workedExample());
+    EXPECT_EQ(problem->lowestSpeed, result.speeds.front());
+}
+
+TEST(SynthesisProblemOfARun, IsPosedAlsoWhenTheRunsOwnToothFitFailed)
+{
+    TCalcState state;
+    const CalcResult result = calculate(workedRequest(U"1-2-3"), state);
+    ASSERT_FALSE(result.completed);
+    ASSERT_EQ(result.message, RatioLimitError);
+    const auto problem = synthesisProblem(result, state);
+    ASSERT_TRUE(problem);
+    expectSameProblem(*problem, problemOf(1450, 100, 1.26L, U"3x2x2", U"1-2-3"));
+    EXPECT_TRUE(synthesize(*problem, {}).built());
+}
+
+TEST(SynthesisProblemOfARun, IsNotPosedByARunThatEndedBeforeTheTeeth)
+{
+    for (const RunRequest& request : {RunRequest{U"abc", U"100", Text(U"12"), Text(U"1,26"), Text(U"3x2x2"), Text(U"1-3-2")},
+                                      RunRequest{U"1450", U"100", std::nullopt, Text(U"1,26"), Text(U"3x2x2"), Text(U"1-3-2")}}) {
+        TCalcState state;
+        EXPECT_FALSE(synthesisProblem(calculate(request, state), state));
+    }
 }
 
 // --- Targets -------------------------------------------------------------
