@@ -2,6 +2,8 @@
 
 #include "platform/format.h"
 #include "preferred.h"
+#include "synthesistext.h"
+#include "teeth.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,17 +42,7 @@ bool ratioAllowed(int z1, int z2, const BoxLimits& l)
     return z1 * l.loDen >= z2 * l.loNum && z1 * l.hiDen <= z2 * l.hiNum;
 }
 
-Text shaftsOf(int group) { return intToText(group) + U"-" + intToText(group + 1); }
-
-Text groupName(int group) { return U"Группа " + intToText(group) + U" (валы " + shaftsOf(group) + U")"; }
-
-Text splitText(const std::vector<int>& split)
-{
-    Text text;
-    for (std::size_t i = 0; i < split.size(); ++i)
-        text += (i > 0 ? U", " : U"") + intToText(split[i]);
-    return text;
-}
+Text groupName(int group) { return U"Группа " + intToText(group) + U" (валы " + shaftsText(group) + U")"; }
 
 // The reductions a group can take: every pair's standard ratio within the box.
 struct ReductionRange {
@@ -157,7 +149,7 @@ std::optional<Text> givenSplitProblem(const std::vector<int>& split, const std::
 {
     const Text what = U"Распределение редукции «" + splitText(split) + U"»";
     if (split.size() != ranges.size())
-        return what + U" задаёт " + intToText(static_cast<long long>(split.size())) + U" групп, а их " +
+        return what + U" дано для групп: " + intToText(static_cast<long long>(split.size())) + U", а в структуре их " +
                intToText(static_cast<long long>(ranges.size())) + U".";
     for (std::size_t g = 0; g < split.size(); ++g)
         if (split[g] < ranges[g].lo || split[g] > ranges[g].hi)
@@ -723,6 +715,7 @@ Synthesis synthesize(const SynthesisProblem& problem, const SynthesisSettings& s
 {
     Synthesis s;
     s.inputSpeed = problem.inputSpeed;
+    s.targetKind = settings.targets;
     if (auto why = synthesisSettingsProblem(settings))
         return failed(std::move(s), *why);
     const std::optional<int> steps = standardRatioSteps(problem.ratio);

@@ -87,6 +87,7 @@ struct Synthesis {
     bool runSplitFeasible = false;
     std::vector<int> split;  // the one synthesised
     std::vector<Extended> targets;
+    SynthesisTargets targetKind = SynthesisTargets::Standard;  // what the targets are, for their texts
     std::optional<ConstantPair> constantPair;
     std::vector<SynthesisGroup> groups;  // in decomposition order; group i joins shafts i and i + 1
     std::vector<SynthesisSpeed> speeds;  // by number

@@ -24,4 +24,15 @@ std::optional<SynthesisProblem> synthesisProblem(const CalcResult& result, const
     return problem;
 }
 
+Synthesis synthesizeRun(const CalcResult& result, const TCalcState& state, const SynthesisSettings& settings)
+{
+    if (const auto problem = synthesisProblem(result, state))
+        return synthesize(*problem, settings);
+    Synthesis none;
+    none.inputSpeed = result.inputSpeed;
+    none.targetKind = settings.targets;
+    none.message = SynthesisWithoutTeeth;
+    return none;
+}
+
 }  // namespace mirtal

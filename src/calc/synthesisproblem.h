@@ -15,4 +15,10 @@ namespace mirtal {
 // may well be built by the synthesis); nothing for a run that ended earlier.
 std::optional<SynthesisProblem> synthesisProblem(const CalcResult& result, const TCalcState& state);
 
+inline const Text SynthesisWithoutTeeth = U"Синтез невозможен: расчёт остановился раньше чисел зубьев.";
+
+// The synthesis of a run's problem; of a run that poses none, a synthesis
+// whose message says so.
+Synthesis synthesizeRun(const CalcResult& result, const TCalcState& state, const SynthesisSettings& settings);
+
 }  // namespace mirtal

@@ -3,6 +3,7 @@
 // catalogue for one set of inputs, ranked, as an aligned table or a JSON array.
 
 #include "calc/explorer.h"
+#include "calc/synthesis.h"
 
 #include <QJsonArray>
 
@@ -17,6 +18,7 @@ struct ExploreOptions {
     Text in, min;
     std::optional<Text> speeds, ratio;
     bool json = false;
+    std::optional<SynthesisSettings> synthesis;  // synthesise every design too
 };
 
 // Returns the exit status: completed once the sweep ran, whatever became of

@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 namespace mirtal::cli {
@@ -151,7 +153,36 @@ INSTANTIATE_TEST_SUITE_P(
                       StatusCase{"SingleRunWithCatalogue", WorkedExample + QStringList{"--catalogue", "."}, ExitUsage},
                       StatusCase{"CataloguePathNotUtf8", {"--list", "--catalogue", "data\uFFFD"}, ExitUsage},
                       StatusCase{"DecompositionOfAnotherNumberOfSpeeds",
-                                 QStringList(WorkedExample).replaceInStrings("3x2x2", "2x2x2"), ExitFailed}),
+                                 QStringList(WorkedExample).replaceInStrings("3x2x2", "2x2x2"), ExitFailed},
+                      StatusCase{"Synthesized", WorkedExample + QStringList{"--synthesize"}, ExitCompleted},
+                      // Calculate refuses the fan structure at the ratio limit; the synthesis builds it.
+                      StatusCase{"SynthesizedWhereCalculateFailed",
+                                 QStringList(WorkedExample).replaceInStrings("1-3-2", "1-2-3") +
+                                     QStringList{"--synthesize"},
+                                 ExitCompleted},
+                      StatusCase{"SynthesizedButNoReportOfAFailedRun",
+                                 QStringList(WorkedExample).replaceInStrings("1-3-2", "1-2-3") +
+                                     QStringList{"--synthesize", "--report", "unwritten.pdf"},
+                                 ExitFailed},
+                      StatusCase{"SynthesisNotBuilt", WorkedExample + QStringList{"--synthesize", "--split", "1,2"},
+                                 ExitFailed},
+                      StatusCase{"SynthesisSettingWithoutSynthesize", WorkedExample + QStringList{"--zmin", "20"},
+                                 ExitUsage},
+                      StatusCase{"SynthesisZminOutOfRange", WorkedExample + QStringList{"--synthesize", "--zmin", "5"},
+                                 ExitUsage},
+                      StatusCase{"SynthesisZminNotANumber",
+                                 WorkedExample + QStringList{"--synthesize", "--zmin", "x"}, ExitUsage},
+                      StatusCase{"SynthesisSumTooLarge",
+                                 WorkedExample + QStringList{"--synthesize", "--max-sum", "201"}, ExitUsage},
+                      StatusCase{"SynthesisUnknownTargets",
+                                 WorkedExample + QStringList{"--synthesize", "--targets", "r20"}, ExitUsage},
+                      StatusCase{"SynthesisUnknownBox", WorkedExample + QStringList{"--synthesize", "--box", "lathe"},
+                                 ExitUsage},
+                      StatusCase{"SynthesisConstantPairNotOnOff",
+                                 WorkedExample + QStringList{"--synthesize", "--constant-pair", "yes"}, ExitUsage},
+                      StatusCase{"SynthesisSplitNotNumbers",
+                                 WorkedExample + QStringList{"--synthesize", "--split", "1,x,6"}, ExitUsage},
+                      StatusCase{"BatchWithSynthesize", {"--batch", "--synthesize"}, ExitUsage}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Cli, ADecompositionOfAnotherNumberOfSpeedsIsRefusedNamingBothNumbers)
@@ -459,6 +490,132 @@ TEST(Cli, ListNamesEveryBrokenLineAndAMissingFile)
     EXPECT_NE(result.out.find("mirtal.sk, строка 4: разложение «3x2x3» не даёт 12 скоростей"), std::string::npos)
         << result.out;
     std::filesystem::remove_all(folder);
+}
+
+// --- The synthesis beside the run ----------------------------------------
+
+TEST(CliSynthesis, FollowsTheRunsOwnAnswerUnchangedAndMeetsTheStandard)
+{
+    const Result plain = run(WorkedExample);
+    const Result result = run(WorkedExample + QStringList{"--synthesize"});
+    ASSERT_EQ(result.status, ExitCompleted) << result.err;
+    // Calculate's answer first, as it is without the synthesis.
+    EXPECT_EQ(result.out.substr(0, plain.out.size()), plain.out);
+    const std::string synthesis = result.out.substr(plain.out.size());
+    for (const char* line : {"\nСинтез передач:\n", "\nНаименьшее число зубьев: 18\n", "\nКоробка: скоростей\n",
+                             "\nРаспределение редукции: 0, 6, 6\n",
+                             "\nВалы  Z1  Z2  Передат. отношение  Сумма Z\n", "\n0-1   50  53  0,9434              103\n",
+                             "\n3-4   30  60  0,5000              90\n",
+                             "\n1   90           89,38        -0,69          да\n",
+                             "\n12  1120         1126,53      0,58           да\n",
+                             "\nНаибольшее отклонение 0,71 % при допустимом ±2,6 %\nВсе частоты в допуске.\n"})
+        EXPECT_NE(synthesis.find(line), std::string::npos) << line << synthesis;
+}
+
+TEST(CliSynthesis, GivesItsObjectBesideTheRunsKeys)
+{
+    const Result result = run(WorkedExample + QStringList{"--synthesize", "--json"});
+    ASSERT_EQ(result.status, ExitCompleted);
+    const QJsonObject json = jsonOf(result.out);
+    EXPECT_EQ(json["tooth_table"].toArray()[1].toArray()[3].toString(), "10");  // Calculate's own teeth stay
+    const QJsonObject s = json["synthesis"].toObject();
+    EXPECT_TRUE(s["message"].isNull());
+    EXPECT_EQ(s["split"].toArray(), (QJsonArray{0, 6, 6}));
+    EXPECT_EQ(s["default_split"].toArray(), (QJsonArray{0, 6, 6}));
+    EXPECT_EQ(s["splits"].toArray().first().toArray(), (QJsonArray{0, 6, 6}));
+    EXPECT_EQ(s["constant_pair"].toObject(), (QJsonObject{{"z1", 50}, {"z2", 53}}));
+    EXPECT_EQ(s["total_sum"].toInt(), 103 + 3 * 90);
+    EXPECT_TRUE(s["within_limit"].toBool());
+    EXPECT_DOUBLE_EQ(s["limit_percent"].toDouble(), 2.6);
+    const QJsonArray targets = s["targets"].toArray();
+    ASSERT_EQ(targets.size(), 12);
+    EXPECT_EQ(targets.first().toDouble(), 90);
+    EXPECT_EQ(targets.last().toDouble(), 1120);
+    const QJsonArray groups = s["groups"].toArray();
+    ASSERT_EQ(groups.size(), 3);
+    EXPECT_EQ(groups[0].toObject()["shafts"].toString(), "1-2");
+    EXPECT_EQ(groups[2].toObject()["pairs"].toArray()[0].toObject(),
+              (QJsonObject{{"power", -6}, {"z1", 18}, {"z2", 72}}));
+    // Every speed is the product of its teeth and within the limit.
+    double worst = 0;
+    for (const QJsonValue& value : s["speeds"].toArray()) {
+        const QJsonObject speed = value.toObject();
+        EXPECT_TRUE(speed["within_limit"].toBool()) << speed["number"].toInt();
+        EXPECT_NEAR(speed["deviation_percent"].toDouble(),
+                    (speed["actual"].toDouble() / speed["target"].toDouble() - 1) * 100, 1e-9);
+        worst = std::max(worst, std::fabs(speed["deviation_percent"].toDouble()));
+    }
+    EXPECT_DOUBLE_EQ(s["worst_deviation_percent"].toDouble(), worst);
+}
+
+TEST(CliSynthesis, SettingsReachTheSynthesis)
+{
+    const Result result = run(WorkedExample + QStringList{"--synthesize", "--json", "--zmin", "20", "--max-sum", "150",
+                                                          "--targets", "nominal", "--constant-pair", "off", "--box",
+                                                          "feed", "--split", "5,4,3"});
+    ASSERT_EQ(result.status, ExitCompleted) << result.err;
+    const QJsonObject s = jsonOf(result.out)["synthesis"].toObject();
+    EXPECT_EQ(s["split"].toArray(), (QJsonArray{5, 4, 3}));
+    EXPECT_TRUE(s["constant_pair"].isNull());
+    EXPECT_NEAR(s["targets"].toArray().first().toDouble(), 90.56, 0.01);  // the run's own n1
+    for (const QJsonValue& group : s["groups"].toArray()) {
+        EXPECT_LE(group.toObject()["sum"].toInt(), 150);
+        for (const QJsonValue& pair : group.toObject()["pairs"].toArray()) {
+            EXPECT_GE(pair.toObject()["z1"].toInt(), 20);
+            EXPECT_GE(pair.toObject()["z2"].toInt(), 20);
+        }
+    }
+}
+
+TEST(CliSynthesis, SaysWhyNothingWasBuilt)
+{
+    const Result result = run(WorkedExample + QStringList{"--synthesize", "--split", "1,2"});
+    EXPECT_EQ(result.status, ExitFailed);
+    EXPECT_NE(result.out.find("Распределение редукции «1, 2» дано для групп: 2, а в структуре их 3."),
+              std::string::npos)
+        << result.out;
+    const Result early = run(QStringList(WorkedExample).replaceInStrings("1450", "abc") +
+                             QStringList{"--synthesize", "--json"});
+    EXPECT_EQ(early.status, ExitFailed);
+    const QJsonObject s = jsonOf(early.out)["synthesis"].toObject();
+    EXPECT_EQ(s["message"].toString(), "Синтез невозможен: расчёт остановился раньше чисел зубьев.");
+    EXPECT_TRUE(s["worst_deviation_percent"].isNull());
+    EXPECT_EQ(s["groups"].toArray().size(), 0);
+}
+
+TEST(CliSynthesis, ABatchLineAsksForItWithItsOwnSettings)
+{
+    const std::string request = R"("in":"1450","min":"100","speeds":"12","ratio":"1,26","decomposition":"3x2x2",)"
+                                R"("variant":"1-3-2")";
+    const std::string input = "{" + request + "}\n" +                                                        //
+                              "{" + request + R"(,"synthesize":true})" + "\n" +                              //
+                              "{" + request + R"(,"synthesize":true,"zmin":20,"max_sum":150,"targets":"nominal",)" +
+                              R"("box":"feed","split":"5,4,3","constant_pair":false})" + "\n" +               //
+                              "{" + request + R"(,"zmin":20})" + "\n" +                                       //
+                              "{" + request + R"(,"synthesize":"yes"})" + "\n" +                              //
+                              "{" + request + R"(,"synthesize":true,"zmin":20.5})" + "\n" +                   //
+                              "{" + request + R"(,"synthesize":true,"split":[5,4,3]})" + "\n" +               //
+                              "{" + request + R"(,"synthesize":true,"constant_pair":"off"})" + "\n" +         //
+                              "{" + request + R"(,"synthesize":true,"zmin":50})" + "\n";
+    const Result result = run({"--batch"}, input);
+    ASSERT_EQ(result.status, ExitCompleted);
+    std::vector<QJsonObject> lines;
+    std::istringstream stream(result.out);
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(jsonOf(line));
+    ASSERT_EQ(lines.size(), 9u);
+    EXPECT_FALSE(lines[0].contains("synthesis"));
+    EXPECT_EQ(lines[1]["synthesis"].toObject()["split"].toArray(), (QJsonArray{0, 6, 6}));
+    const QJsonObject set = lines[2]["synthesis"].toObject();
+    EXPECT_EQ(set["split"].toArray(), (QJsonArray{5, 4, 3}));
+    EXPECT_TRUE(set["constant_pair"].isNull());
+    EXPECT_EQ(lines[3]["usage"].toString(), "ключ «zmin» задаётся только вместе с «synthesize»: true");
+    EXPECT_EQ(lines[4]["usage"].toString(), "значение «synthesize» должно быть true или false");
+    EXPECT_EQ(lines[5]["usage"].toString(), "значение «zmin» должно быть целым числом");
+    EXPECT_EQ(lines[6]["usage"].toString(), "значение «split» должно быть строкой «auto» или «r1,r2,…»");
+    EXPECT_EQ(lines[7]["usage"].toString(), "значение «constant_pair» должно быть true или false");
+    EXPECT_EQ(lines[8]["synthesis"].toObject()["message"].toString(),
+              "Наименьшее число зубьев должно быть от 12 до 40.");
 }
 
 }  // namespace
