@@ -52,27 +52,30 @@ struct RankedRow {
 };
 
 // 1450 -> 100 rpm at 1,26 is 12 steps, split 5, 4, 3 over three groups and
-// 7, 5 over two. Checked by hand:
+// 7, 5 over two; the standard speeds are every fourth R40 value from 90.
+// Checked by hand:
 // - rank 1, 2x2x3 as 3-1-2: pairs 10/31 and 23/18; 11/29 and 13/27; 14/27,
-//   18/23 and 23/18. Its worst speed is number 9, power -4, taken as
-//   23/18 · 11/29 · 18/23: 1450 · 11/29 = 550,00 against 575,29, -4,40 %.
+//   18/23 and 23/18. Its worst speed is number 2, power -11, taken as
+//   10/31 · 13/27 · 14/27: 1450 · 10/31 · 13/27 · 14/27 = 116,78 against 112,
+//   +4,26 %.
 // - rank 5, 3x2x2 as 1-3-2 (the worked example): speed 4, power -9, is
-//   1450 · 10/30 · 12/29 · 20/20 = 200,00 against 181,15, +10,41 %.
-// - ranks 7 and 8 deviate by exactly the same amount and keep catalogue order.
+//   1450 · 10/30 · 12/29 · 20/20 = 200,00 against 180, +11,11 %.
+// - ranks 2 and 3, and ranks 7 and 8, deviate by exactly the same amount (the
+//   same teeth at the same speed) and keep catalogue order.
 // - every two-group design fails: 4x3 as 1-2 needs 1,26^-7 = 0,198 in group 1;
 //   every design whose last group has the characteristic 6 and reduction 3
 //   needs 1,26^3 = 2,0004 there. Among them are all the fan-like ones.
 // No design stays within ±2,6 % at these tooth sums, so all completed ones
 // rank by their worst deviation.
 const RankedRow TwelveSpeedRanking[] = {
-    {1, "2x2x3", "3-1-2", U"12 = 2(6)·2(1)·3(2)", true, 14, "4,40", false, false},
-    {2, "2x3x2", "3-1-2", U"12 = 2(6)·3(1)·2(3)", true, 14, "6,85", false, false},
-    {3, "2x3x2", "3-2-1", U"12 = 2(6)·3(2)·2(1)", true, 14, "7,13", false, false},
-    {4, "2x2x3", "3-2-1", U"12 = 2(6)·2(3)·3(1)", true, 14, "9,54", false, false},
-    {5, "3x2x2", "1-3-2", U"12 = 3(1)·2(6)·2(3)", true, 14, "10,41", false, false},
-    {6, "2x2x3", "2-3-1", U"12 = 2(3)·2(6)·3(1)", true, 14, "10,82", false, false},
-    {7, "3x2x2", "2-3-1", U"12 = 3(2)·2(6)·2(1)", true, 14, "14,52", false, false},
-    {8, "2x2x3", "1-3-2", U"12 = 2(1)·2(6)·3(2)", true, 14, "14,52", false, false},
+    {1, "2x2x3", "3-1-2", U"12 = 2(6)·2(1)·3(2)", true, 14, "4,26", false, false},
+    {2, "2x3x2", "3-1-2", U"12 = 2(6)·3(1)·2(3)", true, 14, "8,27", false, false},
+    {3, "2x3x2", "3-2-1", U"12 = 2(6)·3(2)·2(1)", true, 14, "8,27", false, false},
+    {4, "2x2x3", "3-2-1", U"12 = 2(6)·2(3)·3(1)", true, 14, "10,71", false, false},
+    {5, "3x2x2", "1-3-2", U"12 = 3(1)·2(6)·2(3)", true, 14, "11,11", false, false},
+    {6, "2x2x3", "2-3-1", U"12 = 2(3)·2(6)·3(1)", true, 14, "11,51", false, false},
+    {7, "3x2x2", "2-3-1", U"12 = 3(2)·2(6)·2(1)", true, 14, "15,23", false, false},
+    {8, "2x2x3", "1-3-2", U"12 = 2(1)·2(6)·3(2)", true, 14, "15,23", false, false},
     {9, "4x3", "1-2", U"12 = 4(1)·3(4)", false, 14, nullptr, false, true},
     {10, "4x3", "2-1", U"12 = 4(3)·3(1)", false, 14, nullptr, false, false},
     {11, "3x4", "1-2", U"12 = 3(1)·4(3)", false, 14, nullptr, false, true},

@@ -301,7 +301,7 @@ TEST(Cli, CheckAddsTheActualSpeedsAndFindingsToTheJson)
     EXPECT_NEAR(first["nominal"].toDouble(), 90.556882, 5e-7);
     EXPECT_EQ(first["standard"].toDouble(), 90);
     EXPECT_NEAR(first["actual"].toDouble(), 2600.0 / 27, 1e-9);  // 1450 · 10/30 · 12/29 · 13/27
-    EXPECT_NEAR(first["deviation_percent"].toDouble(), 6.3379, 5e-5);
+    EXPECT_NEAR(first["deviation_percent"].toDouble(), 2600.0 / 27 / 90 * 100 - 100, 1e-9);  // against 90
     EXPECT_TRUE(first["within_limit"].isBool());
     EXPECT_FALSE(first["within_limit"].toBool());
     EXPECT_TRUE(speeds[4].toObject()["within_limit"].toBool());
@@ -348,7 +348,7 @@ TEST(Cli, CheckFollowsTheTextOutput)
     ASSERT_NE(title, std::string::npos) << out;
     EXPECT_GT(title, out.find("Числа зубьев для зубчатых колес:"));
     EXPECT_NE(out.find("№   Номинальная  Стандартная  Фактическая  Отклонение, %  В допуске\n"
-                       "1   90,56        90           96,30        6,34           нет\n"),
+                       "1   90,56        90           96,30        7,00           нет\n"),
               std::string::npos)
         << out;
     EXPECT_NE(out.find("Допустимое отклонение: ±2,6 %\n"
@@ -361,18 +361,20 @@ TEST(Cli, CheckFollowsTheTextOutput)
 }
 
 // The minimum given makes the lowest speed's tooth ratio fall short of its
-// nominal by exactly the limit, 1 % at φ = 1,10.
+// nominal by exactly the limit, 1 % at φ = 1,10. A ratio of 1,10 has no
+// standard series, so the deviation is the one from the nominal speed.
 TEST(Cli, CheckCountsADeviationOfExactlyTheLimitAsWithinIt)
 {
     const QStringList arguments = {"--in",     "2741", "--min",           "2,3591949370e+03", "--speeds", "3",
                                    "--ratio",  "1,10", "--decomposition", "3",                "--variant", "5",
                                    "--check"};
     const std::string out = run(arguments).out;
-    EXPECT_NE(out.find("1  2265,29      2240         2242,64      -1,00          да\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("1  2265,29      —            2242,64      -1,00          да\n"), std::string::npos) << out;
     const QJsonObject first =
         jsonOf(run(arguments + QStringList{"--json"}).out)["check"].toObject()["speeds"].toArray()[0].toObject();
     EXPECT_NEAR(first["deviation_percent"].toDouble(), -1, 1e-9);
     EXPECT_TRUE(first["within_limit"].toBool());
+    EXPECT_TRUE(first["standard"].isNull());
 }
 
 struct FarSpeedCase {
@@ -425,8 +427,8 @@ TEST(Cli, ExploreListsEveryDesignAsJsonInRankOrder)
     EXPECT_EQ(first["tooth_sums"].toArray(), (QJsonArray{41, 40, 41}));
     EXPECT_EQ(first["gears"].toInt(), 14);
     EXPECT_EQ(first["max_teeth"].toInt(), 31);
-    // Speed 9: 1450 · 11/29 = 550 against 1450 · 1,26^-4.
-    EXPECT_NEAR(first["worst_deviation_percent"].toDouble(), 4.395823, 5e-7);
+    // Speed 2: 1450 · 10/31 · 13/27 · 14/27 = 2639000/22599 against its standard 112.
+    EXPECT_NEAR(first["worst_deviation_percent"].toDouble(), 4.263463, 5e-7);
     EXPECT_TRUE(first["within_limit"].isBool());
     EXPECT_FALSE(first["within_limit"].toBool());
     EXPECT_EQ(first["undercut"].toInt(), 4);
@@ -447,7 +449,7 @@ TEST(Cli, ExplorePrintsTheRankedTableAlignedUnderRussianHeaders)
     const std::string out = run(ExploreWorkedInputs).out;
     EXPECT_EQ(out.rfind("№   Формула              Разложение  Вариант  Расчёт  Колёс  Наиб. Z  Суммы Z     Откл., %  "
                         "В допуске  Подрез.  Веер  Примечание\n"
-                        "1   12 = 2(6)·2(1)·3(2)  2x2x3       3-1-2    да      14     31       41, 40, 41  4,40      "
+                        "1   12 = 2(6)·2(1)·3(2)  2x2x3       3-1-2    да      14     31       41, 40, 41  4,26      "
                         "нет        4        нет\n",
                         0),
               0u)
