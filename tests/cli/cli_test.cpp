@@ -525,6 +525,8 @@ TEST(CliSynthesis, GivesItsObjectBesideTheRunsKeys)
     EXPECT_EQ(s["split"].toArray(), (QJsonArray{0, 6, 6}));
     EXPECT_EQ(s["default_split"].toArray(), (QJsonArray{0, 6, 6}));
     EXPECT_EQ(s["splits"].toArray().first().toArray(), (QJsonArray{0, 6, 6}));
+    EXPECT_TRUE(s["splits"].toArray().contains(QJsonArray{5, 4, 3}));  // the run's own split
+    EXPECT_TRUE(s["run_split_feasible"].toBool());
     EXPECT_EQ(s["constant_pair"].toObject(), (QJsonObject{{"z1", 50}, {"z2", 53}}));
     EXPECT_EQ(s["total_sum"].toInt(), 103 + 3 * 90);
     EXPECT_TRUE(s["within_limit"].toBool());
