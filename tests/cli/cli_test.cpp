@@ -182,7 +182,10 @@ INSTANTIATE_TEST_SUITE_P(
                                  WorkedExample + QStringList{"--synthesize", "--constant-pair", "yes"}, ExitUsage},
                       StatusCase{"SynthesisSplitNotNumbers",
                                  WorkedExample + QStringList{"--synthesize", "--split", "1,x,6"}, ExitUsage},
-                      StatusCase{"BatchWithSynthesize", {"--batch", "--synthesize"}, ExitUsage}),
+                      StatusCase{"BatchWithSynthesize", {"--batch", "--synthesize"}, ExitUsage},
+                      // The sweep ran, whatever the synthesis built of its designs.
+                      StatusCase{"ExploreSynthesizedNothingBuilt",
+                                 ExploreWorkedInputs + QStringList{"--synthesize", "--zmin", "30"}, ExitCompleted}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Cli, ADecompositionOfAnotherNumberOfSpeedsIsRefusedNamingBothNumbers)
@@ -620,6 +623,95 @@ TEST(CliSynthesis, ABatchLineAsksForItWithItsOwnSettings)
     EXPECT_EQ(lines[7]["usage"].toString(), "значение «constant_pair» должно быть true или false");
     EXPECT_EQ(lines[8]["synthesis"].toObject()["message"].toString(),
               "Наименьшее число зубьев должно быть от 12 до 40.");
+}
+
+// --- The sweep with the synthesis ------------------------------------------
+
+QJsonArray exploreJsonOf(const QStringList& settings)
+{
+    const Result result = run(ExploreWorkedInputs + QStringList{"--synthesize", "--json"} + settings);
+    EXPECT_EQ(result.status, ExitCompleted) << result.err;
+    return QJsonDocument::fromJson(QByteArray::fromStdString(result.out)).array();
+}
+
+TEST(CliExploreSynthesis, AddsTheSummaryToEveryDesignAndRanksByIt)
+{
+    const QJsonArray designs = exploreJsonOf({});
+    ASSERT_EQ(designs.size(), 22);
+    for (const QJsonValue& design : designs) {
+        EXPECT_EQ(design.toObject().keys(),
+                  (QStringList{"completed", "decomposition", "fan", "formula", "gears", "max_teeth", "message",
+                               "synthesis", "tooth_sums", "undercut", "variant", "within_limit",
+                               "worst_deviation_percent"}));
+        EXPECT_EQ(design["synthesis"].toObject().keys(),
+                  (QStringList{"message", "total_sum", "within_limit", "worst_deviation_percent"}));
+    }
+    // 2x3x2 as 3-1-2, speed 7: 357,5 against the standard 355.
+    const QJsonObject first = designs[0].toObject();
+    EXPECT_EQ(first["decomposition"].toString(), "2x3x2");
+    EXPECT_EQ(first["variant"].toString(), "3-1-2");
+    const QJsonObject s = first["synthesis"].toObject();
+    EXPECT_NEAR(s["worst_deviation_percent"].toDouble(), 250.0 / 355, 1e-9);
+    EXPECT_TRUE(s["within_limit"].toBool());
+    EXPECT_EQ(s["total_sum"].toInt(), 333);
+    EXPECT_TRUE(s["message"].isNull());
+    // Calculate's own answer stays beside it.
+    EXPECT_NEAR(first["worst_deviation_percent"].toDouble(), 6.845555, 5e-7);
+    EXPECT_FALSE(first["within_limit"].toBool());
+    // The fan structure that Calculate refuses is among those built within the limit.
+    bool fanFound = false;
+    for (const QJsonValue& design : designs)
+        if (design["decomposition"].toString() == "3x2x2" && design["variant"].toString() == "1-2-3") {
+            fanFound = true;
+            EXPECT_FALSE(design["completed"].toBool());
+            EXPECT_TRUE(design["synthesis"]["within_limit"].toBool());
+            EXPECT_EQ(design["synthesis"]["total_sum"].toInt(), 373);
+        }
+    EXPECT_TRUE(fanFound);
+}
+
+TEST(CliExploreSynthesis, PrintsItsColumnsAtTheRightAndListsWhatItCannotBuild)
+{
+    const Result result = run(ExploreWorkedInputs + QStringList{"--synthesize", "--split", "0,6,6"});
+    ASSERT_EQ(result.status, ExitCompleted) << result.err;
+    const std::string& out = result.out;
+    EXPECT_EQ(out.rfind("№   Формула              Разложение  Вариант  Расчёт  Колёс  Наиб. Z  Суммы Z     Откл., %  "
+                        "В допуске  Подрез.  Веер  Примечание  ",
+                        0),
+              0u)
+        << out;
+    const std::string header = out.substr(0, out.find('\n') + 1);
+    EXPECT_EQ(header.substr(header.find("Синтез")), "Синтез: откл., %  Синтез: в допуске  Синтез: сумма Z\n");
+    // 3x2x2 as 1-2-3 fits 0, 6, 6 best; 4x3 has two groups for the three reductions.
+    EXPECT_NE(out.find("\n1   12 = 3(1)·2(3)·2(6)  3x2x2       1-2-3    нет     14"), std::string::npos) << out;
+    EXPECT_NE(out.find("  0,71              да                 373\n2   "), std::string::npos) << out;
+    EXPECT_NE(out.find("\n11  12 = 4(1)·3(4)       4x3         1-2      нет     14"), std::string::npos) << out;
+    EXPECT_NE(out.find("  —                 —                  —\n12  "), std::string::npos) << out;
+    EXPECT_NE(out.find("\nВариантов: 22; все частоты в допуске: 0, с отклонениями сверх допуска: 8, не рассчитаны: "
+                       "14.\nСинтез невозможен:\n"
+                       "  11  4x3 / 1-2: Распределение редукции «0, 6, 6» дано для групп: 3, а в структуре их 2.\n"),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1 + 22 + 1 + 1 + 12);
+}
+
+TEST(CliExploreSynthesis, GivesEveryDesignTheSettings)
+{
+    // 30 teeth at the least within a sum of 120 leave no ratio below 30/90,
+    // and every design needs one somewhere.
+    const QJsonArray designs = exploreJsonOf({"--zmin", "30"});
+    ASSERT_EQ(designs.size(), 22);
+    for (const QJsonValue& design : designs) {
+        const QJsonObject s = design["synthesis"].toObject();
+        EXPECT_TRUE(s["message"].toString().contains("нет колёс не меньше 30 зубьев"))
+            << s["message"].toString().toStdString();
+        EXPECT_TRUE(s["worst_deviation_percent"].isNull());
+        EXPECT_TRUE(s["total_sum"].isNull());
+        EXPECT_FALSE(s["within_limit"].toBool());
+    }
+    // Nothing built: the catalogue's own order.
+    EXPECT_EQ(designs[0]["decomposition"].toString(), "4x3");
+    EXPECT_EQ(designs[21]["variant"].toString(), "3-2-1");
 }
 
 }  // namespace
