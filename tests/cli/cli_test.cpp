@@ -655,7 +655,7 @@ TEST(CliExploreSynthesis, AddsTheSummaryToEveryDesignAndRanksByIt)
     EXPECT_TRUE(s["within_limit"].toBool());
     EXPECT_EQ(s["total_sum"].toInt(), 333);
     EXPECT_TRUE(s["message"].isNull());
-    // Calculate's own answer stays beside it: speed 5, 1450·12/29·13/27·23/18 = 242,53 against 224.
+    // Calculate's own answer stays beside it: speed 5, 1450·10/31·14/27·20/20 = 242,53 against 224.
     EXPECT_NEAR(first["worst_deviation_percent"].toDouble(), 8.273596, 5e-7);
     EXPECT_FALSE(first["within_limit"].toBool());
     // The fan structure that Calculate refuses is among those built within the limit.
