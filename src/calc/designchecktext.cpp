@@ -43,6 +43,10 @@ Text deviationText(Extended percent) { return formatFixed(percent, AllDigits, 2)
 
 Text withinLimitText(bool within) { return within ? U"да" : U"нет"; }
 
+Text shortNumberText(Extended value, int decimals) { return trimmed(formatFixed(value, AllDigits, decimals)); }
+
+Text limitPercentText(Extended percent) { return U"±" + shortNumberText(percent, 2) + U" %"; }
+
 std::array<Text, 6> checkSpeedCells(const CheckedSpeed& speed)
 {
     return {intToText(speed.number),          checkSpeedText(speed.nominal), preferredNumberText(speed.standard),
@@ -64,7 +68,7 @@ void writeCheckTable(const DesignCheck& check, StringTable& table)
 
 Text limitLine(const DesignCheck& check)
 {
-    return U"Допустимое отклонение: ±" + trimmed(formatFixed(check.limitPercent, AllDigits, 2)) + U" %";
+    return U"Допустимое отклонение: " + limitPercentText(check.limitPercent);
 }
 
 Text tooManyCombinationsLine(const DesignCheck& check)

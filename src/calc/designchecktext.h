@@ -25,6 +25,10 @@ Text preferredNumberText(Extended value);
 // A deviation in percent with two decimals: -3,96.
 Text deviationText(Extended percent);
 Text withinLimitText(bool within);
+// At most `decimals` decimals, without zeros at the end: 1450, 2,6, 0,75.
+Text shortNumberText(Extended value, int decimals);
+// A limit of deviation with its sign and unit: "±2,6 %".
+Text limitPercentText(Extended percent);
 
 // The cells of one speed, in the order of CheckColumns.
 std::array<Text, 6> checkSpeedCells(const CheckedSpeed& speed);

@@ -2,12 +2,14 @@
 
 #include "calc/freshrun.h"
 #include "calc/run.h"
+#include "calc/synthesisproblem.h"
 #include "explore.h"
 #include "export.h"
 #include "listing.h"
 #include "output.h"
 #include "platform/qt/qttext.h"
 #include "settings.h"
+#include "synthesisoptions.h"
 
 #include <QCommandLineParser>
 #include <QJsonDocument>
@@ -48,11 +50,33 @@ struct Options {
 
     QCommandLineOption report{"report", "Записать после расчёта отчёт для печати в файл PDF (A4, 300 точек на дюйм).",
                               "ФАЙЛ.pdf"};
+    QCommandLineOption synthesize{"synthesize", "Добавить синтез передач: распределение редукции по группам и "
+                                                "числа зубьев, при которых фактические частоты вращения ближе всего "
+                                                "к стандартным."};
+    QCommandLineOption zmin{"zmin", "Синтез: наименьшее число зубьев колеса, от 12 до 40 (по умолчанию 18).", "N"};
+    QCommandLineOption maxSum{"max-sum", "Синтез: наибольшая сумма зубьев пары, до 200 (по умолчанию 120).", "N"};
+    QCommandLineOption targets{"targets", "Синтез: цели — standard (стандартный ряд R40, по умолчанию) или nominal "
+                                          "(ряд расчёта).",
+                               "ВИД"};
+    QCommandLineOption constantPair{"constant-pair", "Синтез: постоянная передача перед первой группой — on (по "
+                                                     "умолчанию) или off.",
+                                    "on|off"};
+    QCommandLineOption box{"box", "Синтез: коробка скоростей — speed (отношения от 1/4 до 2, по умолчанию) или "
+                                  "подач — feed (от 1/5 до 2,8).",
+                           "ВИД"};
+    QCommandLineOption split{"split", "Синтез: распределение редукции по группам — auto (по умолчанию) или r1,r2,…",
+                             "auto|r1,r2,…"};
 
     QList<const QCommandLineOption*> each() const
     {
-        return {&help, &version, &in,    &min,  &speeds,  &ratio,     &decomposition, &variant,
-                &json, &check,   &batch, &list, &explore, &catalogue, &diagrams,      &size, &report};
+        return {&help,   &version, &in,      &min,   &speeds,  &ratio,        &decomposition, &variant,
+                &json,   &check,   &batch,   &list,  &explore, &catalogue,    &diagrams,      &size,
+                &report, &synthesize, &zmin, &maxSum, &targets, &constantPair, &box,           &split};
+    }
+    // What only a synthesis reads.
+    QList<const QCommandLineOption*> synthesisSettings() const
+    {
+        return {&zmin, &maxSum, &targets, &constantPair, &box, &split};
     }
     QList<QCommandLineOption> all() const
     {
@@ -70,11 +94,13 @@ struct Options {
     };
     QList<Mode> modes() const
     {
-        return {{&explore, {&in, &min, &speeds, &ratio, &catalogue, &json}},
+        const QList<const QCommandLineOption*> synthesis = QList{&synthesize} + synthesisSettings();
+        return {{&explore, QList{&in, &min, &speeds, &ratio, &catalogue, &json} + synthesis},
                 {&batch, {&check, &json}},
                 {&list, {&catalogue}},
-                {nullptr,
-                 {&in, &min, &speeds, &ratio, &decomposition, &variant, &json, &check, &diagrams, &size, &report}}};
+                {nullptr, QList{&in, &min, &speeds, &ratio, &decomposition, &variant, &json, &check, &diagrams, &size,
+                                &report} +
+                              synthesis}};
     }
 };
 
@@ -183,8 +209,66 @@ QStringList missingListOptions(const QCommandLineParser& parser, const Options& 
     return missing;
 }
 
+// The synthesis settings of the command line, or the reason they are not
+// usable; nothing without --synthesize.
+std::optional<SynthesisSettings> settingsFromOptions(const QCommandLineParser& parser, const Options& o, QString& why)
+{
+    if (!parser.isSet(o.synthesize)) {
+        for (const QCommandLineOption* option : o.synthesisSettings())
+            if (parser.isSet(*option)) {
+                why = QString("параметр %1 задаётся только вместе с --synthesize").arg(dashed(*option));
+                break;
+            }
+        return std::nullopt;
+    }
+    SynthesisSettings settings;
+    auto whole = [&](const QCommandLineOption& option, int& target) {
+        if (!parser.isSet(option))
+            return true;
+        bool ok = false;
+        target = parser.value(option).toInt(&ok);
+        if (!ok)
+            why = QString("значение «%1» параметра %2 должно быть целым числом").arg(parser.value(option), dashed(option));
+        return ok;
+    };
+    auto named = [&](const QCommandLineOption& option, const char* expected, auto read, auto& target) {
+        if (!parser.isSet(option))
+            return true;
+        const auto item = read(parser.value(option));
+        if (!item) {
+            why = QString("значение «%1» параметра %2 должно быть %3").arg(parser.value(option), dashed(option), expected);
+            return false;
+        }
+        target = *item;
+        return true;
+    };
+    auto onOff = [](const QString& text) -> std::optional<bool> {
+        if (text == "on")
+            return true;
+        if (text == "off")
+            return false;
+        return std::nullopt;
+    };
+    if (!whole(o.zmin, settings.minTeeth) || !whole(o.maxSum, settings.maxToothSum) ||
+        !named(o.targets, "standard или nominal", targetsNamed, settings.targets) ||
+        !named(o.constantPair, "on или off", onOff, settings.constantPair) ||
+        !named(o.box, "speed или feed", boxNamed, settings.box) ||
+        !named(o.split, "auto или целыми числами через запятую", splitNamed, settings.split))
+        return std::nullopt;
+    if (const auto problem = synthesisSettingsProblem(settings)) {
+        why = toQString(*problem);
+        return std::nullopt;
+    }
+    return settings;
+}
+
+struct BatchRequest {
+    RunRequest run;
+    std::optional<SynthesisSettings> synthesis;
+};
+
 // A batch line as a request, or the reason it is not one.
-std::optional<RunRequest> requestFromJson(const QByteArray& line, QString& why)
+std::optional<BatchRequest> requestFromJson(const QByteArray& line, QString& why)
 {
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(line, &parseError);
@@ -222,7 +306,39 @@ std::optional<RunRequest> requestFromJson(const QByteArray& line, QString& why)
         !item("ratio", request.ratio) || !item("decomposition", request.decomposition) ||
         !item("variant", request.variant))
         return std::nullopt;
-    return request;
+    const QJsonValue synthesize = object.value("synthesize");
+    if (!synthesize.isUndefined() && !synthesize.isNull() && !synthesize.isBool()) {
+        why = "значение «synthesize» должно быть true или false";
+        return std::nullopt;
+    }
+    if (!synthesize.toBool()) {
+        for (const char* key : {"zmin", "max_sum", "targets", "box", "split", "constant_pair"})
+            if (object.contains(key)) {
+                why = QString("ключ «%1» задаётся только вместе с «synthesize»: true").arg(key);
+                return std::nullopt;
+            }
+        return BatchRequest{request, std::nullopt};
+    }
+    const auto settings = settingsFromJson(object, why);
+    if (!settings)
+        return std::nullopt;
+    return BatchRequest{request, settings};
+}
+
+// The run of a request and, when asked for, its synthesis.
+struct Answer {
+    FreshRun run;
+    std::optional<SynthesisAnswer> synthesis;
+
+    const SynthesisAnswer* synthesisOrNull() const { return synthesis ? &*synthesis : nullptr; }
+};
+
+Answer answer(const RunRequest& request, const std::optional<SynthesisSettings>& settings)
+{
+    Answer a{runChecked(request), std::nullopt};
+    if (settings)
+        a.synthesis = SynthesisAnswer{*settings, synthesizeRun(a.run, a.run.state, *settings)};
+    return a;
 }
 
 // No request is anywhere near this long; a longer line is not kept in memory.
@@ -237,7 +353,12 @@ int runBatch(std::FILE* in, std::FILE* out, std::FILE* err, bool withCheck)
     auto flushLine = [&] {
         QString why = "строка длиннее 1 МиБ";
         const auto request = tooLong ? std::nullopt : requestFromJson(QByteArray::fromStdString(line), why);
-        writeJsonLine(out, request ? resultJson(runChecked(*request), withCheck) : QJsonObject{{"usage", why}});
+        if (request) {
+            const Answer a = answer(request->run, request->synthesis);
+            writeJsonLine(out, resultJson(a.run, withCheck, a.synthesisOrNull()));
+        } else {
+            writeJsonLine(out, QJsonObject{{"usage", why}});
+        }
         line.clear();
         pending = false;
         tooLong = false;
@@ -335,10 +456,13 @@ int runCli(const QStringList& arguments, std::FILE* in, std::FILE* out, std::FIL
         why = QString("отчёт записывается только в файл .pdf, а не «%1»").arg(report);
     if (!why.isEmpty())
         return usage(why);
+    const std::optional<SynthesisSettings> synthesis = settingsFromOptions(parser, options, why);
+    if (!why.isEmpty())
+        return usage(why);
     if (parser.isSet(options.explore))
         return runExplore({parser.value(options.catalogue).toStdString(), fromQString(parser.value(options.in)),
                            fromQString(parser.value(options.min)), listValue(parser, options.speeds),
-                           ratioValue(parser, options.ratio), parser.isSet(options.json)},
+                           ratioValue(parser, options.ratio), parser.isSet(options.json), synthesis},
                           out, err);
     if (parser.isSet(options.batch))
         return runBatch(in, out, err, parser.isSet(options.check));
@@ -348,12 +472,13 @@ int runCli(const QStringList& arguments, std::FILE* in, std::FILE* out, std::FIL
         return sound ? ExitCompleted : ExitFailed;
     }
 
-    const FreshRun run = runChecked(requestFromOptions(parser, options));
+    const Answer a = answer(requestFromOptions(parser, options), synthesis);
+    const FreshRun& run = a.run;
     const bool withCheck = parser.isSet(options.check);
     if (parser.isSet(options.json))
-        write(out, QJsonDocument(resultJson(run, withCheck)).toJson(QJsonDocument::Indented).toStdString());
+        write(out, QJsonDocument(resultJson(run, withCheck, a.synthesisOrNull())).toJson(QJsonDocument::Indented).toStdString());
     else
-        write(out, resultText(run, withCheck));
+        write(out, resultText(run, withCheck, a.synthesisOrNull()));
     if (!run.completed) {
         if (arguments.size() <= 1)
             write(err, "mirtal-calc: параметры не заданы; их список: mirtal-calc --help\n");
@@ -363,10 +488,15 @@ int runCli(const QStringList& arguments, std::FILE* in, std::FILE* out, std::FIL
                                .arg(missing.size() == 1 ? "не задан параметр" : "не заданы параметры",
                                     missing.join(", "))
                                .toStdString());
-        return ExitFailed;
+        // The synthesis is an answer of its own: a structure whose tooth fit
+        // Calculate refuses may well be built by it. The drawings and the
+        // report are of Calculate's design and need it complete.
+        const bool synthesised = a.synthesis && a.synthesis->synthesis.built();
+        const bool exports = diagrams || parser.isSet(options.report);
+        return synthesised && !exports ? ExitCompleted : ExitFailed;
     }
     auto notWritten = [&](const QString& fileName) { return usage("не удалось записать файл «" + fileName + "»"); };
-    int status = ExitCompleted;
+    int status = a.synthesis && !a.synthesis->synthesis.built() ? ExitFailed : ExitCompleted;
     if (diagrams) {
         DiagramsPageOutcome drawn;
         if (!exportDiagrams(diagrams->fileName, diagrams->format, diagrams->size, run.state, drawn))

@@ -2,6 +2,7 @@
 
 #include "calc/designcheck.h"
 #include "calc/designchecktext.h"
+#include "calc/synthesistext.h"
 #include "platform/qt/qttext.h"
 
 #include <QJsonArray>
@@ -170,9 +171,77 @@ std::string checkText(const FreshRun& run)
     return out;
 }
 
+QJsonArray intArray(const std::vector<int>& values)
+{
+    QJsonArray array;
+    for (const int value : values)
+        array.append(value);
+    return array;
+}
+
+std::string synthesisText(const SynthesisAnswer& answer)
+{
+    const Synthesis& s = answer.synthesis;
+    std::string out = toUtf8(SynthesisTitle) + "\n";
+    for (const Text& line : synthesisSettingsLines(answer.settings))
+        out += toUtf8(line) + "\n";
+    if (!s.built())
+        return out + messageLines(*s.message);
+    out += toUtf8(splitLine(s)) + "\n\n";
+    MemoryTable teeth(static_cast<int>(SynthesisToothColumns.size()), 1);
+    writeSynthesisToothTable(s, teeth);
+    MemoryTable speeds(static_cast<int>(SynthesisToothColumns.size()), 1);
+    writeSynthesisSpeedsTable(s, speeds);
+    out += alignedTable(teeth, 0) + "\n" + alignedTable(speeds, 0);
+    out += toUtf8(worstDeviationLine(s)) + "\n" + toUtf8(verdictLine(s)) + "\n";
+    return out;
+}
+
 }  // namespace
 
-QJsonObject resultJson(const FreshRun& run, bool withCheck)
+QJsonObject synthesisJson(const Synthesis& s)
+{
+    QJsonArray splits;
+    for (const std::vector<int>& split : s.splits)
+        splits.append(intArray(split));
+    QJsonArray targets;
+    for (const Extended target : s.targets)
+        targets.append(number(target));
+    QJsonArray groups;
+    for (std::size_t g = 0; g < s.groups.size(); ++g) {
+        QJsonArray pairs;
+        for (const SynthesisPair& p : s.groups[g].pairs)
+            pairs.append(QJsonObject{{"power", p.power}, {"z1", p.z1}, {"z2", p.z2}});
+        groups.append(QJsonObject{{"shafts", toQString(shaftsText(static_cast<int>(g) + 1))},
+                                  {"sum", s.groups[g].sum},
+                                  {"pairs", pairs}});
+    }
+    QJsonArray speeds;
+    for (const SynthesisSpeed& speed : s.speeds)
+        speeds.append(QJsonObject{{"number", speed.number},
+                                  {"target", number(speed.target)},
+                                  {"actual", number(speed.actual)},
+                                  {"deviation_percent", number(speed.deviationPercent)},
+                                  {"within_limit", speed.withinLimit}});
+    const QJsonValue constant = s.constantPair ? QJsonValue(QJsonObject{{"z1", s.constantPair->z1}, {"z2", s.constantPair->z2}})
+                                               : QJsonValue(QJsonValue::Null);
+    const bool built = s.built();
+    return QJsonObject{{"split", intArray(s.split)},
+                       {"default_split", intArray(s.defaultSplit)},
+                       {"splits", splits},
+                       {"run_split_feasible", s.runSplitFeasible},
+                       {"targets", targets},
+                       {"constant_pair", constant},
+                       {"groups", groups},
+                       {"speeds", speeds},
+                       {"worst_deviation_percent", built ? number(s.worstDeviationPercent) : QJsonValue(QJsonValue::Null)},
+                       {"limit_percent", built ? number(s.limitPercent) : QJsonValue(QJsonValue::Null)},
+                       {"within_limit", built && s.withinLimit},
+                       {"total_sum", built ? QJsonValue(s.totalSum) : QJsonValue(QJsonValue::Null)},
+                       {"message", optionalText(s.message)}};
+}
+
+QJsonObject resultJson(const FreshRun& run, bool withCheck, const SynthesisAnswer* synthesis)
 {
     QJsonArray warnings;
     for (const Text& warning : run.warnings)
@@ -197,10 +266,12 @@ QJsonObject resultJson(const FreshRun& run, bool withCheck)
     };
     if (withCheck)
         result.insert("check", checkJson(run));
+    if (synthesis)
+        result.insert("synthesis", synthesisJson(synthesis->synthesis));
     return result;
 }
 
-std::string resultText(const FreshRun& run, bool withCheck)
+std::string resultText(const FreshRun& run, bool withCheck, const SynthesisAnswer* synthesis)
 {
     std::string out = "Частоты вращения:\n" + alignedTable(run.speedsTable, 0) +
                       "\nЧисла зубьев для зубчатых колес:\n" + alignedTable(run.toothTable, 0);
@@ -212,6 +283,8 @@ std::string resultText(const FreshRun& run, bool withCheck)
         out += "\n" + messageLines(warning);
     if (withCheck)
         out += "\n" + checkText(run);
+    if (synthesis)
+        out += "\n" + synthesisText(*synthesis);
     return out;
 }
 

@@ -2,16 +2,26 @@
 // How a run's result is written: aligned plain text or one JSON object.
 
 #include "calc/freshrun.h"
+#include "calc/synthesis.h"
 
 #include <QJsonObject>
 #include <string>
 
 namespace mirtal::cli {
 
+// The synthesis of a run's inputs, with the settings it was made with.
+struct SynthesisAnswer {
+    SynthesisSettings settings;
+    Synthesis synthesis;
+};
+
 // withCheck adds the design check: a "check" object (null when the run did not
-// complete), or its table and findings after the text.
-QJsonObject resultJson(const FreshRun& run, bool withCheck = false);
-std::string resultText(const FreshRun& run, bool withCheck = false);
+// complete), or its table and findings after the text. A synthesis adds a
+// "synthesis" object, or its own section after everything of the run.
+QJsonObject resultJson(const FreshRun& run, bool withCheck = false, const SynthesisAnswer* synthesis = nullptr);
+std::string resultText(const FreshRun& run, bool withCheck = false, const SynthesisAnswer* synthesis = nullptr);
+
+QJsonObject synthesisJson(const Synthesis& synthesis);
 
 // Columns padded to their widest cell; rows from `first` up to the last one
 // that holds anything.

@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 namespace mirtal::cli {
@@ -151,7 +153,39 @@ INSTANTIATE_TEST_SUITE_P(
                       StatusCase{"SingleRunWithCatalogue", WorkedExample + QStringList{"--catalogue", "."}, ExitUsage},
                       StatusCase{"CataloguePathNotUtf8", {"--list", "--catalogue", "data\uFFFD"}, ExitUsage},
                       StatusCase{"DecompositionOfAnotherNumberOfSpeeds",
-                                 QStringList(WorkedExample).replaceInStrings("3x2x2", "2x2x2"), ExitFailed}),
+                                 QStringList(WorkedExample).replaceInStrings("3x2x2", "2x2x2"), ExitFailed},
+                      StatusCase{"Synthesized", WorkedExample + QStringList{"--synthesize"}, ExitCompleted},
+                      // Calculate refuses the fan structure at the ratio limit; the synthesis builds it.
+                      StatusCase{"SynthesizedWhereCalculateFailed",
+                                 QStringList(WorkedExample).replaceInStrings("1-3-2", "1-2-3") +
+                                     QStringList{"--synthesize"},
+                                 ExitCompleted},
+                      StatusCase{"SynthesizedButNoReportOfAFailedRun",
+                                 QStringList(WorkedExample).replaceInStrings("1-3-2", "1-2-3") +
+                                     QStringList{"--synthesize", "--report", "unwritten.pdf"},
+                                 ExitFailed},
+                      StatusCase{"SynthesisNotBuilt", WorkedExample + QStringList{"--synthesize", "--split", "1,2"},
+                                 ExitFailed},
+                      StatusCase{"SynthesisSettingWithoutSynthesize", WorkedExample + QStringList{"--zmin", "20"},
+                                 ExitUsage},
+                      StatusCase{"SynthesisZminOutOfRange", WorkedExample + QStringList{"--synthesize", "--zmin", "5"},
+                                 ExitUsage},
+                      StatusCase{"SynthesisZminNotANumber",
+                                 WorkedExample + QStringList{"--synthesize", "--zmin", "x"}, ExitUsage},
+                      StatusCase{"SynthesisSumTooLarge",
+                                 WorkedExample + QStringList{"--synthesize", "--max-sum", "201"}, ExitUsage},
+                      StatusCase{"SynthesisUnknownTargets",
+                                 WorkedExample + QStringList{"--synthesize", "--targets", "r20"}, ExitUsage},
+                      StatusCase{"SynthesisUnknownBox", WorkedExample + QStringList{"--synthesize", "--box", "lathe"},
+                                 ExitUsage},
+                      StatusCase{"SynthesisConstantPairNotOnOff",
+                                 WorkedExample + QStringList{"--synthesize", "--constant-pair", "yes"}, ExitUsage},
+                      StatusCase{"SynthesisSplitNotNumbers",
+                                 WorkedExample + QStringList{"--synthesize", "--split", "1,x,6"}, ExitUsage},
+                      StatusCase{"BatchWithSynthesize", {"--batch", "--synthesize"}, ExitUsage},
+                      // The sweep ran, whatever the synthesis built of its designs.
+                      StatusCase{"ExploreSynthesizedNothingBuilt",
+                                 ExploreWorkedInputs + QStringList{"--synthesize", "--zmin", "30"}, ExitCompleted}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Cli, ADecompositionOfAnotherNumberOfSpeedsIsRefusedNamingBothNumbers)
@@ -270,7 +304,7 @@ TEST(Cli, CheckAddsTheActualSpeedsAndFindingsToTheJson)
     EXPECT_NEAR(first["nominal"].toDouble(), 90.556882, 5e-7);
     EXPECT_EQ(first["standard"].toDouble(), 90);
     EXPECT_NEAR(first["actual"].toDouble(), 2600.0 / 27, 1e-9);  // 1450 · 10/30 · 12/29 · 13/27
-    EXPECT_NEAR(first["deviation_percent"].toDouble(), 6.3379, 5e-5);
+    EXPECT_NEAR(first["deviation_percent"].toDouble(), 2600.0 / 27 / 90 * 100 - 100, 1e-9);  // against 90
     EXPECT_TRUE(first["within_limit"].isBool());
     EXPECT_FALSE(first["within_limit"].toBool());
     EXPECT_TRUE(speeds[4].toObject()["within_limit"].toBool());
@@ -317,7 +351,7 @@ TEST(Cli, CheckFollowsTheTextOutput)
     ASSERT_NE(title, std::string::npos) << out;
     EXPECT_GT(title, out.find("Числа зубьев для зубчатых колес:"));
     EXPECT_NE(out.find("№   Номинальная  Стандартная  Фактическая  Отклонение, %  В допуске\n"
-                       "1   90,56        90           96,30        6,34           нет\n"),
+                       "1   90,56        90           96,30        7,00           нет\n"),
               std::string::npos)
         << out;
     EXPECT_NE(out.find("Допустимое отклонение: ±2,6 %\n"
@@ -330,18 +364,20 @@ TEST(Cli, CheckFollowsTheTextOutput)
 }
 
 // The minimum given makes the lowest speed's tooth ratio fall short of its
-// nominal by exactly the limit, 1 % at φ = 1,10.
+// nominal by exactly the limit, 1 % at φ = 1,10. A ratio of 1,10 has no
+// standard series, so the deviation is the one from the nominal speed.
 TEST(Cli, CheckCountsADeviationOfExactlyTheLimitAsWithinIt)
 {
     const QStringList arguments = {"--in",     "2741", "--min",           "2,3591949370e+03", "--speeds", "3",
                                    "--ratio",  "1,10", "--decomposition", "3",                "--variant", "5",
                                    "--check"};
     const std::string out = run(arguments).out;
-    EXPECT_NE(out.find("1  2265,29      2240         2242,64      -1,00          да\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("1  2265,29      —            2242,64      -1,00          да\n"), std::string::npos) << out;
     const QJsonObject first =
         jsonOf(run(arguments + QStringList{"--json"}).out)["check"].toObject()["speeds"].toArray()[0].toObject();
     EXPECT_NEAR(first["deviation_percent"].toDouble(), -1, 1e-9);
     EXPECT_TRUE(first["within_limit"].toBool());
+    EXPECT_TRUE(first["standard"].isNull());
 }
 
 struct FarSpeedCase {
@@ -394,8 +430,8 @@ TEST(Cli, ExploreListsEveryDesignAsJsonInRankOrder)
     EXPECT_EQ(first["tooth_sums"].toArray(), (QJsonArray{41, 40, 41}));
     EXPECT_EQ(first["gears"].toInt(), 14);
     EXPECT_EQ(first["max_teeth"].toInt(), 31);
-    // Speed 9: 1450 · 11/29 = 550 against 1450 · 1,26^-4.
-    EXPECT_NEAR(first["worst_deviation_percent"].toDouble(), 4.395823, 5e-7);
+    // Speed 2: 1450 · 10/31 · 13/27 · 14/27 = 2639000/22599 against its standard 112.
+    EXPECT_NEAR(first["worst_deviation_percent"].toDouble(), 4.263463, 5e-7);
     EXPECT_TRUE(first["within_limit"].isBool());
     EXPECT_FALSE(first["within_limit"].toBool());
     EXPECT_EQ(first["undercut"].toInt(), 4);
@@ -416,7 +452,7 @@ TEST(Cli, ExplorePrintsTheRankedTableAlignedUnderRussianHeaders)
     const std::string out = run(ExploreWorkedInputs).out;
     EXPECT_EQ(out.rfind("№   Формула              Разложение  Вариант  Расчёт  Колёс  Наиб. Z  Суммы Z     Откл., %  "
                         "В допуске  Подрез.  Веер  Примечание\n"
-                        "1   12 = 2(6)·2(1)·3(2)  2x2x3       3-1-2    да      14     31       41, 40, 41  4,40      "
+                        "1   12 = 2(6)·2(1)·3(2)  2x2x3       3-1-2    да      14     31       41, 40, 41  4,26      "
                         "нет        4        нет\n",
                         0),
               0u)
@@ -459,6 +495,223 @@ TEST(Cli, ListNamesEveryBrokenLineAndAMissingFile)
     EXPECT_NE(result.out.find("mirtal.sk, строка 4: разложение «3x2x3» не даёт 12 скоростей"), std::string::npos)
         << result.out;
     std::filesystem::remove_all(folder);
+}
+
+// --- The synthesis beside the run ----------------------------------------
+
+TEST(CliSynthesis, FollowsTheRunsOwnAnswerUnchangedAndMeetsTheStandard)
+{
+    const Result plain = run(WorkedExample);
+    const Result result = run(WorkedExample + QStringList{"--synthesize"});
+    ASSERT_EQ(result.status, ExitCompleted) << result.err;
+    // Calculate's answer first, as it is without the synthesis.
+    EXPECT_EQ(result.out.substr(0, plain.out.size()), plain.out);
+    const std::string synthesis = result.out.substr(plain.out.size());
+    for (const char* line : {"\nСинтез передач:\n", "\nНаименьшее число зубьев: 18\n", "\nКоробка: скоростей\n",
+                             "\nРаспределение редукции: 0, 6, 6\n",
+                             "\nВалы  Z1  Z2  Передат. отношение  Сумма Z\n", "\n0-1   50  53  0,9434              103\n",
+                             "\n3-4   30  60  0,5000              90\n",
+                             "\n1   90           89,38        -0,69          да\n",
+                             "\n12  1120         1126,53      0,58           да\n",
+                             "\nНаибольшее отклонение 0,71 % при допустимом ±2,6 %\nВсе частоты в допуске.\n"})
+        EXPECT_NE(synthesis.find(line), std::string::npos) << line << synthesis;
+}
+
+TEST(CliSynthesis, GivesItsObjectBesideTheRunsKeys)
+{
+    const Result result = run(WorkedExample + QStringList{"--synthesize", "--json"});
+    ASSERT_EQ(result.status, ExitCompleted);
+    const QJsonObject json = jsonOf(result.out);
+    EXPECT_EQ(json["tooth_table"].toArray()[1].toArray()[3].toString(), "10");  // Calculate's own teeth stay
+    const QJsonObject s = json["synthesis"].toObject();
+    EXPECT_TRUE(s["message"].isNull());
+    EXPECT_EQ(s["split"].toArray(), (QJsonArray{0, 6, 6}));
+    EXPECT_EQ(s["default_split"].toArray(), (QJsonArray{0, 6, 6}));
+    EXPECT_EQ(s["splits"].toArray().first().toArray(), (QJsonArray{0, 6, 6}));
+    EXPECT_TRUE(s["splits"].toArray().contains(QJsonArray{5, 4, 3}));  // the run's own split
+    EXPECT_TRUE(s["run_split_feasible"].toBool());
+    EXPECT_EQ(s["constant_pair"].toObject(), (QJsonObject{{"z1", 50}, {"z2", 53}}));
+    EXPECT_EQ(s["total_sum"].toInt(), 103 + 3 * 90);
+    EXPECT_TRUE(s["within_limit"].toBool());
+    EXPECT_DOUBLE_EQ(s["limit_percent"].toDouble(), 2.6);
+    const QJsonArray targets = s["targets"].toArray();
+    ASSERT_EQ(targets.size(), 12);
+    EXPECT_EQ(targets.first().toDouble(), 90);
+    EXPECT_EQ(targets.last().toDouble(), 1120);
+    const QJsonArray groups = s["groups"].toArray();
+    ASSERT_EQ(groups.size(), 3);
+    EXPECT_EQ(groups[0].toObject()["shafts"].toString(), "1-2");
+    EXPECT_EQ(groups[2].toObject()["pairs"].toArray()[0].toObject(),
+              (QJsonObject{{"power", -6}, {"z1", 18}, {"z2", 72}}));
+    // Every speed is the product of its teeth and within the limit.
+    double worst = 0;
+    for (const QJsonValue& value : s["speeds"].toArray()) {
+        const QJsonObject speed = value.toObject();
+        EXPECT_TRUE(speed["within_limit"].toBool()) << speed["number"].toInt();
+        EXPECT_NEAR(speed["deviation_percent"].toDouble(),
+                    (speed["actual"].toDouble() / speed["target"].toDouble() - 1) * 100, 1e-9);
+        worst = std::max(worst, std::fabs(speed["deviation_percent"].toDouble()));
+    }
+    EXPECT_DOUBLE_EQ(s["worst_deviation_percent"].toDouble(), worst);
+}
+
+TEST(CliSynthesis, SettingsReachTheSynthesis)
+{
+    const Result result = run(WorkedExample + QStringList{"--synthesize", "--json", "--zmin", "20", "--max-sum", "150",
+                                                          "--targets", "nominal", "--constant-pair", "off", "--box",
+                                                          "feed", "--split", "5,4,3"});
+    ASSERT_EQ(result.status, ExitCompleted) << result.err;
+    const QJsonObject s = jsonOf(result.out)["synthesis"].toObject();
+    EXPECT_EQ(s["split"].toArray(), (QJsonArray{5, 4, 3}));
+    EXPECT_TRUE(s["constant_pair"].isNull());
+    EXPECT_NEAR(s["targets"].toArray().first().toDouble(), 90.56, 0.01);  // the run's own n1
+    for (const QJsonValue& group : s["groups"].toArray()) {
+        EXPECT_LE(group.toObject()["sum"].toInt(), 150);
+        for (const QJsonValue& pair : group.toObject()["pairs"].toArray()) {
+            EXPECT_GE(pair.toObject()["z1"].toInt(), 20);
+            EXPECT_GE(pair.toObject()["z2"].toInt(), 20);
+        }
+    }
+}
+
+TEST(CliSynthesis, SaysWhyNothingWasBuilt)
+{
+    const Result result = run(WorkedExample + QStringList{"--synthesize", "--split", "1,2"});
+    EXPECT_EQ(result.status, ExitFailed);
+    EXPECT_NE(result.out.find("Распределение редукции «1, 2» дано для групп: 2, а в структуре их 3."),
+              std::string::npos)
+        << result.out;
+    const Result early = run(QStringList(WorkedExample).replaceInStrings("1450", "abc") +
+                             QStringList{"--synthesize", "--json"});
+    EXPECT_EQ(early.status, ExitFailed);
+    const QJsonObject s = jsonOf(early.out)["synthesis"].toObject();
+    EXPECT_EQ(s["message"].toString(), "Синтез невозможен: расчёт остановился раньше чисел зубьев.");
+    EXPECT_TRUE(s["worst_deviation_percent"].isNull());
+    EXPECT_EQ(s["groups"].toArray().size(), 0);
+}
+
+TEST(CliSynthesis, ABatchLineAsksForItWithItsOwnSettings)
+{
+    const std::string request = R"("in":"1450","min":"100","speeds":"12","ratio":"1,26","decomposition":"3x2x2",)"
+                                R"("variant":"1-3-2")";
+    const std::string input = "{" + request + "}\n" +                                                        //
+                              "{" + request + R"(,"synthesize":true})" + "\n" +                              //
+                              "{" + request + R"(,"synthesize":true,"zmin":20,"max_sum":150,"targets":"nominal",)" +
+                              R"("box":"feed","split":"5,4,3","constant_pair":false})" + "\n" +               //
+                              "{" + request + R"(,"zmin":20})" + "\n" +                                       //
+                              "{" + request + R"(,"synthesize":"yes"})" + "\n" +                              //
+                              "{" + request + R"(,"synthesize":true,"zmin":20.5})" + "\n" +                   //
+                              "{" + request + R"(,"synthesize":true,"split":[5,4,3]})" + "\n" +               //
+                              "{" + request + R"(,"synthesize":true,"constant_pair":"off"})" + "\n" +         //
+                              "{" + request + R"(,"synthesize":true,"zmin":50})" + "\n";
+    const Result result = run({"--batch"}, input);
+    ASSERT_EQ(result.status, ExitCompleted);
+    std::vector<QJsonObject> lines;
+    std::istringstream stream(result.out);
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(jsonOf(line));
+    ASSERT_EQ(lines.size(), 9u);
+    EXPECT_FALSE(lines[0].contains("synthesis"));
+    EXPECT_EQ(lines[1]["synthesis"].toObject()["split"].toArray(), (QJsonArray{0, 6, 6}));
+    const QJsonObject set = lines[2]["synthesis"].toObject();
+    EXPECT_EQ(set["split"].toArray(), (QJsonArray{5, 4, 3}));
+    EXPECT_TRUE(set["constant_pair"].isNull());
+    EXPECT_EQ(lines[3]["usage"].toString(), "ключ «zmin» задаётся только вместе с «synthesize»: true");
+    EXPECT_EQ(lines[4]["usage"].toString(), "значение «synthesize» должно быть true или false");
+    EXPECT_EQ(lines[5]["usage"].toString(), "значение «zmin» должно быть целым числом");
+    EXPECT_EQ(lines[6]["usage"].toString(), "значение «split» должно быть строкой «auto» или «r1,r2,…»");
+    EXPECT_EQ(lines[7]["usage"].toString(), "значение «constant_pair» должно быть true или false");
+    EXPECT_EQ(lines[8]["synthesis"].toObject()["message"].toString(),
+              "Наименьшее число зубьев должно быть от 12 до 40.");
+}
+
+// --- The sweep with the synthesis ------------------------------------------
+
+QJsonArray exploreJsonOf(const QStringList& settings)
+{
+    const Result result = run(ExploreWorkedInputs + QStringList{"--synthesize", "--json"} + settings);
+    EXPECT_EQ(result.status, ExitCompleted) << result.err;
+    return QJsonDocument::fromJson(QByteArray::fromStdString(result.out)).array();
+}
+
+TEST(CliExploreSynthesis, AddsTheSummaryToEveryDesignAndRanksByIt)
+{
+    const QJsonArray designs = exploreJsonOf({});
+    ASSERT_EQ(designs.size(), 22);
+    for (const QJsonValue& design : designs) {
+        EXPECT_EQ(design.toObject().keys(),
+                  (QStringList{"completed", "decomposition", "fan", "formula", "gears", "max_teeth", "message",
+                               "synthesis", "tooth_sums", "undercut", "variant", "within_limit",
+                               "worst_deviation_percent"}));
+        EXPECT_EQ(design["synthesis"].toObject().keys(),
+                  (QStringList{"message", "total_sum", "within_limit", "worst_deviation_percent"}));
+    }
+    // 2x3x2 as 3-1-2, speed 7: 357,5 against the standard 355.
+    const QJsonObject first = designs[0].toObject();
+    EXPECT_EQ(first["decomposition"].toString(), "2x3x2");
+    EXPECT_EQ(first["variant"].toString(), "3-1-2");
+    const QJsonObject s = first["synthesis"].toObject();
+    EXPECT_NEAR(s["worst_deviation_percent"].toDouble(), 250.0 / 355, 1e-9);
+    EXPECT_TRUE(s["within_limit"].toBool());
+    EXPECT_EQ(s["total_sum"].toInt(), 333);
+    EXPECT_TRUE(s["message"].isNull());
+    // Calculate's own answer stays beside it: speed 5, 1450·10/31·14/27·20/20 = 242,53 against 224.
+    EXPECT_NEAR(first["worst_deviation_percent"].toDouble(), 8.273596, 5e-7);
+    EXPECT_FALSE(first["within_limit"].toBool());
+    // The fan structure that Calculate refuses is among those built within the limit.
+    bool fanFound = false;
+    for (const QJsonValue& design : designs)
+        if (design["decomposition"].toString() == "3x2x2" && design["variant"].toString() == "1-2-3") {
+            fanFound = true;
+            EXPECT_FALSE(design["completed"].toBool());
+            EXPECT_TRUE(design["synthesis"]["within_limit"].toBool());
+            EXPECT_EQ(design["synthesis"]["total_sum"].toInt(), 373);
+        }
+    EXPECT_TRUE(fanFound);
+}
+
+TEST(CliExploreSynthesis, PrintsItsColumnsAtTheRightAndListsWhatItCannotBuild)
+{
+    const Result result = run(ExploreWorkedInputs + QStringList{"--synthesize", "--split", "0,6,6"});
+    ASSERT_EQ(result.status, ExitCompleted) << result.err;
+    const std::string& out = result.out;
+    EXPECT_EQ(out.rfind("№   Формула              Разложение  Вариант  Расчёт  Колёс  Наиб. Z  Суммы Z     Откл., %  "
+                        "В допуске  Подрез.  Веер  Примечание  ",
+                        0),
+              0u)
+        << out;
+    const std::string header = out.substr(0, out.find('\n') + 1);
+    EXPECT_EQ(header.substr(header.find("Синтез")), "Синтез: откл., %  Синтез: в допуске  Синтез: сумма Z\n");
+    // 3x2x2 as 1-2-3 fits 0, 6, 6 best; 4x3 has two groups for the three reductions.
+    EXPECT_NE(out.find("\n1   12 = 3(1)·2(3)·2(6)  3x2x2       1-2-3    нет     14"), std::string::npos) << out;
+    EXPECT_NE(out.find("  0,71              да                 373\n2   "), std::string::npos) << out;
+    EXPECT_NE(out.find("\n11  12 = 4(1)·3(4)       4x3         1-2      нет     14"), std::string::npos) << out;
+    EXPECT_NE(out.find("  —                 —                  —\n12  "), std::string::npos) << out;
+    EXPECT_NE(out.find("\nВариантов: 22; все частоты в допуске: 0, с отклонениями сверх допуска: 8, не рассчитаны: "
+                       "14.\nСинтез невозможен:\n"
+                       "  11  4x3 / 1-2: Распределение редукции «0, 6, 6» дано для групп: 3, а в структуре их 2.\n"),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1 + 22 + 1 + 1 + 12);
+}
+
+TEST(CliExploreSynthesis, GivesEveryDesignTheSettings)
+{
+    // 30 teeth at the least within a sum of 120 leave no ratio below 30/90,
+    // and every design needs one somewhere.
+    const QJsonArray designs = exploreJsonOf({"--zmin", "30"});
+    ASSERT_EQ(designs.size(), 22);
+    for (const QJsonValue& design : designs) {
+        const QJsonObject s = design["synthesis"].toObject();
+        EXPECT_TRUE(s["message"].toString().contains("нет колёс не меньше 30 зубьев"))
+            << s["message"].toString().toStdString();
+        EXPECT_TRUE(s["worst_deviation_percent"].isNull());
+        EXPECT_TRUE(s["total_sum"].isNull());
+        EXPECT_FALSE(s["within_limit"].toBool());
+    }
+    // Nothing built: the catalogue's own order.
+    EXPECT_EQ(designs[0]["decomposition"].toString(), "4x3");
+    EXPECT_EQ(designs[21]["variant"].toString(), "3-2-1");
 }
 
 }  // namespace

@@ -190,7 +190,7 @@ private slots:
             QCOMPARE(table.columnCount(), int(ExplorerColumnCount));
             QCOMPARE(table.horizontalHeaderItem(ExDeviation)->text(), QString("Откл., %"));
             QCOMPARE(table.item(0, ExFormula)->text(), QString("12 = 2(6)·2(1)·3(2)"));
-            QCOMPARE(table.item(0, ExDeviation)->text(), QString("4,40"));
+            QCOMPARE(table.item(0, ExDeviation)->text(), QString("4,26"));
             const int failed = rowOf(table, "4x3", "1-2");
             QCOMPARE(failed, 8);
             QVERIFY(table.item(failed, ExNote)->text().startsWith("Ошибка! Конструкция невозможна! Нарушено"));
@@ -249,13 +249,13 @@ private slots:
             clickHeader(ExDeviation);
             QCOMPARE(header->sortIndicatorSection(), int(ExDeviation));
             QCOMPARE(header->sortIndicatorOrder(), Qt::AscendingOrder);
-            // By value: 9,54 before 10,41; the failed designs, without a value, last.
+            // By value: 8,27 before 10,71; the failed designs, without a value, last.
             const QStringList deviations = column(table, ExDeviation);
-            QCOMPARE(deviations.mid(0, 9), (QStringList{"4,40", "6,85", "7,13", "9,54", "10,41", "10,82", "14,52",
-                                                        "14,52", ""}));
+            QCOMPARE(deviations.mid(0, 9), (QStringList{"4,26", "8,27", "8,27", "10,71", "11,11", "11,51", "15,23",
+                                                        "15,23", ""}));
             clickHeader(ExDeviation);
-            QCOMPARE(column(table, ExDeviation).mid(14), (QStringList{"14,52", "14,52", "10,82", "10,41", "9,54",
-                                                                      "7,13", "6,85", "4,40"}));
+            QCOMPARE(column(table, ExDeviation).mid(14), (QStringList{"15,23", "15,23", "11,51", "11,11", "10,71",
+                                                                      "8,27", "8,27", "4,26"}));
             clickHeader(ExVariant);
             QCOMPARE(table.item(0, ExVariant)->text(), QString("1-2"));
             clickHeader(ExRank);

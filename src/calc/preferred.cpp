@@ -1,0 +1,76 @@
+#include "preferred.h"
+
+#include <array>
+#include <cmath>
+#include <limits>
+
+namespace mirtal {
+
+namespace {
+
+constexpr std::array<int, R40PerDecade> R40 = {100, 106, 112, 118, 125, 132, 140, 150, 160, 170,
+                                               180, 190, 200, 212, 224, 236, 250, 265, 280, 300,
+                                               315, 335, 355, 375, 400, 425, 450, 475, 500, 530,
+                                               560, 600, 630, 670, 710, 750, 800, 850, 900, 950};
+
+int floorDiv(int a, int b) { return a / b - (a % b != 0 && (a < 0) != (b < 0) ? 1 : 0); }
+
+}  // namespace
+
+Extended r40Value(int index)
+{
+    const int decade = floorDiv(index, R40PerDecade);
+    const int base = R40[static_cast<std::size_t>(index - decade * R40PerDecade)];
+    // The table holds three digits, so the value is base · 10^(decade - 2).
+    const int exponent = decade - 2;
+    const Extended power = std::pow(10.0L, static_cast<Extended>(std::abs(exponent)));
+    return exponent >= 0 ? base * power : base / power;
+}
+
+std::optional<int> nearestR40Index(Extended value)
+{
+    if (!(value >= LowestStandardSpeed) || !(value <= HighestStandardSpeed))
+        return std::nullopt;
+    // The series is 10^(i/40) to within about one percent, so the nearest lies
+    // within a step or two of that guess.
+    const int guess = static_cast<int>(std::lround(R40PerDecade * std::log10(value)));
+    int best = guess;
+    Extended bestDistance = std::numeric_limits<Extended>::infinity();
+    for (int index = guess - 2; index <= guess + 2; ++index) {
+        const Extended distance = std::fabs(std::log(value / r40Value(index)));
+        if (distance < bestDistance) {
+            best = index;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+std::optional<int> standardRatioSteps(Extended ratio)
+{
+    struct Standard {
+        Extended item;
+        int steps;
+    };
+    static constexpr Standard standards[] = {{1.06L, 1}, {1.12L, 2}, {1.26L, 4}, {1.41L, 6},
+                                             {1.56L, 8}, {1.58L, 8}, {1.78L, 10}};
+    for (const Standard& s : standards)
+        if (std::fabs(ratio - s.item) < 1e-9L)
+            return s.steps;
+    return std::nullopt;
+}
+
+Extended standardRatio(int steps) { return std::pow(10.0L, static_cast<Extended>(steps) / R40PerDecade); }
+
+std::optional<std::vector<Extended>> standardSpeeds(Extended lowestSpeed, int ratioSteps, int count)
+{
+    const std::optional<int> first = nearestR40Index(lowestSpeed);
+    if (!first)
+        return std::nullopt;
+    std::vector<Extended> speeds;
+    for (int m = 0; m < count; ++m)
+        speeds.push_back(r40Value(*first + ratioSteps * m));
+    return speeds;
+}
+
+}  // namespace mirtal

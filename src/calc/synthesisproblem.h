@@ -1,0 +1,24 @@
+#pragma once
+// The synthesis problem a run of Calculate poses: its structure, its steps and
+// the lowest speed of its series, so that the synthesis answers the same
+// inputs beside Calculate's own tooth fit.
+
+#include "calculation.h"
+#include "synthesis.h"
+
+#include <optional>
+
+namespace mirtal {
+
+// The problem of a run that got as far as the tooth numbers, also when its
+// own tooth fit failed there (a structure Calculate refuses at the ratio limit
+// may well be built by the synthesis); nothing for a run that ended earlier.
+std::optional<SynthesisProblem> synthesisProblem(const CalcResult& result, const TCalcState& state);
+
+inline const Text SynthesisWithoutTeeth = U"Синтез невозможен: расчёт остановился раньше чисел зубьев.";
+
+// The synthesis of a run's problem; of a run that poses none, a synthesis
+// whose message says so.
+Synthesis synthesizeRun(const CalcResult& result, const TCalcState& state, const SynthesisSettings& settings);
+
+}  // namespace mirtal

@@ -1,0 +1,130 @@
+#include "synthesistext.h"
+
+#include "designchecktext.h"
+#include "platform/format.h"
+#include "platform/text.h"
+#include "teeth.h"
+
+#include <algorithm>
+
+namespace mirtal {
+
+namespace {
+
+constexpr int AllDigits = 18;
+
+void writeTable(const SynthesisRow& header, const std::vector<SynthesisRow>& rows, StringTable& table)
+{
+    table.setRowCount(static_cast<int>(rows.size()) + 1);
+    for (std::size_t col = 0; col < header.size(); ++col)
+        table.setCell(static_cast<int>(col), 0, header[col]);
+    for (std::size_t k = 0; k < rows.size(); ++k)
+        for (std::size_t col = 0; col < header.size(); ++col)
+            table.setCell(static_cast<int>(col), static_cast<int>(k) + 1, rows[k][col]);
+}
+
+SynthesisRow toothRow(const Text& shafts, int z1, int z2, int sum)
+{
+    return {shafts, intToText(z1), intToText(z2), toothRatioText(z1, z2), intToText(sum)};
+}
+
+}  // namespace
+
+SynthesisRow synthesisSpeedColumns(SynthesisTargets targets)
+{
+    return {U"№", targets == SynthesisTargets::Standard ? U"Стандартная" : U"Номинальная", U"Фактическая",
+            U"Отклонение, %", U"В допуске"};
+}
+
+std::vector<SynthesisRow> synthesisToothRows(const Synthesis& synthesis)
+{
+    std::vector<SynthesisRow> rows;
+    if (synthesis.constantPair) {
+        const ConstantPair& c = *synthesis.constantPair;
+        rows.push_back(toothRow(shaftsText(0), c.z1, c.z2, c.z1 + c.z2));
+    }
+    for (std::size_t g = 0; g < synthesis.groups.size(); ++g)
+        for (const SynthesisPair& pair : synthesis.groups[g].pairs)
+            rows.push_back(toothRow(shaftsText(static_cast<int>(g) + 1), pair.z1, pair.z2, synthesis.groups[g].sum));
+    return rows;
+}
+
+std::vector<SynthesisRow> synthesisSpeedRows(const Synthesis& synthesis)
+{
+    std::vector<SynthesisRow> rows;
+    for (const SynthesisSpeed& speed : synthesis.speeds)
+        rows.push_back({intToText(speed.number), targetSpeedText(speed.target, synthesis.targetKind),
+                        checkSpeedText(speed.actual), deviationText(speed.deviationPercent),
+                        withinLimitText(speed.withinLimit)});
+    return rows;
+}
+
+void writeSynthesisToothTable(const Synthesis& synthesis, StringTable& table)
+{
+    writeTable(SynthesisToothColumns, synthesisToothRows(synthesis), table);
+}
+
+void writeSynthesisSpeedsTable(const Synthesis& synthesis, StringTable& table)
+{
+    writeTable(synthesisSpeedColumns(synthesis.targetKind), synthesisSpeedRows(synthesis), table);
+}
+
+Text toothRatioText(int z1, int z2)
+{
+    return formatFixed(static_cast<Extended>(z1) / static_cast<Extended>(z2), AllDigits, 4);
+}
+
+Text targetSpeedText(Extended target, SynthesisTargets targets)
+{
+    return targets == SynthesisTargets::Standard ? preferredNumberText(target) : checkSpeedText(target);
+}
+
+Text splitText(const std::vector<int>& split)
+{
+    std::vector<Text> reductions;
+    for (const int r : split)
+        reductions.push_back(intToText(r));
+    return joined(reductions, U", ");
+}
+
+Text splitChoiceText(const std::vector<int>& split, const Synthesis& synthesis, const std::vector<int>& runSplit)
+{
+    std::vector<Text> marks;
+    if (split == synthesis.defaultSplit)
+        marks.push_back(U"по умолчанию");
+    if (synthesis.runSplitFeasible && split == runSplit)
+        marks.push_back(U"как в расчёте");
+    const Text text = splitText(split);
+    return marks.empty() ? text : text + U" (" + joined(marks, U", ") + U")";
+}
+
+Text splitLine(const Synthesis& synthesis) { return U"Распределение редукции: " + splitText(synthesis.split); }
+
+Text worstDeviationLine(const Synthesis& synthesis)
+{
+    return U"Наибольшее отклонение " + deviationText(synthesis.worstDeviationPercent) + U" % при допустимом " +
+           limitPercentText(synthesis.limitPercent);
+}
+
+Text verdictLine(const Synthesis& synthesis)
+{
+    if (synthesis.message)
+        return *synthesis.message;
+    const auto beyond = std::count_if(synthesis.speeds.begin(), synthesis.speeds.end(),
+                                      [](const SynthesisSpeed& speed) { return !speed.withinLimit; });
+    if (beyond == 0)
+        return U"Все частоты в допуске.";
+    return U"Отклонения сверх допуска: " + intToText(beyond) + U" из " +
+           intToText(static_cast<long long>(synthesis.speeds.size())) + U".";
+}
+
+std::vector<Text> synthesisSettingsLines(const SynthesisSettings& settings)
+{
+    return {U"Наименьшее число зубьев: " + intToText(settings.minTeeth),
+            U"Наибольшая сумма зубьев: " + intToText(settings.maxToothSum),
+            Text(U"Цели: ") + (settings.targets == SynthesisTargets::Standard ? U"стандартный ряд" : U"номинальный ряд"),
+            Text(U"Постоянная передача: ") + (settings.constantPair ? U"есть" : U"нет"),
+            Text(U"Коробка: ") + (settings.box == GearboxKind::Speed ? U"скоростей" : U"подач")};
+}
+
+}  // namespace mirtal

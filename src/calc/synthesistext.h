@@ -1,0 +1,56 @@
+#pragma once
+// The synthesis as the user reads it, in one place for the command-line output
+// and the window: the tooth and speeds tables as cells, the settings and the
+// findings as lines. Every text says it is the synthesis, so that it is never
+// taken for Calculate's own tooth numbers.
+
+#include "platform/controls.h"
+#include "synthesis.h"
+
+#include <array>
+#include <vector>
+
+namespace mirtal {
+
+inline const Text SynthesisTitle = U"Синтез передач:";
+
+using SynthesisRow = std::array<Text, 5>;
+
+inline const SynthesisRow SynthesisToothColumns = {U"Валы", U"Z1", U"Z2", U"Передат. отношение", U"Сумма Z"};
+// The speeds table's header; the target column says what the targets are.
+SynthesisRow synthesisSpeedColumns(SynthesisTargets targets);
+
+// One row per pair: the constant pair (shafts "0-1") first when there is one,
+// then every group in decomposition order with its pairs slowest first. Empty
+// when nothing was built.
+std::vector<SynthesisRow> synthesisToothRows(const Synthesis& synthesis);
+// One row per speed, by number.
+std::vector<SynthesisRow> synthesisSpeedRows(const Synthesis& synthesis);
+
+// The header in row 0 and the rows below it; the row count is set to fit.
+void writeSynthesisToothTable(const Synthesis& synthesis, StringTable& table);
+void writeSynthesisSpeedsTable(const Synthesis& synthesis, StringTable& table);
+
+// z1/z2 with four decimals: "0,5111".
+Text toothRatioText(int z1, int z2);
+// A target as the speeds table writes it: a standard value with its own
+// digits (90, 11,2), a nominal one with two decimals (90,56).
+Text targetSpeedText(Extended target, SynthesisTargets targets);
+
+// "0, 6, 6".
+Text splitText(const std::vector<int>& split);
+// A split as the list of feasible ones offers it, the default and the run's
+// own marked: "0, 6, 6 (по умолчанию)", "5, 4, 3 (как в расчёте)".
+Text splitChoiceText(const std::vector<int>& split, const Synthesis& synthesis, const std::vector<int>& runSplit);
+// "Распределение редукции: 0, 6, 6".
+Text splitLine(const Synthesis& synthesis);
+// "Наибольшее отклонение 0,71 % при допустимом ±2,6 %".
+Text worstDeviationLine(const Synthesis& synthesis);
+// "Все частоты в допуске." or "Отклонения сверх допуска: 2 из 12."; the
+// reason when nothing was built.
+Text verdictLine(const Synthesis& synthesis);
+// The settings, one line each: the least teeth, the largest sum, the
+// targets, the constant pair, the kind of gearbox.
+std::vector<Text> synthesisSettingsLines(const SynthesisSettings& settings);
+
+}  // namespace mirtal

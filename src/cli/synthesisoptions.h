@@ -1,0 +1,25 @@
+#pragma once
+// The synthesis settings as the command line and a batch line give them.
+
+#include "calc/synthesis.h"
+
+#include <QJsonObject>
+#include <QString>
+
+#include <optional>
+
+namespace mirtal::cli {
+
+// "standard" or "nominal".
+std::optional<SynthesisTargets> targetsNamed(const QString& name);
+// "speed" or "feed".
+std::optional<GearboxKind> boxNamed(const QString& name);
+// "auto" (none: the default split) or the reductions "r1,r2,…", each a whole
+// number, negative ones included; nothing for any other text.
+std::optional<std::optional<std::vector<int>>> splitNamed(const QString& text);
+
+// The keys zmin, max_sum, targets, box, split and constant_pair of a batch
+// line over the defaults, or the reason they cannot be read.
+std::optional<SynthesisSettings> settingsFromJson(const QJsonObject& object, QString& why);
+
+}  // namespace mirtal::cli
