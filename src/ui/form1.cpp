@@ -18,6 +18,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPageSetupDialog>
+#include <QPrinter>
 #include <QPrintDialog>
 #include <QScopeGuard>
 #include <QScreen>
@@ -28,15 +29,23 @@
 
 namespace mirtal {
 
-TForm1::TForm1() : printer_(QPrinter::ScreenResolution)
+TForm1::TForm1()
 {
-    // The report's fixed 1-unit pens and 4-unit dots must stay visible on paper.
-    printer_.setResolution(300);
     createControls();
     createMenu();
 }
 
 TForm1::~TForm1() { FormDestroy(); }
+
+QPrinter& TForm1::printer()
+{
+    if (!printer_) {
+        printer_ = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
+        // The report's fixed 1-unit pens and 4-unit dots must stay visible on paper.
+        printer_->setResolution(300);
+    }
+    return *printer_;
+}
 
 bool TForm1::FormCreate(const std::string& folder)
 {
@@ -157,7 +166,7 @@ void TForm1::miPrintClick()
         messages_.showError(NothingToPrintError);
         return;
     }
-    QPrintDialog dialog(&printer_, this);
+    QPrintDialog dialog(&printer(), this);
     dialog.setObjectName("PrintDialog1");
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     if (dialog.exec() != QDialog::Accepted)
@@ -165,13 +174,13 @@ void TForm1::miPrintClick()
     // The inputs printed are those of the result beside them, not whatever
     // the edits and lists hold by now.
     const Controls c = controls();
-    if (!printReport(printer_, calculated_->inputs, c.StringGrid1, c.StringGrid2, CalcState, CalcState.ChartExtent))
+    if (!printReport(printer(), calculated_->inputs, c.StringGrid1, c.StringGrid2, CalcState, CalcState.ChartExtent))
         messages_.showError(U"Ошибка!\rНе удалось начать печать!");
 }
 
 void TForm1::miPrintSetupClick()
 {
-    QPageSetupDialog dialog(&printer_, this);
+    QPageSetupDialog dialog(&printer(), this);
     dialog.setObjectName("PrinterSetupDialog1");
     dialog.exec();
 }

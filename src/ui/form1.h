@@ -48,7 +48,9 @@ public:
     std::int32_t Tag = 0;
 
     MessageBoxes& messages() { return messages_; }
-    QPrinter& printer() { return printer_; }
+    // Made at the first print or printer setup: a printer loads the print
+    // system's plugin and asks the print server for its printers.
+    QPrinter& printer();
     TAboutBox* aboutBox() const { return AboutBox; }
     // What the result on show was calculated from; empty while Tag is not 1.
     std::optional<RunInputs> calculatedInputs() const
@@ -106,7 +108,7 @@ private:
 
     Catalogue catalogue_;
     MessageBoxes messages_{this};
-    QPrinter printer_;
+    std::unique_ptr<QPrinter> printer_;
     TAboutBox* AboutBox = nullptr;  // created on first use, owned by this window
     // The result on show and what it was calculated from; empty while Tag is not 1.
     struct Calculated {
