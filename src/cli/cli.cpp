@@ -3,8 +3,8 @@
 #include "calc/freshrun.h"
 #include "calc/run.h"
 #include "calc/synthesisproblem.h"
+#include "drawing.h"
 #include "explore.h"
-#include "export.h"
 #include "listing.h"
 #include "output.h"
 #include "platform/qt/qttext.h"
@@ -12,8 +12,12 @@
 #include "synthesisoptions.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include <algorithm>
 #include <map>
@@ -113,9 +117,36 @@ void write(std::FILE* stream, const std::string& text)
     std::fflush(stream);
 }
 
-void writeJsonLine(std::FILE* out, const QJsonObject& object)
+// Whether the next request has been read into the input's buffer already.
+// Only then may an answer wait in the output's buffer: a caller that sends
+// one request and waits for its answer gets it at once, and a file of many
+// requests is answered without a system call per line.
+bool requestBuffered(std::FILE* in)
 {
-    write(out, QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString() + "\n");
+#if defined(__GLIBC__)
+    return in->_IO_read_ptr < in->_IO_read_end;
+#else
+    return false;
+#endif
+}
+
+void writeAnswerLine(std::FILE* out, std::FILE* in, std::string& line)
+{
+    line.push_back('\n');
+    std::fwrite(line.data(), 1, line.size(), out);
+    if (!requestBuffered(in))
+        std::fflush(out);
+}
+
+void writeUsageLine(std::FILE* out, std::FILE* in, std::string& line, const QString& why)
+{
+    line.clear();
+    JsonWriter json(line);
+    json.beginObject();
+    json.key("usage").value(why.toStdString());
+    json.endObject();
+    json.finish();
+    writeAnswerLine(out, in, line);
 }
 
 std::string helpText(const Options& options)
@@ -273,6 +304,7 @@ std::optional<BatchRequest> requestFromJson(const QByteArray& line, QString& why
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(line, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
+        useQtTranslations();
         why = "строка не является JSON: " + parseError.errorString();
         return std::nullopt;
     }
@@ -347,6 +379,7 @@ constexpr std::size_t MaxBatchLineBytes = 1 << 20;
 int runBatch(std::FILE* in, std::FILE* out, std::FILE* err, bool withCheck)
 {
     std::string line;
+    std::string answerLine;  // reused: its capacity outlives the line
     int c = 0;
     bool pending = false;
     bool tooLong = false;
@@ -355,15 +388,20 @@ int runBatch(std::FILE* in, std::FILE* out, std::FILE* err, bool withCheck)
         const auto request = tooLong ? std::nullopt : requestFromJson(QByteArray::fromStdString(line), why);
         if (request) {
             const Answer a = answer(request->run, request->synthesis);
-            writeJsonLine(out, resultJson(a.run, withCheck, a.synthesisOrNull()));
+            answerLine.clear();
+            JsonWriter json(answerLine);
+            writeResultJson(json, a.run, withCheck, a.synthesisOrNull());
+            json.finish();
+            writeAnswerLine(out, in, answerLine);
         } else {
-            writeJsonLine(out, QJsonObject{{"usage", why}});
+            writeUsageLine(out, in, answerLine, why);
         }
         line.clear();
         pending = false;
         tooLong = false;
     };
-    while ((c = std::fgetc(in)) != EOF) {
+    // The input is this loop's alone: no lock taken per character.
+    while ((c = getc_unlocked(in)) != EOF) {
         if (c == '\n') {
             flushLine();
             continue;
@@ -376,6 +414,7 @@ int runBatch(std::FILE* in, std::FILE* out, std::FILE* err, bool withCheck)
     }
     if (pending)
         flushLine();
+    std::fflush(out);
     if (std::ferror(in)) {
         write(err, "mirtal-calc: не удалось прочитать входные данные пакета\n");
         return ExitFailed;
@@ -390,7 +429,8 @@ struct DiagramsRequest {
 };
 
 // The --diagrams and --size options, or the reason they are not usable.
-std::optional<DiagramsRequest> diagramsRequest(const QCommandLineParser& parser, const Options& o, QString& why)
+std::optional<DiagramsRequest> diagramsRequest(const DrawingModule* drawing, const QCommandLineParser& parser,
+                                               const Options& o, QString& why)
 {
     if (!parser.isSet(o.diagrams)) {
         if (parser.isSet(o.size))
@@ -398,14 +438,14 @@ std::optional<DiagramsRequest> diagramsRequest(const QCommandLineParser& parser,
         return std::nullopt;
     }
     DiagramsRequest request{parser.value(o.diagrams), DiagramFormat::Svg, DefaultDiagramSize};
-    const auto format = diagramFormatOf(request.fileName);
+    const auto format = drawing->diagramFormatOf(request.fileName);
     if (!format) {
         why = QString("неизвестный формат файла «%1»: нужно расширение .svg, .png или .pdf").arg(request.fileName);
         return std::nullopt;
     }
     request.format = *format;
     if (parser.isSet(o.size)) {
-        const auto size = parseDiagramSize(parser.value(o.size));
+        const auto size = drawing->parseDiagramSize(parser.value(o.size));
         if (!size) {
             why = QString("неверный размер «%1»: нужно ШxВ, два целых числа от 1 до 32767, например 455x293")
                       .arg(parser.value(o.size));
@@ -418,6 +458,30 @@ std::optional<DiagramsRequest> diagramsRequest(const QCommandLineParser& parser,
 
 }  // namespace
 
+void useQtTranslations()
+{
+    static bool installed = [] {
+        // Lives as long as the program: the application object keeps a pointer to it.
+        static QTranslator qtTexts;
+        const bool loaded = qtTexts.load(QLocale(QLocale::Russian), "qtbase", "_",
+                                         QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        return loaded && QCoreApplication::installTranslator(&qtTexts);
+    }();
+    (void)installed;
+}
+
+bool mayDraw(const QStringList& arguments)
+{
+    const Options options;
+    for (const QCommandLineOption* option : {&options.diagrams, &options.report})
+        for (const QString& name : option->names())
+            for (const QString& argument : arguments.mid(1))
+                for (const char* dashes : {"--", "-"})
+                    if (argument == QLatin1String(dashes) + name || argument.startsWith(QLatin1String(dashes) + name + "="))
+                        return true;
+    return false;
+}
+
 int runCli(const QStringList& arguments, std::FILE* in, std::FILE* out, std::FILE* err)
 {
     auto usage = [&](const QString& why) {
@@ -429,6 +493,9 @@ int runCli(const QStringList& arguments, std::FILE* in, std::FILE* out, std::FIL
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOptions(options.all());
     if (!parser.parse(arguments)) {
+        // The parser words its messages as it parses: once more, in Russian.
+        useQtTranslations();
+        parser.parse(arguments);
         const QStringList unknown = parser.unknownOptionNames();
         return usage(unknown.isEmpty() ? "неверные параметры: " + parser.errorText()
                                        : QString("неизвестный параметр «%1»").arg(dashed(unknown.first())));
@@ -449,8 +516,16 @@ int runCli(const QStringList& arguments, std::FILE* in, std::FILE* out, std::FIL
         return usage(*why);
     if (const auto why = pathNotUtf8(parser, options))
         return usage(*why);
+    const DrawingModule* drawing = nullptr;
+    if (parser.isSet(options.diagrams) || parser.isSet(options.report)) {
+        std::string failure;
+        if (!(drawing = drawingModule(failure))) {
+            write(err, "mirtal-calc: " + failure + "\n");
+            return ExitFailed;
+        }
+    }
     QString why;
-    const std::optional<DiagramsRequest> diagrams = diagramsRequest(parser, options, why);
+    const std::optional<DiagramsRequest> diagrams = diagramsRequest(drawing, parser, options, why);
     const QString report = parser.value(options.report);
     if (why.isEmpty() && parser.isSet(options.report) && !report.endsWith(".pdf", Qt::CaseInsensitive))
         why = QString("отчёт записывается только в файл .pdf, а не «%1»").arg(report);
@@ -476,7 +551,7 @@ int runCli(const QStringList& arguments, std::FILE* in, std::FILE* out, std::FIL
     const FreshRun& run = a.run;
     const bool withCheck = parser.isSet(options.check);
     if (parser.isSet(options.json))
-        write(out, QJsonDocument(resultJson(run, withCheck, a.synthesisOrNull())).toJson(QJsonDocument::Indented).toStdString());
+        write(out, resultJson(run, withCheck, a.synthesisOrNull(), JsonLayout::Indented));
     else
         write(out, resultText(run, withCheck, a.synthesisOrNull()));
     if (!run.completed) {
@@ -499,7 +574,7 @@ int runCli(const QStringList& arguments, std::FILE* in, std::FILE* out, std::FIL
     int status = a.synthesis && !a.synthesis->synthesis.built() ? ExitFailed : ExitCompleted;
     if (diagrams) {
         DiagramsPageOutcome drawn;
-        if (!exportDiagrams(diagrams->fileName, diagrams->format, diagrams->size, run.state, drawn))
+        if (!drawing->exportDiagrams(diagrams->fileName, diagrams->format, diagrams->size, run.state, drawn))
             return notWritten(diagrams->fileName);
         for (const auto& [outcome, name] : {std::pair{drawn.grid, "структурной сетки"},
                                             std::pair{drawn.chart, "графика частот вращения"}}) {
@@ -511,7 +586,7 @@ int runCli(const QStringList& arguments, std::FILE* in, std::FILE* out, std::FIL
             status = ExitFailed;
         }
     }
-    if (parser.isSet(options.report) && !exportReport(report, run))
+    if (parser.isSet(options.report) && !drawing->exportReport(report, run))
         return notWritten(report);
     return status;
 }
