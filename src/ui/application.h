@@ -4,8 +4,8 @@ class QIcon;
 
 namespace mirtal {
 
-// An icon of the program's resources (a PNG file), read by Qt's own PNG
-// reader: no image format plugin is loaded to find out what the file holds.
+// An icon of the program's resources (a BMP file with alpha), read by Qt's
+// own reader: no image format plugin is loaded to find out what it holds.
 QIcon resourceIcon(const char* path);
 
 // What the program tells Qt about itself before its first window opens: its

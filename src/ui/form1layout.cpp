@@ -152,10 +152,10 @@ void TForm1::createControls()
     BBtnOK->setText("Расчет");
     // The program's own icons: the style's standard ones cost an icon theme
     // lookup on every start.
-    BBtnOK->setIcon(resourceIcon(":/ok.png"));
+    BBtnOK->setIcon(resourceIcon(":/ok.bmp"));
     BBtnClear = place<QPushButton>(inputs, "BBtnClear", 352, 244, 97, 33);
     BBtnClear->setText("Очистить");
-    BBtnClear->setIcon(resourceIcon(":/clear.png"));
+    BBtnClear->setIcon(resourceIcon(":/clear.bmp"));
 
     QWidget::setTabOrder(EdVhod, EdMinVyh);
     QWidget::setTabOrder(EdMinVyh, CBNumbVel);
