@@ -193,8 +193,9 @@ void writeFile(const QString& path, const QByteArray& bytes)
     file.write(bytes);
 }
 
-// Both exports, each with the extension it needs.
-const std::vector<std::pair<QString, QString>> exports = {{"--report", "r.pdf"}, {"--diagrams", "d.png"}};
+// Every file a run writes, each with the extension it needs.
+const std::vector<std::pair<QString, QString>> exports = {
+    {"--report", "r.pdf"}, {"--diagrams", "d.png"}, {"--save-design", "d.mirtal"}};
 
 TEST_F(Export, ReplacesASymbolicLinkAndLeavesItsTargetAlone)
 {
