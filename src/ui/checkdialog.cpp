@@ -2,46 +2,23 @@
 
 #include "calc/designchecktext.h"
 #include "platform/qt/qttext.h"
+#include "copyabletable.h"
 #include "qtcontrols.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QKeyEvent>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <map>
 
 namespace mirtal {
 
 namespace {
 
 const QColor BeyondLimit(255, 214, 214);
-
-// Ctrl+C hands the whole selection to a spreadsheet or a report as it stands,
-// not just the current cell as a plain view would.
-class CopyableTable : public QTableWidget {
-    Q_OBJECT
-
-public:
-    using QTableWidget::QTableWidget;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        if (event->matches(QKeySequence::Copy)) {
-            QApplication::clipboard()->setText(TCheckDialog::selectedCellsText(*this));
-            event->accept();
-            return;
-        }
-        QTableWidget::keyPressEvent(event);
-    }
-};
 
 QString findingsText(const DesignCheck& check)
 {
@@ -69,7 +46,7 @@ TCheckDialog::TCheckDialog(const DesignCheck& check, QWidget* owner) : QDialog(o
     setWindowTitle("Проверка передач");
     auto* layout = new QVBoxLayout(this);
 
-    auto* table = new CopyableTable(this);
+    auto* table = new TCopyableTable(this);
     table->setObjectName("CheckTable");
     table->setColumnCount(static_cast<int>(CheckColumns.size()));
     table->verticalHeader()->hide();
@@ -107,21 +84,4 @@ TCheckDialog::TCheckDialog(const DesignCheck& check, QWidget* owner) : QDialog(o
     layout->addWidget(buttons);
 }
 
-QString TCheckDialog::selectedCellsText(const QTableWidget& table)
-{
-    std::map<int, std::map<int, QString>> cells;
-    for (const QModelIndex& index : table.selectionModel()->selectedIndexes())
-        cells[index.row()][index.column()] = index.data().toString();
-    QStringList lines;
-    for (const auto& [row, columns] : cells) {
-        QStringList texts;
-        for (const auto& [col, text] : columns)
-            texts << text;
-        lines << texts.join('\t');
-    }
-    return lines.join('\n');
-}
-
 }  // namespace mirtal
-
-#include "checkdialog.moc"
