@@ -13,6 +13,7 @@
 #include "platform/qt/qttext.h"
 #include "print/qt/printjob.h"
 #include "print/report.h"
+#include "synthesisdialog.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
@@ -212,6 +213,20 @@ void TForm1::miExploreClick()
     if (dialog.exec() != QDialog::Accepted || !dialog.chosen())
         return;
     pickDesign(dialog.chosen()->decomposition, dialog.chosen()->variant.value_or(Text()));
+}
+
+void TForm1::miSynthesisClick()
+{
+    // The inputs as they stand, whatever the result on show: the dialog
+    // calculates them for itself and leaves the window's result alone.
+    Controls c = controls();
+    const RunRequest request = requestOf(calcForm(c));
+    if (const auto missing = missingSynthesisInputs(request)) {
+        messages_.showError(*missing);
+        return;
+    }
+    TSynthesisDialog dialog(request, this);
+    dialog.exec();
 }
 
 void TForm1::pickDesign(const Text& decomposition, const Text& variant)

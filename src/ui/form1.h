@@ -75,6 +75,7 @@ private:
     void miAboutClick();
     void miCheckClick();
     void miExploreClick();
+    void miSynthesisClick();
     // Puts a design into the lists as the user's picks would, then calculates.
     void pickDesign(const Text& decomposition, const Text& variant);
     void FormDestroy();
@@ -101,7 +102,7 @@ private:
     QTableWidget *StringGrid1 = nullptr, *StringGrid2 = nullptr;
     QMenu *miFile = nullptr, *miService = nullptr, *miHelp = nullptr;
     QAction *miPrint = nullptr, *miPrintSetup = nullptr, *miExit = nullptr, *miAbout = nullptr, *miCheck = nullptr,
-            *miExplore = nullptr;
+            *miExplore = nullptr, *miSynthesis = nullptr;
 
 
     Catalogue catalogue_;

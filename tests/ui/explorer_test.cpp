@@ -128,7 +128,7 @@ private slots:
     void theServiceMenuOffersTheExplorerAfterTheCheck()
     {
         const QList<QAction*> actions = child<QMenu>("miService")->actions();
-        QCOMPARE(actions.size(), 2);
+        QCOMPARE(actions.size(), 3);
         QCOMPARE(actions[0]->objectName(), QString("miCheck"));
         QCOMPARE(actions[1]->objectName(), QString("miExplore"));
         QCOMPARE(actions[1]->text(), QString("Подбор варианта"));
