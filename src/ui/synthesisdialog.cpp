@@ -2,6 +2,8 @@
 
 #include "calc/synthesisproblem.h"
 #include "calc/synthesistext.h"
+#include "diagrams/kinematicscheme.h"
+#include "diagrams/synthesischart.h"
 #include "platform/qt/qpaintercanvas.h"
 #include "platform/qt/qttext.h"
 #include "qtcontrols.h"
@@ -43,23 +45,6 @@ constexpr int RowsAtLeast = 6;
 bool blank(const Text& text)
 {
     return std::all_of(text.begin(), text.end(), [](char32_t c) { return c == U' '; });
-}
-
-// Replaced by drawSynthesisChart / drawKinematicScheme once the drawings land.
-void drawingToCome(Canvas& canvas, Int16 Left, Int16 Top, Int16 Height, Int16 Width, const Synthesis& synthesis)
-{
-    const int right = Left + Width - 1, bottom = Top + Height - 1;
-    canvas.setPenColor(Black);
-    canvas.setPenWidth(1);
-    canvas.moveTo(Left, Top);
-    canvas.lineTo(right, Top);
-    canvas.lineTo(right, bottom);
-    canvas.lineTo(Left, bottom);
-    canvas.lineTo(Left, Top);
-    canvas.setFontSize(9);
-    const Text split = splitLine(synthesis);
-    canvas.textOut(Left + 8, Top + 8, split);
-    canvas.textOut(Left + 8, Top + 12 + canvas.textHeight(split), worstDeviationLine(synthesis));
 }
 
 QLabel* label(QWidget* parent, const char* name, const QString& text)
@@ -240,10 +225,10 @@ void TSynthesisDialog::createControls()
     Drawings->setObjectName("Drawings");
     ChartBox = new TSynthesisPaintBox(synthesis_, Drawings);
     ChartBox->setObjectName("ChartBox");
-    ChartBox->Drawing = drawingToCome;
+    ChartBox->Drawing = drawSynthesisChart;
     SchemeBox = new TSynthesisPaintBox(synthesis_, Drawings);
     SchemeBox->setObjectName("SchemeBox");
-    SchemeBox->Drawing = drawingToCome;
+    SchemeBox->Drawing = drawKinematicScheme;
     for (TSynthesisPaintBox* box : {ChartBox, SchemeBox})
         box->setMinimumSize(DrawingAtLeast);
     Drawings->addTab(ChartBox, "График частот");
