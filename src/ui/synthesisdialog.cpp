@@ -5,6 +5,8 @@
 #include "diagrams/kinematicscheme.h"
 #include "diagrams/synthesischart.h"
 #include "platform/qt/qpaintercanvas.h"
+#include "platform/qt/replacingfile.h"
+#include "print/qt/printjob.h"
 #include "platform/qt/qttext.h"
 #include "qtcontrols.h"
 #include "resulttable.h"
@@ -12,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -19,6 +22,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -116,6 +121,12 @@ TSynthesisDialog::TSynthesisDialog(const RunRequest& request, QWidget* owner)
 {
     if (const auto problem = synthesisProblem(result_, state_))
         runSplit_ = problem->runSplit;
+    inputs_ = {result_.editIn,
+               result_.editMin,
+               request_.speeds.value_or(Text()),
+               request_.ratio.value_or(Text()),
+               request_.decomposition.value_or(Text()),
+               request_.variant.value_or(Text())};
     createControls();
     // Measured in the fonts and margins the style gives them when shown.
     ensurePolished();
@@ -235,9 +246,16 @@ void TSynthesisDialog::createControls()
     Drawings->addTab(SchemeBox, "Кинематическая схема");
     layout->addWidget(Drawings, 1);
 
-    // Printing and export buttons join «Закрыть» in this row.
     Buttons = new QDialogButtonBox(this);
     Buttons->setObjectName("Buttons");
+    PrintButton = Buttons->addButton("Печать…", QDialogButtonBox::ActionRole);
+    PrintButton->setObjectName("PrintButton");
+    SavePdfButton = Buttons->addButton("Сохранить PDF…", QDialogButtonBox::ActionRole);
+    SavePdfButton->setObjectName("SavePdfButton");
+    for (QPushButton* button : {PrintButton, SavePdfButton})
+        button->setAutoDefault(false);
+    connect(PrintButton, &QPushButton::clicked, this, [this] { printClick(); });
+    connect(SavePdfButton, &QPushButton::clicked, this, [this] { savePdfClick(); });
     CloseButton = Buttons->addButton("Закрыть", QDialogButtonBox::RejectRole);
     CloseButton->setObjectName("CloseButton");
     // Enter in a spin box takes the value typed; it must not close the dialog.
@@ -257,6 +275,43 @@ void TSynthesisDialog::createControls()
     connect(TargetsList, &QComboBox::currentIndexChanged, this, [this] { resynthesize(); });
     connect(BoxList, &QComboBox::currentIndexChanged, this, [this] { resynthesize(); });
     connect(SplitList, &QComboBox::currentIndexChanged, this, [this](int index) { splitChosen(index); });
+}
+
+bool TSynthesisDialog::savePdf(const QString& fileName)
+{
+    ReplacingFile file(fileName);
+    QIODevice* device = file.open();
+    const bool written = device && writeSynthesisReportPdf(*device, {inputs_, settings_, synthesis_}) && file.commit();
+    if (!written)
+        messages_.showError(U"Ошибка!\rНе удалось записать файл «" + fromQString(fileName) + U"»!");
+    return written;
+}
+
+bool TSynthesisDialog::printOn(QPrinter& printer)
+{
+    const bool printed = printSynthesisReport(printer, {inputs_, settings_, synthesis_});
+    if (!printed)
+        messages_.showError(U"Ошибка!\rНе удалось начать печать!");
+    return printed;
+}
+
+void TSynthesisDialog::printClick()
+{
+    if (!printer_)
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    QPrintDialog dialog(printer_.get(), this);
+    dialog.setObjectName("PrintDialog");
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    if (dialog.exec() == QDialog::Accepted)
+        printOn(*printer_);
+}
+
+void TSynthesisDialog::savePdfClick()
+{
+    const QString fileName =
+        QFileDialog::getSaveFileName(this, "Сохранить отчёт о синтезе", "синтез.pdf", "Документы PDF (*.pdf)");
+    if (!fileName.isEmpty())
+        savePdf(fileName);
 }
 
 QString TSynthesisDialog::inputsText() const
@@ -337,6 +392,9 @@ void TSynthesisDialog::splitChosen(int index)
 
 void TSynthesisDialog::showSynthesis()
 {
+    // Nothing built, nothing to print.
+    for (QPushButton* button : {PrintButton, SavePdfButton})
+        button->setEnabled(synthesis_.built());
     ToothTable->setRowCount(0);
     TableStringGrid teeth(*ToothTable, true);
     writeSynthesisToothTable(synthesis_, teeth);

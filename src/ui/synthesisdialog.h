@@ -5,13 +5,16 @@
 // were. Every change of a setting synthesises again at once.
 
 #include "calc/calculation.h"
+#include "calc/run.h"
 #include "calc/synthesis.h"
 #include "platform/canvas.h"
+#include "platform/qt/messagebox.h"
 
 #include <QDialog>
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -19,6 +22,7 @@ class QCheckBox;
 class QComboBox;
 class QDialogButtonBox;
 class QLabel;
+class QPrinter;
 class QPushButton;
 class QSpinBox;
 class QTabWidget;
@@ -61,6 +65,13 @@ public:
 
     const Synthesis& synthesis() const { return synthesis_; }
     const SynthesisSettings& settings() const { return settings_; }
+    MessageBoxes& messages() { return messages_; }
+
+    // The synthesis report as the two buttons give it, without their file and
+    // print dialogs. False, with a message naming the file, when the file
+    // cannot be written in full; whatever was there then stays as it was.
+    bool savePdf(const QString& fileName);
+    bool printOn(QPrinter& printer);
 
 private:
     void createControls();
@@ -72,6 +83,8 @@ private:
     void splitChosen(int index);
     void showSynthesis();
     QString inputsText() const;
+    void printClick();
+    void savePdfClick();
 
     RunRequest request_;
     TCalcState state_;
@@ -91,7 +104,12 @@ private:
     QTabWidget* Drawings = nullptr;
     TSynthesisPaintBox *ChartBox = nullptr, *SchemeBox = nullptr;
     QDialogButtonBox* Buttons = nullptr;
-    QPushButton* CloseButton = nullptr;
+    QPushButton *PrintButton = nullptr, *SavePdfButton = nullptr, *CloseButton = nullptr;
+
+    RunInputs inputs_;  // the texts the report prints
+    MessageBoxes messages_{this};
+    // Made at the first print: setting up a printer loads the print system.
+    std::unique_ptr<QPrinter> printer_;
 };
 
 }  // namespace mirtal

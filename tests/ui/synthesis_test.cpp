@@ -14,11 +14,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -447,6 +451,74 @@ private slots:
             chart->Drawing = [&](Canvas&, Int16, Int16, Int16, Int16, const Synthesis&) { drawn = true; };
             chart->grab();
             QVERIFY(!drawn);
+        }));
+    }
+
+    void theReportIsSavedAsAPdfAndPrinted()
+    {
+        enterWorkedExample();
+        QTemporaryDir folder;
+        QVERIFY(withSynthesis([&](TSynthesisDialog& dialog) {
+            QVERIFY(in<QPushButton>(dialog, "PrintButton")->isEnabled());
+            QVERIFY(in<QPushButton>(dialog, "SavePdfButton")->isEnabled());
+            const QString saved = folder.filePath("синтез.pdf");
+            QVERIFY(dialog.savePdf(saved));
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            const QString printed = folder.filePath("printed.pdf");
+            printer.setOutputFileName(printed);
+            QVERIFY(dialog.printOn(printer));
+            for (const QString& file : {saved, printed}) {
+                QCOMPARE(mirtal::testing::pdfPages(file), 1);
+                const QString text = mirtal::testing::pdfText(file);
+                for (const char* expected : {"Мирталь — синтез передач", "0,9434", "1126,53", "Все частоты в допуске."})
+                    QVERIFY2(text.contains(QString(expected)), expected);
+            }
+        }));
+        QVERIFY(boxes.empty());
+    }
+
+    void aReportThatCannotBeWrittenIsNamedAndTheOldFileStays()
+    {
+        enterWorkedExample();
+        QTemporaryDir folder;
+        const QString target = folder.filePath("old.pdf");
+        QFile old(target);
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
+        old.close();
+        QVERIFY(withSynthesis([&](TSynthesisDialog& dialog) {
+            std::vector<mirtal::testing::ShownBox> shown;
+            mirtal::testing::recordBoxes(dialog.messages(), shown);
+            const QString missing = folder.filePath("no such folder/report.pdf");
+            QVERIFY(!dialog.savePdf(missing));
+            QCOMPARE(shown.size(), std::size_t(1));
+            QVERIFY(shown[0].text.contains(missing));
+            QVERIFY(!QFile::exists(missing));
+            // A folder made read-only keeps its old file whole.
+            QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+            const auto writable = qScopeGuard([&] {
+                QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            });
+            if (!QFileInfo(folder.path()).isWritable()) {
+                QVERIFY(!dialog.savePdf(target));
+                QFile kept(target);
+                QVERIFY(kept.open(QIODevice::ReadOnly));
+                QCOMPARE(kept.readAll(), QByteArray("old"));
+            }
+        }));
+    }
+
+    void nothingBuiltNothingToPrint()
+    {
+        enterWorkedExample();
+        QVERIFY(withSynthesis([&](TSynthesisDialog& dialog) {
+            typeNumber(*in<QSpinBox>(dialog, "MinTeethSpin"), 40);
+            typeNumber(*in<QSpinBox>(dialog, "MaxSumSpin"), 80);
+            QVERIFY(!dialog.synthesis().built());
+            QVERIFY(!in<QPushButton>(dialog, "PrintButton")->isEnabled());
+            QVERIFY(!in<QPushButton>(dialog, "SavePdfButton")->isEnabled());
+            typeNumber(*in<QSpinBox>(dialog, "MaxSumSpin"), 200);
+            QVERIFY(in<QPushButton>(dialog, "PrintButton")->isEnabled());
         }));
     }
 
