@@ -207,10 +207,15 @@ void TForm1::miExploreClick()
                             U"!");
         return;
     }
-    TExplorerDialog dialog(
-        exploreVariants({in, min, c.CBNumbVel.selectedText(), c.CBGeomProg.selectedText(), std::move(*candidates)}),
-        this);
-    if (dialog.exec() != QDialog::Accepted || !dialog.chosen())
+    ExploreRequest request{in, min, c.CBNumbVel.selectedText(), c.CBGeomProg.selectedText(), std::move(*candidates)};
+    // Default synthesis settings until the window has settings of its own to hand in.
+    request.synthesis = SynthesisSettings{};
+    TExplorerDialog dialog(std::move(request), this);
+    connect(&dialog, &TExplorerDialog::synthesisRequested, this, &TForm1::openSynthesis);
+    const int result = dialog.exec();
+    if (dialog.failure())
+        std::rethrow_exception(dialog.failure());
+    if (result != QDialog::Accepted || !dialog.chosen())
         return;
     pickDesign(dialog.chosen()->decomposition, dialog.chosen()->variant.value_or(Text()));
 }
@@ -226,6 +231,14 @@ void TForm1::miSynthesisClick()
         return;
     }
     TSynthesisDialog dialog(request, this);
+    dialog.exec();
+}
+
+void TForm1::openSynthesis(const RunRequest& design)
+{
+    // Over the explorer that asked for it, which stays open beneath.
+    auto* owner = qobject_cast<QWidget*>(sender());
+    TSynthesisDialog dialog(design, owner ? owner : this);
     dialog.exec();
 }
 

@@ -78,6 +78,8 @@ private:
     void miSynthesisClick();
     // Puts a design into the lists as the user's picks would, then calculates.
     void pickDesign(const Text& decomposition, const Text& variant);
+    // The explorer's double click on a design: the sweep's inputs with its decomposition and variant.
+    void openSynthesis(const RunRequest& design);
     void FormDestroy();
 
     // Runs a handler so that nothing it throws reaches the event loop.
