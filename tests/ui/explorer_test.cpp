@@ -4,6 +4,7 @@
 #include "catalogue/explorecandidates.h"
 #include "ui/application.h"
 #include "ui/explorerdialog.h"
+#include "ui/synthesisdialog.h"
 #include "ui/form1.h"
 #include "windowtest.h"
 
@@ -169,6 +170,18 @@ private:
     }
 
     // A double click as the platform delivers it: press, release, double click, release.
+    // The synthesis dialog a double click opens over the explorer: its inputs
+    // line goes to `opened`, then it is closed.
+    void closeSynthesisWhenItOpens(QStringList& opened)
+    {
+        QTimer::singleShot(0, this, [this, &opened] {
+            TSynthesisDialog* synthesis = nullptr;
+            QTRY_VERIFY((synthesis = qobject_cast<TSynthesisDialog*>(QApplication::activeModalWidget())));
+            opened << synthesis->findChild<QLabel*>("InputsLine")->text();
+            QTest::mouseClick(synthesis->findChild<QPushButton*>("CloseButton"), Qt::LeftButton);
+        });
+    }
+
     static void doubleClick(QTableWidget& table, int row, int col)
     {
         const QPoint at = table.visualItemRect(table.item(row, col)).center();
@@ -294,10 +307,14 @@ private slots:
             QVERIFY(table.item(failed, ExFormula)->toolTip().contains("1/4<=i<=2"));
             QVERIFY(table.item(failed, ExFormula)->foreground().color() != table.item(0, ExFormula)->foreground().color());
             QCOMPARE(table.item(failed, ExFormula)->foreground().color(), greyed(table));
-            // A failed design cannot be chosen, neither by a double click nor by the button.
+            // A failed design cannot be chosen, neither by the button nor by Enter; a
+            // double click opens its synthesis and picks nothing.
             auto* calculate = dialog.findChild<QPushButton*>("ExplorerCalculate");
             QVERIFY(calculate->isEnabled());
+            QStringList opened;
+            closeSynthesisWhenItOpens(opened);
             doubleClick(table, failed, ExDecomposition);
+            QCOMPARE(opened.size(), 1);
             QVERIFY(dialog.isVisible());
             QCOMPARE(table.currentRow(), failed);
             QVERIFY(!calculate->isEnabled());
@@ -422,15 +439,21 @@ private slots:
     {
         enterSweepInputs();
         std::vector<RunRequest> asked;
+        QStringList opened;
         QVERIFY(withExplorer([&](TExplorerDialog& dialog, QTableWidget& table) {
             connect(&dialog, &TExplorerDialog::synthesisRequested, this,
                     [&](const RunRequest& design) { asked.push_back(design); });
+            closeSynthesisWhenItOpens(opened);
             doubleClick(table, 0, ExFormula);
             // The fan too, though Calculate refuses it.
+            closeSynthesisWhenItOpens(opened);
             doubleClick(table, rowOf(table, "3x2x2", "1-2-3"), ExVariant);
             QVERIFY(dialog.isVisible());
         }));
         QCOMPARE(asked.size(), 2u);
+        QCOMPARE(opened.size(), 2);
+        QVERIFY2(opened[0].endsWith("разложение 2x3x2, вариант 3-1-2"), qPrintable(opened[0]));
+        QVERIFY2(opened[1].endsWith("разложение 3x2x2, вариант 1-2-3"), qPrintable(opened[1]));
         const std::pair<Text, Text> designs[] = {{U"2x3x2", U"3-1-2"}, {U"3x2x2", U"1-2-3"}};
         for (std::size_t k = 0; k < asked.size(); ++k) {
             QCOMPARE(QString::fromStdU32String(asked[k].in + U" " + asked[k].min), QString("1450 100"));
