@@ -226,7 +226,11 @@ TExplorerDialog::TExplorerDialog(ExploreRequest request, QWidget* owner, DesignE
     ExplorerTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     ExplorerTable->setSelectionMode(QAbstractItemView::SingleSelection);
     ExplorerTable->setWordWrap(false);
-    ExplorerTable->horizontalHeader()->setStretchLastSection(true);
+    // The note, the longest text, is shown last, so the synthesis's figures stay
+    // in view beside Calculate's and only the note is cut by a narrow dialog.
+    QHeaderView* header = ExplorerTable->horizontalHeader();
+    header->moveSection(header->visualIndex(ExNote), ColumnCount - 1);
+    header->setStretchLastSection(true);
     ExplorerTable->verticalHeader()->setDefaultSectionSize(ExplorerTable->fontMetrics().height() + 4);
     layout->addWidget(ExplorerTable);
 
