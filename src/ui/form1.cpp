@@ -13,6 +13,7 @@
 #include "platform/qt/qttext.h"
 #include "print/qt/printjob.h"
 #include "print/report.h"
+#include "synthesisdialog.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
@@ -206,12 +207,39 @@ void TForm1::miExploreClick()
                             U"!");
         return;
     }
-    TExplorerDialog dialog(
-        exploreVariants({in, min, c.CBNumbVel.selectedText(), c.CBGeomProg.selectedText(), std::move(*candidates)}),
-        this);
-    if (dialog.exec() != QDialog::Accepted || !dialog.chosen())
+    ExploreRequest request{in, min, c.CBNumbVel.selectedText(), c.CBGeomProg.selectedText(), std::move(*candidates)};
+    // Default synthesis settings until the window has settings of its own to hand in.
+    request.synthesis = SynthesisSettings{};
+    TExplorerDialog dialog(std::move(request), this);
+    connect(&dialog, &TExplorerDialog::synthesisRequested, this, &TForm1::openSynthesis);
+    const int result = dialog.exec();
+    if (dialog.failure())
+        std::rethrow_exception(dialog.failure());
+    if (result != QDialog::Accepted || !dialog.chosen())
         return;
     pickDesign(dialog.chosen()->decomposition, dialog.chosen()->variant.value_or(Text()));
+}
+
+void TForm1::miSynthesisClick()
+{
+    // The inputs as they stand, whatever the result on show: the dialog
+    // calculates them for itself and leaves the window's result alone.
+    Controls c = controls();
+    const RunRequest request = requestOf(calcForm(c));
+    if (const auto missing = missingSynthesisInputs(request)) {
+        messages_.showError(*missing);
+        return;
+    }
+    TSynthesisDialog dialog(request, this);
+    dialog.exec();
+}
+
+void TForm1::openSynthesis(const RunRequest& design)
+{
+    // Over the explorer that asked for it, which stays open beneath.
+    auto* owner = qobject_cast<QWidget*>(sender());
+    TSynthesisDialog dialog(design, owner ? owner : this);
+    dialog.exec();
 }
 
 void TForm1::pickDesign(const Text& decomposition, const Text& variant)

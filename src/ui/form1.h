@@ -75,8 +75,11 @@ private:
     void miAboutClick();
     void miCheckClick();
     void miExploreClick();
+    void miSynthesisClick();
     // Puts a design into the lists as the user's picks would, then calculates.
     void pickDesign(const Text& decomposition, const Text& variant);
+    // The explorer's double click on a design: the sweep's inputs with its decomposition and variant.
+    void openSynthesis(const RunRequest& design);
     void FormDestroy();
 
     // Runs a handler so that nothing it throws reaches the event loop.
@@ -101,7 +104,7 @@ private:
     QTableWidget *StringGrid1 = nullptr, *StringGrid2 = nullptr;
     QMenu *miFile = nullptr, *miService = nullptr, *miHelp = nullptr;
     QAction *miPrint = nullptr, *miPrintSetup = nullptr, *miExit = nullptr, *miAbout = nullptr, *miCheck = nullptr,
-            *miExplore = nullptr;
+            *miExplore = nullptr, *miSynthesis = nullptr;
 
 
     Catalogue catalogue_;

@@ -227,10 +227,14 @@ void TForm1::createMenu()
     miCheck->setObjectName("miCheck");
     miExplore = miService->addAction("Подбор варианта");
     miExplore->setObjectName("miExplore");
-    // The check works on a finished result only; the explorer says what it lacks.
+    miSynthesis = miService->addAction("Синтез передач");
+    miSynthesis->setObjectName("miSynthesis");
+    // The check works on a finished result only; the explorer and the
+    // synthesis say what they lack.
     connect(miService, &QMenu::aboutToShow, this, [this] { miCheck->setEnabled(Tag == 1); });
     connect(miCheck, &QAction::triggered, this, [this] { guarded(&TForm1::miCheckClick); });
     connect(miExplore, &QAction::triggered, this, [this] { guarded(&TForm1::miExploreClick); });
+    connect(miSynthesis, &QAction::triggered, this, [this] { guarded(&TForm1::miSynthesisClick); });
 
     miHelp = menuBar()->addMenu("&Помощь");
     miHelp->setObjectName("miHelp");
