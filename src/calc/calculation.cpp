@@ -42,6 +42,7 @@ void calculateDesign(const RunRequest& request, Extended nIn, Extended nMin, TCa
         r.message = SpeedInputError;
         return;
     }
+    r.totalSteps = state.TotalSteps;
     splitReductions(state);
 
     state.RatioError = false;

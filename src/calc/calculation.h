@@ -44,6 +44,9 @@ struct CalcResult {
     std::vector<Extended> speeds;  // of a completed run, lowest first
     Extended inputSpeed = 0;       // nIn, once read
     Extended Fi = 0;               // once read
+    // Steps of Fi from nIn down to the lowest speed, once the step search found
+    // them: speed m (from 1) is nominally nIn·Fi^(m - 1 - totalSteps).
+    int totalSteps = 0;
 };
 
 // A speed edit's text as Calculate writes it back: every point a decimal comma.

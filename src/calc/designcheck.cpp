@@ -1,26 +1,15 @@
 #include "designcheck.h"
 
+#include "preferred.h"
 #include "teeth.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <limits>
 
 namespace mirtal {
 
 namespace {
-
-constexpr std::array<int, 40> R40 = {100, 106, 112, 118, 125, 132, 140, 150, 160, 170, 180, 190, 200, 212,
-                                     224, 236, 250, 265, 280, 300, 315, 335, 355, 375, 400, 425, 450, 475,
-                                     500, 530, 560, 600, 630, 670, 710, 750, 800, 850, 900, 950};
-
-// 10^|exponent|, exact for every decade a speed can have.
-Extended tenToThe(int exponent) { return std::pow(10.0L, static_cast<Extended>(std::abs(exponent))); }
-
-// base · 10^exponent with a single rounding, so that 106 · 10^-3 is the
-// nearest long double to 0,106; `power` is tenToThe(exponent).
-Extended scaled(int base, int exponent, Extended power) { return exponent >= 0 ? base * power : base / power; }
 
 // The pairs of every group, in group order.
 std::vector<std::vector<GearPair>> groupsOf(const std::vector<GearPair>& pairs)
@@ -48,9 +37,22 @@ long long combinationCount(const std::vector<std::vector<GearPair>>& groups)
     return product;
 }
 
-std::vector<CheckedSpeed> multiplyOut(Extended nIn, Extended Fi, const std::vector<std::vector<GearPair>>& groups)
+// The standard speeds of the run's series, position 1 (its lowest speed n1)
+// first; none for a ratio that steps through R40 by no whole number, or an
+// n1 outside the standard speeds.
+std::optional<std::vector<Extended>> seriesStandards(const CalcResult& result)
 {
+    const std::optional<int> steps = standardRatioSteps(result.Fi);
+    if (!steps || result.speeds.empty())
+        return std::nullopt;
+    return standardSpeeds(result.speeds.front(), *steps, static_cast<int>(result.speeds.size()));
+}
+
+std::vector<CheckedSpeed> multiplyOut(const CalcResult& result, const std::vector<std::vector<GearPair>>& groups)
+{
+    const Extended nIn = result.inputSpeed, Fi = result.Fi;
     const Extended limit = 10 * (Fi - 1);
+    const std::optional<std::vector<Extended>> standards = seriesStandards(result);
     std::vector<CheckedSpeed> speeds;
     std::vector<std::size_t> taken(groups.size(), 0);
     while (true) {
@@ -64,11 +66,17 @@ std::vector<CheckedSpeed> multiplyOut(Extended nIn, Extended Fi, const std::vect
             driven *= pair.z2;
         }
         speed.nominal = nIn * Power(Fi, speed.power);
-        speed.standard = speed.nominal >= MinStandardSpeed && speed.nominal <= MaxStandardSpeed
-                             ? nearestPreferredNumber(speed.nominal)
-                             : std::numeric_limits<Extended>::quiet_NaN();
         speed.actual = nIn * (driving / driven);
-        speed.deviationPercent = (speed.actual - speed.nominal) / speed.nominal * 100;
+        // Speed m of the series is nIn·Fi^(m - 1 - totalSteps). Groups whose
+        // ranges leave gaps reach powers past the series' last place.
+        const long long position = static_cast<long long>(speed.power) + result.totalSteps + 1;
+        if (standards && position >= 1 && position <= static_cast<long long>(standards->size())) {
+            speed.standard = (*standards)[static_cast<std::size_t>(position - 1)];
+            speed.deviationPercent = (speed.actual / speed.standard - 1) * 100;
+        } else {
+            speed.standard = std::numeric_limits<Extended>::quiet_NaN();
+            speed.deviationPercent = (speed.actual - speed.nominal) / speed.nominal * 100;
+        }
         speed.withinLimit = std::fabs(speed.deviationPercent) <= limit * (1 + LimitTolerance);
         speeds.push_back(std::move(speed));
 
@@ -88,44 +96,6 @@ std::vector<CheckedSpeed> multiplyOut(Extended nIn, Extended Fi, const std::vect
 
 }  // namespace
 
-Extended nearestPreferredNumber(Extended value)
-{
-    if (!(value > 0) || !std::isfinite(value))
-        return std::numeric_limits<Extended>::quiet_NaN();
-    // The value's own decade and both neighbours, so that round-off in the
-    // logarithm cannot hide the nearest number.
-    const int decade = static_cast<int>(std::floor(std::log10(value))) - 2;
-    // The candidates rise through the three decades. By ratio the nearest is
-    // one of the two that bracket the value (any other lies a whole step of
-    // the series further off), so only those two are weighed, the smaller
-    // first: of two equally near, the smaller wins.
-    std::optional<Extended> below, above;
-    for (int exponent = decade - 1; exponent <= decade + 1 && !above; ++exponent) {
-        const Extended power = tenToThe(exponent);
-        for (int base : R40) {
-            const Extended candidate = scaled(base, exponent, power);
-            if (candidate <= value) {
-                below = candidate;
-            } else {
-                above = candidate;
-                break;
-            }
-        }
-    }
-    Extended best = std::numeric_limits<Extended>::quiet_NaN();
-    Extended bestDistance = std::numeric_limits<Extended>::infinity();
-    for (const std::optional<Extended>& candidate : {below, above}) {
-        if (!candidate)
-            continue;
-        const Extended distance = std::fabs(std::log(value / *candidate));
-        if (distance < bestDistance) {
-            best = *candidate;
-            bestDistance = distance;
-        }
-    }
-    return best;
-}
-
 std::optional<DesignCheck> checkDesign(const CalcResult& result)
 {
     const Extended nIn = result.inputSpeed, Fi = result.Fi;
@@ -138,7 +108,7 @@ std::optional<DesignCheck> checkDesign(const CalcResult& result)
     check.combinations = combinationCount(groups);
     check.tooManyCombinations = check.combinations > MaxCheckedCombinations;
     if (check.combinations > 0 && !check.tooManyCombinations)
-        check.speeds = multiplyOut(nIn, Fi, groups);
+        check.speeds = multiplyOut(result, groups);
 
     for (std::size_t g = 0; g < groups.size(); ++g) {
         const int group = static_cast<int>(g) + 1;

@@ -1,10 +1,16 @@
 #pragma once
 // The design check: what the chosen tooth numbers really give. It reads a
 // completed run (its gear pairs as values), multiplies out every
-// combination of one pair per group into an actual output speed, compares it
-// with its nominal speed nIn·Fi^(sum of powers) and the nearest preferred
-// number, and marks gears at risk of undercut and groups of too wide a range.
-// It changes nothing; designchecktext.h writes its results for the user.
+// combination of one pair per group into an actual output speed and sets it
+// against its nominal speed nIn·Fi^(sum of powers) and against the standard
+// speed of its place in the series: for a standard ratio (1,06 1,12 1,26
+// 1,41 1,58 1,78) the R40 value nearest the lowest speed n1 and then every
+// k-th R40 value above it, k the ratio's steps of the R40 series. The
+// deviation is measured from that standard speed, as the limit ±10·(Fi - 1) %
+// is meant; where there is none (another ratio, an n1 outside the standard
+// speeds, a combination beyond the series) from the nominal speed. It also
+// marks gears at risk of undercut and groups of too wide a range. It changes
+// nothing; designchecktext.h writes its results for the user.
 
 #include "calculation.h"
 
@@ -23,11 +29,6 @@ constexpr int MinTeethWithoutUndercut = 17;
 // The usual limit of one group's range, its fastest ratio over its slowest.
 constexpr Extended MaxGroupRange = 8;
 
-// The speeds a standard value is given for, in об/мин: every machine speed,
-// and none so far off that its decade cannot be written.
-constexpr Extended MinStandardSpeed = 0.01L;
-constexpr Extended MaxStandardSpeed = 1e6L;
-
 // A deviation counts as within the limit up to this much of the limit beyond
 // it: a speed the tooth numbers put exactly on the limit must not fall outside
 // through the rounding of the two products.
@@ -38,8 +39,11 @@ struct CheckedSpeed {
     int power = 0;          // the sum of the pairs' powers of Fi
     std::vector<int> rows;  // the tooth-table row of the pair taken in each group
     Extended nominal = 0;   // nIn · Fi^power
-    Extended standard = 0;  // the preferred number nearest the nominal speed; NaN outside the standard speeds
-    Extended actual = 0;    // nIn · Π z1/z2
+    // The standard speed of the series at this speed's place; NaN when the
+    // series has none there.
+    Extended standard = 0;
+    Extended actual = 0;  // nIn · Π z1/z2
+    // actual / standard - 1 in percent; actual / nominal - 1 without a standard speed.
     Extended deviationPercent = 0;
     bool withinLimit = false;
 };
@@ -73,10 +77,5 @@ struct DesignCheck {
 
 // The check of a run, nullopt when it did not complete.
 std::optional<DesignCheck> checkDesign(const CalcResult& result);
-
-// The value of the R40 preferred-number series (100, 106, 112 … 950 times a
-// power of ten) nearest the given one by ratio; of two equally near the
-// smaller. NaN for a value that is not positive and finite.
-Extended nearestPreferredNumber(Extended value);
 
 }  // namespace mirtal

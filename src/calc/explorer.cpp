@@ -3,10 +3,13 @@
 #include "designcheck.h"
 #include "platform/convert.h"
 #include "structure.h"
+#include "synthesisproblem.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
+#include <string>
 
 namespace mirtal {
 
@@ -78,6 +81,26 @@ void describeResult(ExploredDesign& design, const CalcResult& run)
     design.worstDeviationPercent = worst;
 }
 
+ExploredSynthesis summaryOf(const Synthesis& synthesis)
+{
+    ExploredSynthesis summary;
+    summary.message = synthesis.message;
+    if (!synthesis.built())
+        return summary;
+    summary.worstDeviationPercent = synthesis.worstDeviationPercent;
+    summary.withinLimit = synthesis.withinLimit;
+    summary.totalSum = synthesis.totalSum;
+    return summary;
+}
+
+// A design that was never run has no tooth numbers either; the synthesis of
+// an empty run says so in the same words as of a run that stopped early.
+void synthesiseUnrun(const ExploreRequest& request, ExploredDesign& design)
+{
+    if (request.synthesis)
+        design.synthesis = summaryOf(synthesizeRun(CalcResult{}, TCalcState{}, *request.synthesis));
+}
+
 ExploredDesign explore(const ExploreRequest& request, const Text& decomposition, const Text& variant)
 {
     ExploredDesign design;
@@ -87,10 +110,13 @@ ExploredDesign explore(const ExploreRequest& request, const Text& decomposition,
     const RunRequest runRequest{request.in, request.min, request.speeds, request.ratio, decomposition, variant};
     if (const std::optional<Text> problem = requestProblem(runRequest)) {
         design.message = problem;
+        synthesiseUnrun(request, design);
         return design;
     }
     TCalcState state;
     const CalcResult run = calculate(runRequest, state);
+    if (request.synthesis)
+        design.synthesis = summaryOf(synthesizeRun(run, state, *request.synthesis));
     if (run.completed)
         describeResult(design, run);
     else if (run.message)
@@ -118,6 +144,21 @@ bool ranksBefore(const ExploredDesign& a, const ExploredDesign& b)
     return da < db;
 }
 
+bool synthesisRanksBefore(const ExploredDesign& a, const ExploredDesign& b)
+{
+    const SynthesisRankGroup ga = synthesisRankGroupOf(a), gb = synthesisRankGroupOf(b);
+    if (ga != gb)
+        return ga < gb;
+    if (ga != SynthesisRankGroup::NotBuilt) {
+        const Extended da = *a.synthesis->worstDeviationPercent, db = *b.synthesis->worstDeviationPercent;
+        if (da != db)
+            return da < db;
+        if (ga == SynthesisRankGroup::BuiltWithinLimit && *a.synthesis->totalSum != *b.synthesis->totalSum)
+            return *a.synthesis->totalSum < *b.synthesis->totalSum;
+    }
+    return a.sweepIndex < b.sweepIndex;
+}
+
 bool blank(const Text& text)
 {
     return std::all_of(text.begin(), text.end(), [](char32_t c) { return c == U' '; });
@@ -137,23 +178,66 @@ void rankDesigns(std::vector<ExploredDesign>& designs)
     std::stable_sort(designs.begin(), designs.end(), ranksBefore);
 }
 
+SynthesisRankGroup synthesisRankGroupOf(const ExploredDesign& design)
+{
+    if (!design.synthesis || !design.synthesis->built())
+        return SynthesisRankGroup::NotBuilt;
+    return design.synthesis->withinLimit ? SynthesisRankGroup::BuiltWithinLimit : SynthesisRankGroup::BuiltBeyondLimit;
+}
+
+void rankSynthesisedDesigns(std::vector<ExploredDesign>& designs)
+{
+    std::stable_sort(designs.begin(), designs.end(), synthesisRanksBefore);
+}
+
 std::vector<ExploredDesign> exploreVariants(const ExploreRequest& request)
 {
+    const std::size_t count = exploreDesignCount(request);
     std::vector<ExploredDesign> designs;
+    designs.reserve(count);
+    for (std::size_t i = 0; i < count; ++i)
+        designs.push_back(exploreDesign(request, i));
+    rankExplored(request, designs);
+    return designs;
+}
+
+std::size_t exploreDesignCount(const ExploreRequest& request)
+{
+    std::size_t count = 0;
+    for (const ExploreCandidate& candidate : request.candidates)
+        count += std::max<std::size_t>(candidate.variants.size(), 1);
+    return count;
+}
+
+ExploredDesign exploreDesign(const ExploreRequest& request, std::size_t sweepIndex)
+{
+    std::size_t first = 0;  // the sweep index of the candidate's first design
     for (const ExploreCandidate& candidate : request.candidates) {
+        const std::size_t designs = std::max<std::size_t>(candidate.variants.size(), 1);
+        if (sweepIndex >= first + designs) {
+            first += designs;
+            continue;
+        }
+        ExploredDesign design;
         if (candidate.variants.empty()) {
-            ExploredDesign design;
             design.decomposition = candidate.decomposition;
             design.message = noVariantsMessage(candidate.decomposition);
-            designs.push_back(std::move(design));
+            synthesiseUnrun(request, design);
+        } else {
+            design = explore(request, candidate.decomposition, candidate.variants[sweepIndex - first]);
         }
-        for (const Text& variant : candidate.variants)
-            designs.push_back(explore(request, candidate.decomposition, variant));
+        design.sweepIndex = static_cast<int>(sweepIndex);
+        return design;
     }
-    for (std::size_t i = 0; i < designs.size(); ++i)
-        designs[i].sweepIndex = static_cast<int>(i);
-    rankDesigns(designs);
-    return designs;
+    throw std::out_of_range("exploreDesign: no design " + std::to_string(sweepIndex) + " in the sweep");
+}
+
+void rankExplored(const ExploreRequest& request, std::vector<ExploredDesign>& designs)
+{
+    if (request.synthesis)
+        rankSynthesisedDesigns(designs);
+    else
+        rankDesigns(designs);
 }
 
 std::optional<Text> missingExploreInputs(const Text& in, const Text& min, bool speedsSelected, bool ratioSelected)

@@ -4,12 +4,16 @@
 // structural variant of its number of groups, runs each design from a fresh
 // start exactly as Calculate would, checks what the tooth numbers give, and
 // ranks the designs. The candidates come in as plain data, in catalogue order;
-// catalogue/explorecandidates.h builds them as the cascade offers them.
+// catalogue/explorecandidates.h builds them as the cascade offers them. Asked
+// to, it also synthesises every design from its own run and ranks by that.
 
 #include "calcstate.h"
+#include "synthesis.h"
 #include "platform/text.h"
 
+#include <cstddef>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace mirtal {
@@ -21,9 +25,30 @@ struct ExploreCandidate {
 };
 
 struct ExploreRequest {
+    ExploreRequest() = default;
+    // Spelled out so that a sweep without the synthesis still reads as the five inputs.
+    ExploreRequest(Text in_, Text min_, Text speeds_, Text ratio_, std::vector<ExploreCandidate> candidates_,
+                   std::optional<SynthesisSettings> synthesis_ = std::nullopt)
+        : in(std::move(in_)), min(std::move(min_)), speeds(std::move(speeds_)), ratio(std::move(ratio_)),
+          candidates(std::move(candidates_)), synthesis(std::move(synthesis_))
+    {
+    }
+
     Text in, min;       // the two edits as typed
     Text speeds, ratio;  // the selected items of the number-of-speeds and ratio lists
     std::vector<ExploreCandidate> candidates;
+    std::optional<SynthesisSettings> synthesis;  // synthesise every design with these settings
+};
+
+// What the synthesis made of one design.
+struct ExploredSynthesis {
+    std::optional<Extended> worstDeviationPercent;  // none when nothing was built
+    bool withinLimit = false;
+    std::optional<int> totalSum;  // every group's sum and the constant pair's; none when nothing was built
+    std::optional<Text> message;  // why nothing was built
+
+    bool built() const { return !message.has_value(); }
+    bool operator==(const ExploredSynthesis&) const = default;
 };
 
 struct ExploredDesign {
@@ -48,6 +73,11 @@ struct ExploredDesign {
     // Characteristics non-decreasing along the shafts: the kinematic order
     // follows the shafts from the input, the order usually preferred.
     bool fan = false;
+    // Only when the sweep synthesises. A design Calculate refuses may still
+    // be built, as long as its run got as far as the tooth numbers.
+    std::optional<ExploredSynthesis> synthesis;
+
+    bool operator==(const ExploredDesign&) const = default;
 };
 
 enum class RankGroup { CompletedWithinLimit, CompletedBeyondLimit, Failed };
@@ -59,9 +89,30 @@ RankGroup rankGroupOf(const ExploredDesign& design);
 // last); ties, and the failed designs, keep their order.
 void rankDesigns(std::vector<ExploredDesign>& designs);
 
+enum class SynthesisRankGroup { BuiltWithinLimit, BuiltBeyondLimit, NotBuilt };
+// A design without a synthesis counts as not built.
+SynthesisRankGroup synthesisRankGroupOf(const ExploredDesign& design);
+
+// By what the synthesis built, whatever Calculate made of the design: those
+// within the limit first, by the smaller worst deviation, then the smaller
+// total sum; then those beyond it, by the smaller worst deviation; then those
+// it could not build. Ties, and the designs not built, go in catalogue order
+// (sweepIndex).
+void rankSynthesisedDesigns(std::vector<ExploredDesign>& designs);
+
 // Every candidate design, each variant of a decomposition in turn, then
-// ranked. A decomposition without variants is one failed design.
+// ranked: by rankSynthesisedDesigns when the request synthesises, else by
+// rankDesigns. A decomposition without variants is one failed design.
 std::vector<ExploredDesign> exploreVariants(const ExploreRequest& request);
+
+// The same sweep one design at a time, for a caller that spreads it over
+// threads: the designs exploreVariants takes, the one at `sweepIndex` in
+// catalogue order (from 0) explored as exploreVariants explores it, and the
+// ranking it ends with. Each design runs on a state of its own and reads
+// nothing but the request, so any number of them may run at once.
+std::size_t exploreDesignCount(const ExploreRequest& request);
+ExploredDesign exploreDesign(const ExploreRequest& request, std::size_t sweepIndex);
+void rankExplored(const ExploreRequest& request, std::vector<ExploredDesign>& designs);
 
 // The inputs the sweep needs and does not have, named in one message; an edit
 // of blanks only counts as missing.

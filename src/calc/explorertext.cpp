@@ -54,6 +54,35 @@ std::array<Text, ExplorerColumnCount> explorerCells(const ExploredDesign& design
     return cells;
 }
 
+std::array<Text, ExplorerSynthesisColumnCount> explorerSynthesisCells(const ExploredDesign& design)
+{
+    std::array<Text, ExplorerSynthesisColumnCount> cells;
+    if (!design.synthesis)
+        return cells;
+    const ExploredSynthesis& s = *design.synthesis;
+    if (!s.built()) {
+        cells.fill(U"—");
+        return cells;
+    }
+    cells[ExSynthesisDeviation] = deviationText(*s.worstDeviationPercent);
+    cells[ExSynthesisWithinLimit] = withinLimitText(s.withinLimit);
+    cells[ExSynthesisTotalSum] = intToText(*s.totalSum);
+    return cells;
+}
+
+std::vector<Text> synthesisNotBuiltLines(const std::vector<ExploredDesign>& designs)
+{
+    std::vector<Text> lines;
+    for (std::size_t k = 0; k < designs.size(); ++k) {
+        const ExploredDesign& d = designs[k];
+        if (!d.synthesis || d.synthesis->built())
+            continue;
+        lines.push_back(intToText(static_cast<long long>(k) + 1) + U"  " + d.decomposition + U" / " +
+                        d.variant.value_or(U"—") + U": " + oneLine(*d.synthesis->message));
+    }
+    return lines;
+}
+
 Text explorerSummary(const std::vector<ExploredDesign>& designs)
 {
     int within = 0, beyond = 0, failed = 0;

@@ -43,4 +43,26 @@ std::array<Text, ExplorerColumnCount> explorerCells(const ExploredDesign& design
 // How many designs fall into each rank group, as one line.
 Text explorerSummary(const std::vector<ExploredDesign>& designs);
 
+// The synthesis's columns, to the right of ExplorerColumns when the sweep synthesises.
+enum ExplorerSynthesisColumn {
+    ExSynthesisDeviation,
+    ExSynthesisWithinLimit,
+    ExSynthesisTotalSum,
+    ExplorerSynthesisColumnCount
+};
+
+inline const std::array<Text, ExplorerSynthesisColumnCount> ExplorerSynthesisColumns = {
+    U"Синтез: откл., %", U"Синтез: в допуске", U"Синтез: сумма Z"};
+
+// What the synthesis built of a design; "—" in each when it built nothing,
+// empty when the design was not synthesised.
+std::array<Text, ExplorerSynthesisColumnCount> explorerSynthesisCells(const ExploredDesign& design);
+
+inline const Text SynthesisNotBuiltTitle = U"Синтез невозможен:";
+
+// One line per design the synthesis could not build, in the given (rank)
+// order: its rank, decomposition and variant as the table names them, and
+// the reason on one line: "13  3x2x2 / 1-2-3: ...".
+std::vector<Text> synthesisNotBuiltLines(const std::vector<ExploredDesign>& designs);
+
 }  // namespace mirtal

@@ -22,6 +22,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <tuple>
 
 namespace mirtal::cli {
 
@@ -48,7 +49,7 @@ struct Options {
     QCommandLineOption diagrams{"diagrams", "Нарисовать после расчёта структурную сетку и график частот в файл "
                                             ".svg, .png или .pdf.",
                                 "ФАЙЛ"};
-    QCommandLineOption size{"size", "Размер рисунка для --diagrams в единицах устройства, по умолчанию 455x293.",
+    QCommandLineOption size{"size", "Размер рисунка для --diagrams, --chart и --scheme в единицах устройства, по умолчанию 455x293.",
                             "ШxВ"};
 
     QCommandLineOption report{"report", "Записать после расчёта отчёт для печати в файл PDF (A4, 300 точек на дюйм).",
@@ -75,19 +76,27 @@ struct Options {
     QCommandLineOption saveDesign{"save-design", "Записать исходные данные и настройки синтеза (с заменами) в файл "
                                                  "проекта .mirtal.",
                                   "ФАЙЛ"};
+    QCommandLineOption synthesisReport{"synthesis-report", "Записать отчёт о синтезе передач в файл PDF (A4).",
+                                       "ФАЙЛ.pdf"};
+    QCommandLineOption chart{"chart", "Нарисовать график частот вращения синтеза с подписями в файл .svg, .png или "
+                                      ".pdf.",
+                             "ФАЙЛ"};
+    QCommandLineOption scheme{"scheme", "Нарисовать кинематическую схему синтеза в файл .svg, .png или .pdf.", "ФАЙЛ"};
 
     QList<const QCommandLineOption*> each() const
     {
         return {&help,   &version, &in,      &min,   &speeds,  &ratio,        &decomposition, &variant,
                 &json,   &check,   &batch,   &list,  &explore, &catalogue,    &diagrams,      &size,
                 &report, &synthesize, &zmin, &maxSum, &targets, &constantPair, &box,           &split,
-                &design, &saveDesign};
+                &design, &saveDesign, &synthesisReport, &chart, &scheme};
     }
     // What only a synthesis reads.
     QList<const QCommandLineOption*> synthesisSettings() const
     {
         return {&zmin, &maxSum, &targets, &constantPair, &box, &split};
     }
+    // What only a single run's synthesis writes.
+    QList<const QCommandLineOption*> synthesisExports() const { return {&synthesisReport, &chart, &scheme}; }
     QList<QCommandLineOption> all() const
     {
         QList<QCommandLineOption> options;
@@ -110,7 +119,7 @@ struct Options {
                 {&list, {&catalogue}},
                 {nullptr, QList{&in, &min, &speeds, &ratio, &decomposition, &variant, &json, &check, &diagrams, &size,
                                 &report, &design, &saveDesign} +
-                              synthesis}};
+                              synthesis + synthesisExports()}};
     }
 };
 
@@ -177,8 +186,9 @@ std::optional<QString> modeConflict(const QCommandLineParser& parser, const Opti
 // byte; a file of that name would be another file than the one meant.
 std::optional<QString> pathNotUtf8(const QCommandLineParser& parser, const Options& options)
 {
-    for (const QCommandLineOption* option :
-         {&options.catalogue, &options.diagrams, &options.report, &options.design, &options.saveDesign})
+    for (const QCommandLineOption* option : {&options.catalogue, &options.diagrams, &options.report, &options.design,
+                                             &options.saveDesign, &options.synthesisReport, &options.chart,
+                                             &options.scheme})
         if (parser.isSet(*option) && parser.value(*option).contains(QChar::ReplacementCharacter))
             return QString("путь «%1» параметра %2 не является текстом UTF-8")
                 .arg(parser.value(*option), dashed(*option));
@@ -241,6 +251,13 @@ QStringList missingListOptions(const QCommandLineParser& parser, const Options& 
 std::optional<SynthesisSettings> settingsFromOptions(const QCommandLineParser& parser, const Options& o,
                                                      SynthesisSettings settings, QString& why)
 {
+    // The drawings of a synthesis need one; its settings can also be saved.
+    if (!parser.isSet(o.synthesize))
+        for (const QCommandLineOption* option : o.synthesisExports())
+            if (parser.isSet(*option)) {
+                why = QString("параметр %1 задаётся только вместе с --synthesize").arg(dashed(*option));
+                return std::nullopt;
+            }
     if (!parser.isSet(o.synthesize) && !parser.isSet(o.saveDesign)) {
         for (const QCommandLineOption* option : o.synthesisSettings())
             if (parser.isSet(*option)) {
@@ -416,32 +433,33 @@ struct DiagramsRequest {
     QSize size;
 };
 
-// The --diagrams and --size options, or the reason they are not usable.
-std::optional<DiagramsRequest> diagramsRequest(const QCommandLineParser& parser, const Options& o, QString& why)
+// A picture option with the --size it shares with the others, or the reason
+// it is not usable; nothing when the option is not given.
+std::optional<DiagramsRequest> pictureRequest(const QCommandLineParser& parser, const QCommandLineOption& picture,
+                                              const QCommandLineOption& sizeOption, QString& why)
 {
-    if (!parser.isSet(o.diagrams)) {
-        if (parser.isSet(o.size))
-            why = "параметр --size задаётся только вместе с --diagrams";
+    if (!parser.isSet(picture))
         return std::nullopt;
-    }
-    DiagramsRequest request{parser.value(o.diagrams), DiagramFormat::Svg, DefaultDiagramSize};
+    DiagramsRequest request{parser.value(picture), DiagramFormat::Svg, DefaultDiagramSize};
     const auto format = diagramFormatOf(request.fileName);
     if (!format) {
         why = QString("неизвестный формат файла «%1»: нужно расширение .svg, .png или .pdf").arg(request.fileName);
         return std::nullopt;
     }
     request.format = *format;
-    if (parser.isSet(o.size)) {
-        const auto size = parseDiagramSize(parser.value(o.size));
+    if (parser.isSet(sizeOption)) {
+        const auto size = parseDiagramSize(parser.value(sizeOption));
         if (!size) {
             why = QString("неверный размер «%1»: нужно ШxВ, два целых числа от 1 до 32767, например 455x293")
-                      .arg(parser.value(o.size));
+                      .arg(parser.value(sizeOption));
             return std::nullopt;
         }
         request.size = *size;
     }
     return request;
 }
+
+bool isPdf(const QString& fileName) { return fileName.endsWith(".pdf", Qt::CaseInsensitive); }
 
 }  // namespace
 
@@ -477,10 +495,19 @@ int runCli(const QStringList& arguments, std::FILE* in, std::FILE* out, std::FIL
     if (const auto why = pathNotUtf8(parser, options))
         return usage(*why);
     QString why;
-    const std::optional<DiagramsRequest> diagrams = diagramsRequest(parser, options, why);
+    const std::optional<DiagramsRequest> diagrams = pictureRequest(parser, options.diagrams, options.size, why);
+    const std::optional<DiagramsRequest> chart =
+        why.isEmpty() ? pictureRequest(parser, options.chart, options.size, why) : std::nullopt;
+    const std::optional<DiagramsRequest> scheme =
+        why.isEmpty() ? pictureRequest(parser, options.scheme, options.size, why) : std::nullopt;
+    if (why.isEmpty() && parser.isSet(options.size) && !diagrams && !chart && !scheme)
+        why = "параметр --size задаётся только вместе с --diagrams, --chart или --scheme";
     const QString report = parser.value(options.report);
-    if (why.isEmpty() && parser.isSet(options.report) && !report.endsWith(".pdf", Qt::CaseInsensitive))
+    if (why.isEmpty() && parser.isSet(options.report) && !isPdf(report))
         why = QString("отчёт записывается только в файл .pdf, а не «%1»").arg(report);
+    const QString synthesisReport = parser.value(options.synthesisReport);
+    if (why.isEmpty() && parser.isSet(options.synthesisReport) && !isPdf(synthesisReport))
+        why = QString("отчёт о синтезе записывается только в файл .pdf, а не «%1»").arg(synthesisReport);
     if (!why.isEmpty())
         return usage(why);
     Design design;
@@ -532,31 +559,57 @@ int runCli(const QStringList& arguments, std::FILE* in, std::FILE* out, std::FIL
                                .arg(missing.size() == 1 ? "не задан параметр" : "не заданы параметры",
                                     missing.join(", "))
                                .toStdString());
-        // The synthesis is an answer of its own: a structure whose tooth fit
-        // Calculate refuses may well be built by it. The drawings and the
-        // report are of Calculate's design and need it complete.
-        const bool synthesised = a.synthesis && a.synthesis->synthesis.built();
-        const bool exports = diagrams || parser.isSet(options.report);
-        return synthesised && !exports ? ExitCompleted : ExitFailed;
     }
     auto notWritten = [&](const QString& fileName) { return usage("не удалось записать файл «" + fileName + "»"); };
-    int status = a.synthesis && !a.synthesis->synthesis.built() ? ExitFailed : ExitCompleted;
-    if (diagrams) {
-        DiagramsPageOutcome drawn;
-        if (!exportDiagrams(diagrams->fileName, diagrams->format, diagrams->size, run.state, drawn))
-            return notWritten(diagrams->fileName);
-        for (const auto& [outcome, name] : {std::pair{drawn.grid, "структурной сетки"},
-                                            std::pair{drawn.chart, "графика частот вращения"}}) {
-            if (outcome == DiagramOutcome::Drawn)
-                continue;
-            write(err, QString("mirtal-calc: в файле «%1» нет %2: %3\n")
-                           .arg(diagrams->fileName, name, toQString(diagramOutcomeText(outcome)))
+    const bool synthesised = a.synthesis && a.synthesis->synthesis.built();
+    int status = a.synthesis && !synthesised ? ExitFailed : ExitCompleted;
+    if (!run.completed) {
+        // The synthesis is an answer of its own: a structure whose tooth fit
+        // Calculate refuses may well be built by it. The diagrams and the
+        // report are of Calculate's design and need it complete.
+        if (!synthesised || diagrams || parser.isSet(options.report))
+            status = ExitFailed;
+    } else {
+        if (diagrams) {
+            DiagramsPageOutcome drawn;
+            if (!exportDiagrams(diagrams->fileName, diagrams->format, diagrams->size, run.state, drawn))
+                return notWritten(diagrams->fileName);
+            for (const auto& [outcome, name] : {std::pair{drawn.grid, "структурной сетки"},
+                                                std::pair{drawn.chart, "графика частот вращения"}}) {
+                if (outcome == DiagramOutcome::Drawn)
+                    continue;
+                write(err, QString("mirtal-calc: в файле «%1» нет %2: %3\n")
+                               .arg(diagrams->fileName, name, toQString(diagramOutcomeText(outcome)))
+                               .toStdString());
+                status = ExitFailed;
+            }
+        }
+        if (parser.isSet(options.report) && !exportReport(report, run))
+            return notWritten(report);
+    }
+    if (!synthesised)
+        return status;
+    const Synthesis& s = a.synthesis->synthesis;
+    for (const auto& [request, picture, name] :
+         {std::tuple{chart, SynthesisPicture::Chart, "графика частот вращения синтеза"},
+          std::tuple{scheme, SynthesisPicture::Scheme, "кинематической схемы"}}) {
+        if (!request)
+            continue;
+        bool drawn = false;
+        if (!exportSynthesisDrawing(request->fileName, request->format, request->size, picture, s, drawn))
+            return notWritten(request->fileName);
+        if (!drawn) {
+            write(err, QString("mirtal-calc: в файле «%1» нет %2: размер %3x%4 слишком мал\n")
+                           .arg(request->fileName, name)
+                           .arg(request->size.width())
+                           .arg(request->size.height())
                            .toStdString());
             status = ExitFailed;
         }
     }
-    if (parser.isSet(options.report) && !exportReport(report, run))
-        return notWritten(report);
+    if (parser.isSet(options.synthesisReport) &&
+        !exportSynthesisReport(synthesisReport, {run.inputs, a.synthesis->settings, s}))
+        return notWritten(synthesisReport);
     return status;
 }
 

@@ -32,6 +32,23 @@ QJsonValue textOrNull(const std::optional<Text>& text)
     return text ? QJsonValue(toQString(*text)) : QJsonValue(QJsonValue::Null);
 }
 
+QJsonObject synthesisSummaryJson(const ExploredSynthesis& s)
+{
+    const QJsonValue null(QJsonValue::Null);
+    return QJsonObject{
+        {"worst_deviation_percent",
+         s.worstDeviationPercent ? QJsonValue(static_cast<double>(*s.worstDeviationPercent)) : null},
+        {"within_limit", s.withinLimit},
+        {"total_sum", s.totalSum ? QJsonValue(*s.totalSum) : null},
+        {"message", textOrNull(s.message)},
+    };
+}
+
+bool synthesised(const std::vector<ExploredDesign>& designs)
+{
+    return std::any_of(designs.begin(), designs.end(), [](const ExploredDesign& d) { return d.synthesis.has_value(); });
+}
+
 }  // namespace
 
 QJsonArray exploreJson(const std::vector<ExploredDesign>& designs)
@@ -42,7 +59,7 @@ QJsonArray exploreJson(const std::vector<ExploredDesign>& designs)
         for (int sum : d.toothSums)
             sums.append(sum);
         const QJsonValue null(QJsonValue::Null);
-        array.append(QJsonObject{
+        QJsonObject object{
             {"decomposition", toQString(d.decomposition)},
             {"variant", textOrNull(d.variant)},
             {"formula", d.formula.empty() ? null : QJsonValue(toQString(d.formula))},
@@ -56,22 +73,42 @@ QJsonArray exploreJson(const std::vector<ExploredDesign>& designs)
             {"within_limit", d.completed ? QJsonValue(d.withinLimit) : null},
             {"undercut", d.undercut},
             {"fan", d.fan},
-        });
+        };
+        if (d.synthesis)
+            object.insert("synthesis", synthesisSummaryJson(*d.synthesis));
+        array.append(object);
     }
     return array;
 }
 
 std::string exploreText(const std::vector<ExploredDesign>& designs)
 {
-    MemoryTable table(ExplorerColumnCount, static_cast<int>(designs.size()) + 1);
+    const bool withSynthesis = synthesised(designs);
+    const int columns = ExplorerColumnCount + (withSynthesis ? ExplorerSynthesisColumnCount : 0);
+    MemoryTable table(columns, static_cast<int>(designs.size()) + 1);
     for (int col = 0; col < ExplorerColumnCount; ++col)
         table.setCell(col, 0, ExplorerColumns[static_cast<std::size_t>(col)]);
+    if (withSynthesis)
+        for (int col = 0; col < ExplorerSynthesisColumnCount; ++col)
+            table.setCell(ExplorerColumnCount + col, 0, ExplorerSynthesisColumns[static_cast<std::size_t>(col)]);
     for (std::size_t k = 0; k < designs.size(); ++k) {
-        const auto cells = explorerCells(designs[k], static_cast<int>(k) + 1);
+        const int row = static_cast<int>(k) + 1;
+        const auto cells = explorerCells(designs[k], row);
         for (int col = 0; col < ExplorerColumnCount; ++col)
-            table.setCell(col, static_cast<int>(k) + 1, cells[static_cast<std::size_t>(col)]);
+            table.setCell(col, row, cells[static_cast<std::size_t>(col)]);
+        if (!withSynthesis)
+            continue;
+        const auto synthesisCells = explorerSynthesisCells(designs[k]);
+        for (int col = 0; col < ExplorerSynthesisColumnCount; ++col)
+            table.setCell(ExplorerColumnCount + col, row, synthesisCells[static_cast<std::size_t>(col)]);
     }
-    return alignedTable(table, 0) + toUtf8(explorerSummary(designs)) + "\n";
+    std::string out = alignedTable(table, 0) + toUtf8(explorerSummary(designs)) + "\n";
+    if (const std::vector<Text> notBuilt = synthesisNotBuiltLines(designs); !notBuilt.empty()) {
+        out += toUtf8(SynthesisNotBuiltTitle) + "\n";
+        for (const Text& line : notBuilt)
+            out += "  " + toUtf8(line) + "\n";
+    }
+    return out;
 }
 
 int runExplore(const ExploreOptions& options, std::FILE* out, std::FILE* err)
@@ -95,8 +132,8 @@ int runExplore(const ExploreOptions& options, std::FILE* out, std::FILE* err)
         fail(err, U"в каталоге нет разложений для числа скоростей «" + *options.speeds + U"»");
         return ExitFailed;
     }
-    const std::vector<ExploredDesign> designs =
-        exploreVariants({options.in, options.min, *options.speeds, *options.ratio, std::move(*candidates)});
+    const std::vector<ExploredDesign> designs = exploreVariants(
+        {options.in, options.min, *options.speeds, *options.ratio, std::move(*candidates), options.synthesis});
     if (options.json)
         write(out, QJsonDocument(exploreJson(designs)).toJson(QJsonDocument::Indented).toStdString());
     else

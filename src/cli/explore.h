@@ -27,8 +27,12 @@ struct ExploreOptions {
 // missing input.
 int runExplore(const ExploreOptions& options, std::FILE* out, std::FILE* err);
 
-// One object per design in rank order.
+// One object per design in rank order; a synthesised design's object also
+// has the key "synthesis".
 QJsonArray exploreJson(const std::vector<ExploredDesign>& designs);
+// The table, then the summary; when the designs were synthesised, the
+// synthesis's columns at the right of the table and, below it all, the
+// designs the synthesis could not build with the reasons.
 std::string exploreText(const std::vector<ExploredDesign>& designs);
 
 }  // namespace mirtal::cli

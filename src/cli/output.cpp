@@ -229,6 +229,7 @@ QJsonObject synthesisJson(const Synthesis& s)
     return QJsonObject{{"split", intArray(s.split)},
                        {"default_split", intArray(s.defaultSplit)},
                        {"splits", splits},
+                       {"run_split_feasible", s.runSplitFeasible},
                        {"targets", targets},
                        {"constant_pair", constant},
                        {"groups", groups},

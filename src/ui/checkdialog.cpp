@@ -2,14 +2,13 @@
 
 #include "calc/designchecktext.h"
 #include "platform/qt/qttext.h"
-#include "copyabletable.h"
 #include "qtcontrols.h"
+#include "resulttable.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -17,8 +16,6 @@
 namespace mirtal {
 
 namespace {
-
-const QColor BeyondLimit(255, 214, 214);
 
 QString findingsText(const DesignCheck& check)
 {
@@ -46,31 +43,19 @@ TCheckDialog::TCheckDialog(const DesignCheck& check, QWidget* owner) : QDialog(o
     setWindowTitle("Проверка передач");
     auto* layout = new QVBoxLayout(this);
 
-    auto* table = new TCopyableTable(this);
+    auto* table = new TResultTable(CopiedHeader::Without, this);
     table->setObjectName("CheckTable");
     table->setColumnCount(static_cast<int>(CheckColumns.size()));
-    table->verticalHeader()->hide();
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     TableStringGrid grid(*table, true);
     writeCheckTable(check, grid);
-    for (int row = 0; row < table->rowCount(); ++row) {
-        const bool beyond = !check.speeds[static_cast<std::size_t>(row)].withinLimit;
-        for (int col = 0; col < table->columnCount(); ++col) {
-            QTableWidgetItem* item = table->item(row, col);
-            item->setTextAlignment(col == 0 ? Qt::AlignCenter : Qt::AlignRight | Qt::AlignVCenter);
-            if (beyond)
-                item->setBackground(BeyondLimit);
-        }
-    }
+    table->alignCells();
+    for (int row = 0; row < table->rowCount(); ++row)
+        if (!check.speeds[static_cast<std::size_t>(row)].withinLimit)
+            table->markBeyondLimit(row);
     table->resizeColumnsToContents();
     table->horizontalHeader()->setStretchLastSection(true);
-    // Rows as tall as the text, and room for the speeds of an ordinary gearbox.
-    const int rowHeight = table->fontMetrics().height() + 4;
-    table->verticalHeader()->setDefaultSectionSize(rowHeight);
-    const int shown = std::min(table->rowCount(), 18);
-    table->setMinimumSize(560, table->horizontalHeader()->sizeHint().height() + shown * rowHeight +
-                                   2 * table->frameWidth() + 2);
+    // Room for the speeds of an ordinary gearbox.
+    table->setMinimumSize(560, table->heightFor(std::min(table->rowCount(), 18)));
     layout->addWidget(table);
 
     auto* findings = new QLabel(findingsText(check), this);

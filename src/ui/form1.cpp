@@ -13,6 +13,7 @@
 #include "platform/qt/qttext.h"
 #include "print/qt/printjob.h"
 #include "print/report.h"
+#include "synthesisdialog.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
@@ -226,12 +227,40 @@ void TForm1::miExploreClick()
                             U"!");
         return;
     }
-    TExplorerDialog dialog(
-        exploreVariants({in, min, c.CBNumbVel.selectedText(), c.CBGeomProg.selectedText(), std::move(*candidates)}),
-        this);
-    if (dialog.exec() != QDialog::Accepted || !dialog.chosen())
+    ExploreRequest request{in, min, c.CBNumbVel.selectedText(), c.CBGeomProg.selectedText(), std::move(*candidates)};
+    request.synthesis = synthesisSettings_;
+    TExplorerDialog dialog(std::move(request), this);
+    connect(&dialog, &TExplorerDialog::synthesisRequested, this, &TForm1::openSynthesis);
+    const int result = dialog.exec();
+    if (dialog.failure())
+        std::rethrow_exception(dialog.failure());
+    if (result != QDialog::Accepted || !dialog.chosen())
         return;
     pickDesign(dialog.chosen()->decomposition, dialog.chosen()->variant.value_or(Text()));
+}
+
+void TForm1::miSynthesisClick()
+{
+    // The inputs as they stand, whatever the result on show: the dialog
+    // calculates them for itself and leaves the window's result alone.
+    Controls c = controls();
+    const RunRequest request = requestOf(calcForm(c));
+    if (const auto missing = missingSynthesisInputs(request)) {
+        messages_.showError(*missing);
+        return;
+    }
+    TSynthesisDialog dialog(request, this, synthesisSettings_);
+    dialog.exec();
+    synthesisSettings_ = dialog.settings();
+}
+
+void TForm1::openSynthesis(const RunRequest& design)
+{
+    // Over the explorer that asked for it, which stays open beneath.
+    auto* owner = qobject_cast<QWidget*>(sender());
+    TSynthesisDialog dialog(design, owner ? owner : this, synthesisSettings_);
+    dialog.exec();
+    synthesisSettings_ = dialog.settings();
 }
 
 void TForm1::pickDesign(const Text& decomposition, const Text& variant)

@@ -106,8 +106,11 @@ private:
     void miAboutClick();
     void miCheckClick();
     void miExploreClick();
+    void miSynthesisClick();
     // Puts a design into the lists as the user's picks would, then calculates.
     void pickDesign(const Text& decomposition, const Text& variant);
+    // The explorer's double click on a design: the sweep's inputs with its decomposition and variant.
+    void openSynthesis(const RunRequest& design);
     void FormDestroy();
 
     // The design files, the recent files, the export and the preview (form1files.cpp).
@@ -153,7 +156,7 @@ private:
     QTableWidget *StringGrid1 = nullptr, *StringGrid2 = nullptr;
     QMenu *miFile = nullptr, *miService = nullptr, *miHelp = nullptr;
     QAction *miPrint = nullptr, *miPrintSetup = nullptr, *miExit = nullptr, *miAbout = nullptr, *miCheck = nullptr,
-            *miExplore = nullptr;
+            *miExplore = nullptr, *miSynthesis = nullptr;
     QAction *miOpen = nullptr, *miSave = nullptr, *miSaveAs = nullptr, *miExportTables = nullptr,
             *miPreview = nullptr, *N3 = nullptr;
     std::array<QAction*, 5> miRecent{};  // "miRecent1" … "miRecent5"

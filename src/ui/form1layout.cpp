@@ -2,7 +2,7 @@
 
 #include "form1.h"
 
-#include "copyabletable.h"
+#include "resulttable.h"
 #include "paintbox.h"
 
 #include <QAction>
@@ -90,8 +90,9 @@ QComboBox* pickList(QWidget* page, const char* name, int left, int top, int widt
 QTableWidget* grid(QWidget* page, const char* name, int cols, int rows, int left, int top, int width, int height,
                    int rowHeight)
 {
-    auto* table = place<TCopyableTable>(page, name, left, top, width, height);
-    table->setCopiesHeader(true);
+    auto* table = new TResultTable(CopiedHeader::With, page);
+    table->setObjectName(name);
+    table->setGeometry(left, top, width, height);
     table->setColumnCount(cols);
     table->setRowCount(rows);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -232,10 +233,14 @@ void TForm1::createMenu()
     miCheck->setObjectName("miCheck");
     miExplore = miService->addAction("Подбор варианта");
     miExplore->setObjectName("miExplore");
-    // The check works on a finished result only; the explorer says what it lacks.
+    miSynthesis = miService->addAction("Синтез передач");
+    miSynthesis->setObjectName("miSynthesis");
+    // The check works on a finished result only; the explorer and the
+    // synthesis say what they lack.
     connect(miService, &QMenu::aboutToShow, this, [this] { miCheck->setEnabled(Tag == 1); });
     connect(miCheck, &QAction::triggered, this, [this] { guarded(&TForm1::miCheckClick); });
     connect(miExplore, &QAction::triggered, this, [this] { guarded(&TForm1::miExploreClick); });
+    connect(miSynthesis, &QAction::triggered, this, [this] { guarded(&TForm1::miSynthesisClick); });
 
     miHelp = menuBar()->addMenu("&Помощь");
     miHelp->setObjectName("miHelp");

@@ -1,10 +1,13 @@
 #include "calc/designcheck.h"
 #include "calc/designchecktext.h"
 #include "calc/freshrun.h"
+#include "calc/preferred.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <vector>
 
 namespace mirtal {
@@ -63,34 +66,36 @@ TEST_P(WorkedExampleSpeeds, AreTheProductsOfTheToothRatiosAgainstTheSeries)
 
 // Tooth rows of the run: 1-2: 10/30 (Fi^-5), 11/29 (-4), 13/27 (-3);
 // 2-3: 12/29 (-4), 25/16 (+2); 3-4: 13/27 (-3), 20/20 (0). Limit ±2,6 %.
-// Nominal 1450 · 1,26^power; deviation (actual - nominal) / nominal · 100.
+// Nominal 1450 · 1,26^power; standard every fourth R40 value from 90, the one
+// nearest n1 = 90,56; deviation actual / standard - 1.
 INSTANTIATE_TEST_SUITE_P(
     HandWorked, WorkedExampleSpeeds,
     ::testing::Values(
         // 1450 · 10/30 · 12/29 · 13/27 = 2600/27
-        SpeedCase{"n1", 1, -12, {1, 4, 6}, 90.556882L, 90, 96.296296L, 6.3379L, false},
+        SpeedCase{"n1", 1, -12, {1, 4, 6}, 90.556882L, 90, 96.296296L, 6.9959L, false},
         // 1450 · 11/29 · 12/29 · 13/27 = 28600/261
-        SpeedCase{"n2", 2, -11, {2, 4, 6}, 114.101671L, 112, 109.578544L, -3.9641L, false},
+        SpeedCase{"n2", 2, -11, {2, 4, 6}, 114.101671L, 112, 109.578544L, -2.1620L, true},
         // 1450 · 13/27 · 12/29 · 13/27 = 33800/243
-        SpeedCase{"n3", 3, -10, {3, 4, 6}, 143.768106L, 140, 139.094650L, -3.2507L, false},
+        SpeedCase{"n3", 3, -10, {3, 4, 6}, 143.768106L, 140, 139.094650L, -0.6467L, true},
         // 1450 · 10/30 · 12/29 · 20/20 = 200
-        SpeedCase{"n4", 4, -9, {1, 4, 7}, 181.147813L, 180, 200, 10.4071L, false},
+        SpeedCase{"n4", 4, -9, {1, 4, 7}, 181.147813L, 180, 200, 11.1111L, false},
         // 1450 · 11/29 · 12/29 · 20/20 = 6600/29
-        SpeedCase{"n5", 5, -8, {2, 4, 7}, 228.246245L, 224, 227.586207L, -0.2892L, true},
+        SpeedCase{"n5", 5, -8, {2, 4, 7}, 228.246245L, 224, 227.586207L, 1.6010L, true},
         // 1450 · 13/27 · 12/29 · 20/20 = 2600/9
-        SpeedCase{"n6", 6, -7, {3, 4, 7}, 287.590269L, 280, 288.888889L, 0.4516L, true},
+        SpeedCase{"n6", 6, -7, {3, 4, 7}, 287.590269L, 280, 288.888889L, 3.1746L, false},
         // 1450 · 10/30 · 25/16 · 13/27 = 235625/648
-        SpeedCase{"n7", 7, -6, {1, 5, 6}, 362.363738L, 355, 363.618827L, 0.3464L, true},
+        SpeedCase{"n7", 7, -6, {1, 5, 6}, 362.363738L, 355, 363.618827L, 2.4278L, true},
         // 1450 · 11/29 · 25/16 · 13/27 = 89375/216
-        SpeedCase{"n8", 8, -5, {2, 5, 6}, 456.578310L, 450, 413.773148L, -9.3752L, false},
+        SpeedCase{"n8", 8, -5, {2, 5, 6}, 456.578310L, 450, 413.773148L, -8.0504L, false},
         // 1450 · 13/27 · 25/16 · 13/27 = 3063125/5832
-        SpeedCase{"n9", 9, -4, {3, 5, 6}, 575.288671L, 560, 525.227195L, -8.7020L, false},
+        SpeedCase{"n9", 9, -4, {3, 5, 6}, 575.288671L, 560, 525.227195L, -6.2094L, false},
         // 1450 · 10/30 · 25/16 · 20/20 = 18125/24
-        SpeedCase{"n10", 10, -3, {1, 5, 7}, 724.863726L, 710, 755.208333L, 4.1863L, false},
+        SpeedCase{"n10", 10, -3, {1, 5, 7}, 724.863726L, 710, 755.208333L, 6.3674L, false},
         // 1450 · 11/29 · 25/16 · 20/20 = 6875/8
-        SpeedCase{"n11", 11, -2, {2, 5, 7}, 913.328294L, 900, 859.375L, -5.9073L, false},
-        // 1450 · 13/27 · 25/16 · 20/20 = 235625/216; 1180 is nearer than 1120
-        SpeedCase{"n12", 12, -1, {3, 5, 7}, 1150.793651L, 1180, 1090.856481L, -5.2083L, false}),
+        SpeedCase{"n11", 11, -2, {2, 5, 7}, 913.328294L, 900, 859.375L, -4.5139L, false},
+        // 1450 · 13/27 · 25/16 · 20/20 = 235625/216: 1120 of the series, though
+        // 1180 is the R40 value nearest the nominal speed; just beyond the limit
+        SpeedCase{"n12", 12, -1, {3, 5, 7}, 1150.793651L, 1120, 1090.856481L, -2.6021L, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DesignCheck, MarksEveryGearBelowSeventeenTeethOfTheWorkedExample)
@@ -119,24 +124,25 @@ TEST(DesignCheck, WritesTheWorkedExampleAsATable)
     };
     EXPECT_EQ(row(0), (std::vector<Text>{U"№", U"Номинальная", U"Стандартная", U"Фактическая", U"Отклонение, %",
                                          U"В допуске"}));
-    EXPECT_EQ(row(1), (std::vector<Text>{U"1", U"90,56", U"90", U"96,30", U"6,34", U"нет"}));
-    EXPECT_EQ(row(5), (std::vector<Text>{U"5", U"228,25", U"224", U"227,59", U"-0,29", U"да"}));
-    EXPECT_EQ(row(12), (std::vector<Text>{U"12", U"1150,79", U"1180", U"1090,86", U"-5,21", U"нет"}));
+    EXPECT_EQ(row(1), (std::vector<Text>{U"1", U"90,56", U"90", U"96,30", U"7,00", U"нет"}));
+    EXPECT_EQ(row(5), (std::vector<Text>{U"5", U"228,25", U"224", U"227,59", U"1,60", U"да"}));
+    EXPECT_EQ(row(12), (std::vector<Text>{U"12", U"1150,79", U"1120", U"1090,86", U"-2,60", U"нет"}));
     EXPECT_EQ(undercutText(workedExampleCheck().undercut[0]), U"валы 1-2, строка 1, Z1 = 10");
 }
 
 TEST(DesignCheck, TakesTheTeethOfAnOddToothSumAsTheyStand)
 {
-    // One group of three pairs at Fi 1,06, sum 65; limit ±0,6 %.
+    // One group of three pairs at Fi 1,06, sum 65; limit ±0,6 %. n1 = 909,75
+    // lies 1,08 % above its standard 900, so no speed can keep the limit.
     const FreshRun run = runFresh({U"1450", U"900", Text(U"3"), Text(U"1,06"), Text(U"3"), Text(U"1")});
     ASSERT_TRUE(run.completed);
     ASSERT_EQ(run.toothTable.cell(5, 1), U"65");
     const DesignCheck check = checkDesign(run).value();
     ASSERT_EQ(check.speeds.size(), 3u);
     // 1450 · 25/40; 1450 · 26/39; 1450 · 27/38
-    expectSpeed(check, {"n1", 1, -8, {1}, 909.747938L, 900, 906.25L, -0.3845L, true});
-    expectSpeed(check, {"n2", 2, -7, {2}, 964.332815L, 950, 966.666667L, 0.2420L, true});
-    expectSpeed(check, {"n3", 3, -6, {3}, 1022.192784L, 1000, 1030.263158L, 0.7895L, false});
+    expectSpeed(check, {"n1", 1, -8, {1}, 909.747938L, 900, 906.25L, 0.6944L, false});
+    expectSpeed(check, {"n2", 2, -7, {2}, 964.332815L, 950, 966.666667L, 1.7544L, false});
+    expectSpeed(check, {"n3", 3, -6, {3}, 1022.192784L, 1000, 1030.263158L, 3.0263L, false});
     EXPECT_TRUE(check.undercut.empty());
     EXPECT_EQ(limitLine(check), U"Допустимое отклонение: ±0,6 %");
 }
@@ -150,13 +156,13 @@ TEST(DesignCheck, ListsBothCombinationsOfAnOverlappingSpeedGroupOnesPairFirst)
     const DesignCheck check = checkDesign(run).value();
     ASSERT_EQ(check.speeds.size(), 4u);
     // 1450 · 16/25 · 24/24
-    expectSpeed(check, {"n1", 1, -2, {1, 3}, 913.328294L, 900, 928, 1.6064L, true});
+    expectSpeed(check, {"n1", 1, -2, {1, 3}, 913.328294L, 900, 928, 3.1111L, false});
     // 1450 · 16/25 · 27/21
-    expectSpeed(check, {"n2", 2, -1, {1, 4}, 1150.793651L, 1180, 1193.142857L, 3.6800L, false});
+    expectSpeed(check, {"n2", 2, -1, {1, 4}, 1150.793651L, 1120, 1193.142857L, 6.5306L, false});
     // 1450 · 18/23 · 24/24
-    expectSpeed(check, {"n3", 3, -1, {2, 3}, 1150.793651L, 1180, 1134.782609L, -1.3913L, true});
-    // 1450 · 18/23 · 27/21; 1500 is nearer than 1400 by ratio, though not by difference
-    expectSpeed(check, {"n4", 4, 0, {2, 4}, 1450, 1500, 1459.006211L, 0.6211L, true});
+    expectSpeed(check, {"n3", 3, -1, {2, 3}, 1150.793651L, 1120, 1134.782609L, 1.3199L, true});
+    // 1450 · 18/23 · 27/21; 1400 of the series, though 1500 is the R40 value nearest 1450
+    expectSpeed(check, {"n4", 4, 0, {2, 4}, 1450, 1400, 1459.006211L, 4.2147L, false});
 }
 
 // A design written by hand: Fi 1,41, nIn 1000, every group with
@@ -246,6 +252,87 @@ TEST(DesignCheck, GivesNoCheckOfARunThatEndedWithAMessage)
     EXPECT_FALSE(checkDesign(withoutSpeed).has_value());
 }
 
+// The standard column of a whole run and the deviation it gives, worked out
+// from the tooth numbers the run chose.
+struct StandardColumnCase {
+    const char* name;
+    RunRequest request;
+    std::vector<Text> standards;
+    std::vector<Extended> deviationsPercent;
+    friend void PrintTo(const StandardColumnCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class StandardColumn : public ::testing::TestWithParam<StandardColumnCase> {};
+
+TEST_P(StandardColumn, FollowsTheRatiosOwnSeriesAndMeasuresTheDeviationFromIt)
+{
+    const FreshRun run = runFresh(GetParam().request);
+    ASSERT_TRUE(run.completed);
+    const DesignCheck check = checkDesign(run).value();
+    MemoryTable table(6, 1);
+    writeCheckTable(check, table);
+    ASSERT_EQ(check.speeds.size(), GetParam().standards.size());
+    for (std::size_t k = 0; k < check.speeds.size(); ++k) {
+        EXPECT_EQ(table.cell(2, static_cast<int>(k) + 1), GetParam().standards[k]) << "n" << k + 1;
+        EXPECT_NEAR(static_cast<double>(check.speeds[k].deviationPercent),
+                    static_cast<double>(GetParam().deviationsPercent[k]), 5e-5)
+            << "n" << k + 1;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, StandardColumn,
+    ::testing::Values(
+        // Every fourth R40 value from 90, the one nearest n1 = 90,56; the
+        // actual speeds are those of WorkedExampleSpeeds.
+        StandardColumnCase{"WorkedExampleAt126",
+                           workedExample(),
+                           {U"90", U"112", U"140", U"180", U"224", U"280", U"355", U"450", U"560", U"710", U"900",
+                            U"1120"},
+                           {6.9959L, -2.1620L, -0.6467L, 11.1111L, 1.6010L, 3.1746L, 2.4278L, -8.0504L, -6.2094L,
+                            6.3674L, -4.5139L, -2.6021L}},
+        // n1 = 1450 · 1,41^-11 = 33,11, nearest 33,5, then every sixth R40
+        // value. Rows 1-2: 8/32, 11/29; 2-3: 8/32, 13/27; 3-4: 11/30, 24/17;
+        // n1 = 1450 · 8/32 · 8/32 · 11/30 = 1595/48 against 33,5: -0,81 %.
+        StandardColumnCase{"SixR40StepsAt141",
+                           {U"1450", U"31,5", Text(U"8"), Text(U"1,41 - универсальные"), Text(U"2x2x2"),
+                            Text(U"1-2-3")},
+                           {U"33,5", U"47,5", U"67", U"95", U"132", U"190", U"265", U"375"},
+                           {-0.8085L, 6.1404L, -4.4822L, 2.2092L, -3.0749L, 2.1672L, -7.0169L, -0.3050L}},
+        // 1,10 steps through R40 by no whole number: no standard speeds, the
+        // deviation from the nominal 1450 · 1,1^power. Rows 16/26, 17/25, 18/24;
+        // n1 = 11600/13 against 1450 · 1,1^-5 = 900,34.
+        StandardColumnCase{"NoneAtANonStandardRatio",
+                           {U"1450", U"900", Text(U"3"), Text(U"1,10"), Text(U"3"), Text(U"1")},
+                           {U"—", U"—", U"—"},
+                           {-0.8917L, -0.4412L, -0.1750L}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DesignCheck, GivesNoStandardSpeedToACombinationBeyondTheSeries)
+{
+    // Series 1000 · 1,41^0..3, standard 1000, 1400, 2000, 2800; the gap of
+    // group 1 puts two combinations at powers 7 and 8, past its fourth place.
+    HandDesign design({2, 2});
+    design.row(2).power = 7;
+    design.row(3).z1 = 19;  // 1000 · 19/20 = 950
+    design.result.speeds = {1000, 1410, 1988.1L, 2803.221L};
+    const DesignCheck check = checkDesign(design.result).value();
+    ASSERT_EQ(check.speeds.size(), 4u);
+    std::vector<int> powers;
+    for (const CheckedSpeed& s : check.speeds)
+        powers.push_back(s.power);
+    ASSERT_EQ(powers, (std::vector<int>{0, 1, 7, 8}));
+    EXPECT_EQ(check.speeds[0].standard, 1000);
+    EXPECT_NEAR(static_cast<double>(check.speeds[0].deviationPercent), -5, 1e-9);
+    EXPECT_EQ(check.speeds[1].standard, 1400);
+    EXPECT_NEAR(static_cast<double>(check.speeds[1].deviationPercent), 1000.0 / 1400 * 100 - 100, 1e-9);
+    // 1000 · 19/20 against 1000 · 1,41^7 = 11079,85
+    EXPECT_TRUE(std::isnan(check.speeds[2].standard));
+    EXPECT_EQ(checkSpeedCells(check.speeds[2])[2], NoStandardValue);
+    EXPECT_NEAR(static_cast<double>(check.speeds[2].deviationPercent), -91.4259, 5e-4);
+    EXPECT_TRUE(std::isnan(check.speeds[3].standard));
+}
+
 struct PreferredCase {
     Extended value, nearest;
     Text text;
@@ -254,10 +341,12 @@ struct PreferredCase {
 
 class PreferredNumber : public ::testing::TestWithParam<PreferredCase> {};
 
-TEST_P(PreferredNumber, IsTheNearestByRatioInAnyDecade)
+TEST_P(PreferredNumber, IsWrittenWithItsOwnDigitsInAnyDecade)
 {
-    EXPECT_EQ(nearestPreferredNumber(GetParam().value), GetParam().nearest);
-    EXPECT_EQ(preferredNumberText(GetParam().nearest), GetParam().text);
+    const std::optional<int> index = nearestR40Index(GetParam().value);
+    ASSERT_TRUE(index);
+    EXPECT_EQ(r40Value(*index), GetParam().nearest);
+    EXPECT_EQ(preferredNumberText(r40Value(*index)), GetParam().text);
 }
 
 // Between 100 and 106 the ratio midpoint is 102,956, the arithmetic one 103.
@@ -265,16 +354,17 @@ INSTANTIATE_TEST_SUITE_P(R40, PreferredNumber,
                          ::testing::Values(PreferredCase{112, 112, U"112"}, PreferredCase{102.95L, 100, U"100"},
                                            PreferredCase{102.98L, 106, U"106"},
                                            PreferredCase{0.10298L, 0.106L, U"0,106"},
-                                           PreferredCase{1.0298e6L, 1.06e6L, U"1060000"},
+                                           PreferredCase{1.0298e5L, 1.06e5L, U"106000"},
                                            PreferredCase{9.748L, 10, U"10"}, PreferredCase{9.745L, 9.5L, U"9,5"},
                                            PreferredCase{11.3L, 11.2L, U"11,2"},
                                            PreferredCase{0.5L, 0.5L, U"0,5"}));
 
-TEST(PreferredNumber, HasNoneForAValueThatIsNotPositive)
+TEST(PreferredNumber, IsWrittenAlsoAboveAMillionAndIsADashForNone)
 {
-    EXPECT_TRUE(std::isnan(nearestPreferredNumber(0)));
-    EXPECT_TRUE(std::isnan(nearestPreferredNumber(-90)));
-    EXPECT_TRUE(std::isnan(nearestPreferredNumber(std::numeric_limits<Extended>::infinity())));
+    // The series of an n1 up to 10^6 climbs past it.
+    EXPECT_EQ(preferredNumberText(r40Value(241)), U"1060000");
+    EXPECT_EQ(preferredNumberText(std::numeric_limits<Extended>::quiet_NaN()), U"—");
+    EXPECT_EQ(preferredNumberText(0), U"—");
 }
 
 }  // namespace

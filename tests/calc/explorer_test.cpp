@@ -2,9 +2,13 @@
 #include "calc/explorer.h"
 #include "calc/explorertext.h"
 #include "calc/run.h"
+#include "calc/synthesisproblem.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -52,27 +56,30 @@ struct RankedRow {
 };
 
 // 1450 -> 100 rpm at 1,26 is 12 steps, split 5, 4, 3 over three groups and
-// 7, 5 over two. Checked by hand:
+// 7, 5 over two; the standard speeds are every fourth R40 value from 90.
+// Checked by hand:
 // - rank 1, 2x2x3 as 3-1-2: pairs 10/31 and 23/18; 11/29 and 13/27; 14/27,
-//   18/23 and 23/18. Its worst speed is number 9, power -4, taken as
-//   23/18 · 11/29 · 18/23: 1450 · 11/29 = 550,00 against 575,29, -4,40 %.
+//   18/23 and 23/18. Its worst speed is number 2, power -11, taken as
+//   10/31 · 13/27 · 14/27: 1450 · 10/31 · 13/27 · 14/27 = 116,78 against 112,
+//   +4,26 %.
 // - rank 5, 3x2x2 as 1-3-2 (the worked example): speed 4, power -9, is
-//   1450 · 10/30 · 12/29 · 20/20 = 200,00 against 181,15, +10,41 %.
-// - ranks 7 and 8 deviate by exactly the same amount and keep catalogue order.
+//   1450 · 10/30 · 12/29 · 20/20 = 200,00 against 180, +11,11 %.
+// - ranks 2 and 3, and ranks 7 and 8, deviate by exactly the same amount (the
+//   same teeth at the same speed) and keep catalogue order.
 // - every two-group design fails: 4x3 as 1-2 needs 1,26^-7 = 0,198 in group 1;
 //   every design whose last group has the characteristic 6 and reduction 3
 //   needs 1,26^3 = 2,0004 there. Among them are all the fan-like ones.
 // No design stays within ±2,6 % at these tooth sums, so all completed ones
 // rank by their worst deviation.
 const RankedRow TwelveSpeedRanking[] = {
-    {1, "2x2x3", "3-1-2", U"12 = 2(6)·2(1)·3(2)", true, 14, "4,40", false, false},
-    {2, "2x3x2", "3-1-2", U"12 = 2(6)·3(1)·2(3)", true, 14, "6,85", false, false},
-    {3, "2x3x2", "3-2-1", U"12 = 2(6)·3(2)·2(1)", true, 14, "7,13", false, false},
-    {4, "2x2x3", "3-2-1", U"12 = 2(6)·2(3)·3(1)", true, 14, "9,54", false, false},
-    {5, "3x2x2", "1-3-2", U"12 = 3(1)·2(6)·2(3)", true, 14, "10,41", false, false},
-    {6, "2x2x3", "2-3-1", U"12 = 2(3)·2(6)·3(1)", true, 14, "10,82", false, false},
-    {7, "3x2x2", "2-3-1", U"12 = 3(2)·2(6)·2(1)", true, 14, "14,52", false, false},
-    {8, "2x2x3", "1-3-2", U"12 = 2(1)·2(6)·3(2)", true, 14, "14,52", false, false},
+    {1, "2x2x3", "3-1-2", U"12 = 2(6)·2(1)·3(2)", true, 14, "4,26", false, false},
+    {2, "2x3x2", "3-1-2", U"12 = 2(6)·3(1)·2(3)", true, 14, "8,27", false, false},
+    {3, "2x3x2", "3-2-1", U"12 = 2(6)·3(2)·2(1)", true, 14, "8,27", false, false},
+    {4, "2x2x3", "3-2-1", U"12 = 2(6)·2(3)·3(1)", true, 14, "10,71", false, false},
+    {5, "3x2x2", "1-3-2", U"12 = 3(1)·2(6)·2(3)", true, 14, "11,11", false, false},
+    {6, "2x2x3", "2-3-1", U"12 = 2(3)·2(6)·3(1)", true, 14, "11,51", false, false},
+    {7, "3x2x2", "2-3-1", U"12 = 3(2)·2(6)·2(1)", true, 14, "15,23", false, false},
+    {8, "2x2x3", "1-3-2", U"12 = 2(1)·2(6)·3(2)", true, 14, "15,23", false, false},
     {9, "4x3", "1-2", U"12 = 4(1)·3(4)", false, 14, nullptr, false, true},
     {10, "4x3", "2-1", U"12 = 4(3)·3(1)", false, 14, nullptr, false, false},
     {11, "3x4", "1-2", U"12 = 3(1)·4(3)", false, 14, nullptr, false, true},
@@ -285,6 +292,194 @@ TEST(Explorer, RanksWithinTheLimitThenBeyondThenFailedByGearsThenDeviation)
     for (const ExploredDesign& d : designs)
         order.push_back(d.sweepIndex);
     EXPECT_EQ(order, (std::vector<int>{4, 6, 3, 2, 9, 7, 1, 8, 0, 5}));
+}
+
+// --- The sweep with the synthesis --------------------------------------------
+
+ExploreRequest synthesising(ExploreRequest request, SynthesisSettings settings = {})
+{
+    request.synthesis = settings;
+    return request;
+}
+
+const std::vector<ExploredDesign>& synthesisedTwelveSpeedDesigns()
+{
+    static const std::vector<ExploredDesign> designs = exploreVariants(synthesising(twelveSpeeds()));
+    return designs;
+}
+
+TEST(ExplorerSynthesis, IsLeftOutUnlessAskedFor)
+{
+    for (const ExploredDesign& d : twelveSpeedDesigns())
+        EXPECT_FALSE(d.synthesis);
+}
+
+TEST(ExplorerSynthesis, SynthesisesEveryDesignAndBuildsTheFirstWithinTheLimit)
+{
+    const std::vector<ExploredDesign>& designs = synthesisedTwelveSpeedDesigns();
+    ASSERT_EQ(designs.size(), std::size(TwelveSpeedRanking));
+    for (const ExploredDesign& d : designs)
+        ASSERT_TRUE(d.synthesis) << d.sweepIndex;
+    // 2x3x2 as 3-1-2: its worst speed is number 7, 357,50 against the standard 355.
+    const ExploredDesign& first = designs[0];
+    EXPECT_EQ(synthesisRankGroupOf(first), SynthesisRankGroup::BuiltWithinLimit);
+    EXPECT_EQ(toUtf8(first.decomposition), "2x3x2");
+    EXPECT_EQ(toUtf8(*first.variant), "3-1-2");
+    EXPECT_EQ(toUtf8(deviationText(*first.synthesis->worstDeviationPercent)), "0,70");
+    EXPECT_EQ(first.synthesis->totalSum, 333);
+    EXPECT_FALSE(first.synthesis->message);
+}
+
+TEST(ExplorerSynthesis, RanksByWhatTheSynthesisBuiltOverTheWholeList)
+{
+    const std::vector<ExploredDesign>& designs = synthesisedTwelveSpeedDesigns();
+    for (std::size_t k = 1; k < designs.size(); ++k) {
+        const ExploredDesign& a = designs[k - 1];
+        const ExploredDesign& b = designs[k];
+        const SynthesisRankGroup ga = synthesisRankGroupOf(a), gb = synthesisRankGroupOf(b);
+        ASSERT_LE(ga, gb) << "rank " << k;
+        if (ga != gb)
+            continue;
+        if (ga == SynthesisRankGroup::NotBuilt) {
+            EXPECT_LT(a.sweepIndex, b.sweepIndex) << "rank " << k;
+            continue;
+        }
+        const Extended da = *a.synthesis->worstDeviationPercent, db = *b.synthesis->worstDeviationPercent;
+        ASSERT_LE(da, db) << "rank " << k;
+        if (da < db)
+            continue;
+        if (ga == SynthesisRankGroup::BuiltWithinLimit) {
+            ASSERT_LE(*a.synthesis->totalSum, *b.synthesis->totalSum) << "rank " << k;
+            if (*a.synthesis->totalSum < *b.synthesis->totalSum)
+                continue;
+        }
+        EXPECT_LT(a.sweepIndex, b.sweepIndex) << "rank " << k;
+    }
+}
+
+TEST(ExplorerSynthesis, BuildsTheFanThatCalculateRefusesWithinTheLimit)
+{
+    const std::vector<ExploredDesign>& designs = synthesisedTwelveSpeedDesigns();
+    const auto fan = std::find_if(designs.begin(), designs.end(), [](const ExploredDesign& d) {
+        return d.decomposition == U"3x2x2" && d.variant == U"1-2-3";
+    });
+    ASSERT_NE(fan, designs.end());
+    EXPECT_FALSE(fan->completed);
+    EXPECT_EQ(fan->message, RatioLimitError);
+    EXPECT_EQ(synthesisRankGroupOf(*fan), SynthesisRankGroup::BuiltWithinLimit);
+    // As the synthesis of the design on its own gives it: 0, 6, 6 with the
+    // constant pair 50/53 and sums of 90, speed 7 at 357,53 against 355.
+    EXPECT_EQ(toUtf8(deviationText(*fan->synthesis->worstDeviationPercent)), "0,71");
+    EXPECT_EQ(fan->synthesis->totalSum, 103 + 3 * 90);
+    EXPECT_EQ(explorerSynthesisCells(*fan), (std::array<Text, ExplorerSynthesisColumnCount>{U"0,71", U"да", U"373"}));
+}
+
+TEST(ExplorerSynthesis, LeavesWhatCalculateMadeOfEachDesignAsItWas)
+{
+    for (const ExploredDesign& d : synthesisedTwelveSpeedDesigns()) {
+        const auto plain = std::find_if(twelveSpeedDesigns().begin(), twelveSpeedDesigns().end(),
+                                        [&](const ExploredDesign& p) { return p.sweepIndex == d.sweepIndex; });
+        ASSERT_NE(plain, twelveSpeedDesigns().end());
+        EXPECT_EQ(d.completed, plain->completed);
+        EXPECT_EQ(d.message, plain->message);
+        EXPECT_EQ(d.toothSums, plain->toothSums);
+        EXPECT_EQ(d.worstDeviationPercent, plain->worstDeviationPercent);
+        EXPECT_EQ(d.withinLimit, plain->withinLimit);
+    }
+}
+
+TEST(ExplorerSynthesis, ADesignItCannotBuildCarriesTheReason)
+{
+    SynthesisSettings split;
+    split.split = std::vector<int>{0, 6, 6};
+    const std::vector<ExploredDesign> designs = exploreVariants(synthesising(
+        {U"1450", U"100", U"12", Universal,
+         {{U"3x2x2", {U"1-a-2", U"1-2-3"}}, {U"3x4", {}}, {U"4x3", {U"1-2"}}}},
+        split));
+    ASSERT_EQ(designs.size(), 4u);
+    EXPECT_EQ(toUtf8(*designs[0].variant), "1-2-3");
+    EXPECT_TRUE(designs[0].synthesis->built());
+    // Then catalogue order: two that never reached the tooth numbers, one
+    // whose structure has two groups for the three reductions given.
+    const int sweepIndices[] = {0, 2, 3};
+    const std::string reasons[] = {toUtf8(SynthesisWithoutTeeth), toUtf8(SynthesisWithoutTeeth),
+                                   "Распределение редукции «0, 6, 6» дано для групп: 3, а в структуре их 2."};
+    for (std::size_t k = 1; k < designs.size(); ++k) {
+        const ExploredSynthesis& s = designs[k].synthesis.value();
+        EXPECT_EQ(designs[k].sweepIndex, sweepIndices[k - 1]);
+        EXPECT_EQ(toUtf8(s.message.value_or(U"")), reasons[k - 1]);
+        EXPECT_FALSE(s.worstDeviationPercent);
+        EXPECT_FALSE(s.totalSum);
+        EXPECT_FALSE(s.withinLimit);
+        EXPECT_EQ(explorerSynthesisCells(designs[k]),
+                  (std::array<Text, ExplorerSynthesisColumnCount>{U"—", U"—", U"—"}));
+    }
+    EXPECT_EQ(synthesisNotBuiltLines(designs).back(),
+              U"4  4x3 / 1-2: Распределение редукции «0, 6, 6» дано для групп: 3, а в структуре их 2.");
+}
+
+// Designs explored one at a time, each on its own, then ranked are the sweep itself.
+TEST(Explorer, ExploresEachDesignOnItsOwnAsTheSweepDoes)
+{
+    SynthesisSettings split;
+    split.split = std::vector<int>{0, 6, 6};
+    const ExploreRequest requests[] = {
+        twelveSpeeds(), synthesising(twelveSpeeds()),
+        synthesising({U"1450",
+                      U"100",
+                      U"12",
+                      Universal,
+                      {{U"3x2x2", {U"1-a-2", U"1-2-3"}}, {U"3x4", {}}, {U"4x3", {U"1-2"}}}},
+                     split)};
+    for (const ExploreRequest& request : requests) {
+        const std::vector<ExploredDesign> swept = exploreVariants(request);
+        ASSERT_EQ(exploreDesignCount(request), swept.size());
+        for (const ExploredDesign& d : swept)
+            EXPECT_EQ(exploreDesign(request, static_cast<std::size_t>(d.sweepIndex)), d) << d.sweepIndex;
+        std::vector<ExploredDesign> alone;
+        for (std::size_t i = 0; i < swept.size(); ++i)
+            alone.push_back(exploreDesign(request, i));
+        rankExplored(request, alone);
+        EXPECT_EQ(alone, swept);
+        EXPECT_THROW(exploreDesign(request, swept.size()), std::out_of_range);
+    }
+}
+
+ExploredDesign synthesised(int sweepIndex, bool completed, std::optional<Extended> worst, bool within, int totalSum)
+{
+    ExploredDesign d =
+        ranked(sweepIndex, completed, completed, 14, completed ? std::optional<Extended>(1) : std::nullopt);
+    ExploredSynthesis s;
+    if (worst) {
+        s.worstDeviationPercent = worst;
+        s.withinLimit = within;
+        s.totalSum = totalSum;
+    } else {
+        s.message = Text(U"нет");
+    }
+    d.synthesis = s;
+    return d;
+}
+
+TEST(ExplorerSynthesis, RanksWithinTheLimitThenBeyondThenNotBuiltWhateverCalculateMade)
+{
+    std::vector<ExploredDesign> designs = {
+        synthesised(0, true, std::nullopt, false, 0),  // not built: last, in catalogue order
+        synthesised(1, false, 3.0L, false, 200),       // beyond the limit
+        synthesised(2, false, 0.5L, true, 400),        // within, refused by Calculate
+        synthesised(9, true, 0.5L, true, 300),         // same deviation, smaller sum
+        synthesised(3, true, 0.5L, true, 300),         // ties with 9 in everything: catalogue order
+        synthesised(4, true, 0.4L, true, 500),         // the smallest deviation comes before any sum
+        synthesised(8, false, std::nullopt, false, 0),
+        synthesised(7, true, 3.0L, false, 100),  // ties with 1 in deviation: the sum does not count here
+        synthesised(5, true, 2.5L, false, 900),
+        synthesised(6, true, std::nullopt, false, 0),
+    };
+    rankSynthesisedDesigns(designs);
+    std::vector<int> order;
+    for (const ExploredDesign& d : designs)
+        order.push_back(d.sweepIndex);
+    EXPECT_EQ(order, (std::vector<int>{4, 3, 9, 2, 5, 1, 7, 0, 6, 8}));
 }
 
 struct MissingCase {

@@ -182,7 +182,10 @@ INSTANTIATE_TEST_SUITE_P(
                                  WorkedExample + QStringList{"--synthesize", "--constant-pair", "yes"}, ExitUsage},
                       StatusCase{"SynthesisSplitNotNumbers",
                                  WorkedExample + QStringList{"--synthesize", "--split", "1,x,6"}, ExitUsage},
-                      StatusCase{"BatchWithSynthesize", {"--batch", "--synthesize"}, ExitUsage}),
+                      StatusCase{"BatchWithSynthesize", {"--batch", "--synthesize"}, ExitUsage},
+                      // The sweep ran, whatever the synthesis built of its designs.
+                      StatusCase{"ExploreSynthesizedNothingBuilt",
+                                 ExploreWorkedInputs + QStringList{"--synthesize", "--zmin", "30"}, ExitCompleted}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Cli, ADecompositionOfAnotherNumberOfSpeedsIsRefusedNamingBothNumbers)
@@ -301,7 +304,7 @@ TEST(Cli, CheckAddsTheActualSpeedsAndFindingsToTheJson)
     EXPECT_NEAR(first["nominal"].toDouble(), 90.556882, 5e-7);
     EXPECT_EQ(first["standard"].toDouble(), 90);
     EXPECT_NEAR(first["actual"].toDouble(), 2600.0 / 27, 1e-9);  // 1450 · 10/30 · 12/29 · 13/27
-    EXPECT_NEAR(first["deviation_percent"].toDouble(), 6.3379, 5e-5);
+    EXPECT_NEAR(first["deviation_percent"].toDouble(), 2600.0 / 27 / 90 * 100 - 100, 1e-9);  // against 90
     EXPECT_TRUE(first["within_limit"].isBool());
     EXPECT_FALSE(first["within_limit"].toBool());
     EXPECT_TRUE(speeds[4].toObject()["within_limit"].toBool());
@@ -348,7 +351,7 @@ TEST(Cli, CheckFollowsTheTextOutput)
     ASSERT_NE(title, std::string::npos) << out;
     EXPECT_GT(title, out.find("Числа зубьев для зубчатых колес:"));
     EXPECT_NE(out.find("№   Номинальная  Стандартная  Фактическая  Отклонение, %  В допуске\n"
-                       "1   90,56        90           96,30        6,34           нет\n"),
+                       "1   90,56        90           96,30        7,00           нет\n"),
               std::string::npos)
         << out;
     EXPECT_NE(out.find("Допустимое отклонение: ±2,6 %\n"
@@ -361,18 +364,20 @@ TEST(Cli, CheckFollowsTheTextOutput)
 }
 
 // The minimum given makes the lowest speed's tooth ratio fall short of its
-// nominal by exactly the limit, 1 % at φ = 1,10.
+// nominal by exactly the limit, 1 % at φ = 1,10. A ratio of 1,10 has no
+// standard series, so the deviation is the one from the nominal speed.
 TEST(Cli, CheckCountsADeviationOfExactlyTheLimitAsWithinIt)
 {
     const QStringList arguments = {"--in",     "2741", "--min",           "2,3591949370e+03", "--speeds", "3",
                                    "--ratio",  "1,10", "--decomposition", "3",                "--variant", "5",
                                    "--check"};
     const std::string out = run(arguments).out;
-    EXPECT_NE(out.find("1  2265,29      2240         2242,64      -1,00          да\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("1  2265,29      —            2242,64      -1,00          да\n"), std::string::npos) << out;
     const QJsonObject first =
         jsonOf(run(arguments + QStringList{"--json"}).out)["check"].toObject()["speeds"].toArray()[0].toObject();
     EXPECT_NEAR(first["deviation_percent"].toDouble(), -1, 1e-9);
     EXPECT_TRUE(first["within_limit"].toBool());
+    EXPECT_TRUE(first["standard"].isNull());
 }
 
 struct FarSpeedCase {
@@ -425,8 +430,8 @@ TEST(Cli, ExploreListsEveryDesignAsJsonInRankOrder)
     EXPECT_EQ(first["tooth_sums"].toArray(), (QJsonArray{41, 40, 41}));
     EXPECT_EQ(first["gears"].toInt(), 14);
     EXPECT_EQ(first["max_teeth"].toInt(), 31);
-    // Speed 9: 1450 · 11/29 = 550 against 1450 · 1,26^-4.
-    EXPECT_NEAR(first["worst_deviation_percent"].toDouble(), 4.395823, 5e-7);
+    // Speed 2: 1450 · 10/31 · 13/27 · 14/27 = 2639000/22599 against its standard 112.
+    EXPECT_NEAR(first["worst_deviation_percent"].toDouble(), 4.263463, 5e-7);
     EXPECT_TRUE(first["within_limit"].isBool());
     EXPECT_FALSE(first["within_limit"].toBool());
     EXPECT_EQ(first["undercut"].toInt(), 4);
@@ -447,7 +452,7 @@ TEST(Cli, ExplorePrintsTheRankedTableAlignedUnderRussianHeaders)
     const std::string out = run(ExploreWorkedInputs).out;
     EXPECT_EQ(out.rfind("№   Формула              Разложение  Вариант  Расчёт  Колёс  Наиб. Z  Суммы Z     Откл., %  "
                         "В допуске  Подрез.  Веер  Примечание\n"
-                        "1   12 = 2(6)·2(1)·3(2)  2x2x3       3-1-2    да      14     31       41, 40, 41  4,40      "
+                        "1   12 = 2(6)·2(1)·3(2)  2x2x3       3-1-2    да      14     31       41, 40, 41  4,26      "
                         "нет        4        нет\n",
                         0),
               0u)
@@ -523,6 +528,8 @@ TEST(CliSynthesis, GivesItsObjectBesideTheRunsKeys)
     EXPECT_EQ(s["split"].toArray(), (QJsonArray{0, 6, 6}));
     EXPECT_EQ(s["default_split"].toArray(), (QJsonArray{0, 6, 6}));
     EXPECT_EQ(s["splits"].toArray().first().toArray(), (QJsonArray{0, 6, 6}));
+    EXPECT_TRUE(s["splits"].toArray().contains(QJsonArray{5, 4, 3}));  // the run's own split
+    EXPECT_TRUE(s["run_split_feasible"].toBool());
     EXPECT_EQ(s["constant_pair"].toObject(), (QJsonObject{{"z1", 50}, {"z2", 53}}));
     EXPECT_EQ(s["total_sum"].toInt(), 103 + 3 * 90);
     EXPECT_TRUE(s["within_limit"].toBool());
@@ -616,6 +623,95 @@ TEST(CliSynthesis, ABatchLineAsksForItWithItsOwnSettings)
     EXPECT_EQ(lines[7]["usage"].toString(), "значение «constant_pair» должно быть true или false");
     EXPECT_EQ(lines[8]["synthesis"].toObject()["message"].toString(),
               "Наименьшее число зубьев должно быть от 12 до 40.");
+}
+
+// --- The sweep with the synthesis ------------------------------------------
+
+QJsonArray exploreJsonOf(const QStringList& settings)
+{
+    const Result result = run(ExploreWorkedInputs + QStringList{"--synthesize", "--json"} + settings);
+    EXPECT_EQ(result.status, ExitCompleted) << result.err;
+    return QJsonDocument::fromJson(QByteArray::fromStdString(result.out)).array();
+}
+
+TEST(CliExploreSynthesis, AddsTheSummaryToEveryDesignAndRanksByIt)
+{
+    const QJsonArray designs = exploreJsonOf({});
+    ASSERT_EQ(designs.size(), 22);
+    for (const QJsonValue& design : designs) {
+        EXPECT_EQ(design.toObject().keys(),
+                  (QStringList{"completed", "decomposition", "fan", "formula", "gears", "max_teeth", "message",
+                               "synthesis", "tooth_sums", "undercut", "variant", "within_limit",
+                               "worst_deviation_percent"}));
+        EXPECT_EQ(design["synthesis"].toObject().keys(),
+                  (QStringList{"message", "total_sum", "within_limit", "worst_deviation_percent"}));
+    }
+    // 2x3x2 as 3-1-2, speed 7: 357,5 against the standard 355.
+    const QJsonObject first = designs[0].toObject();
+    EXPECT_EQ(first["decomposition"].toString(), "2x3x2");
+    EXPECT_EQ(first["variant"].toString(), "3-1-2");
+    const QJsonObject s = first["synthesis"].toObject();
+    EXPECT_NEAR(s["worst_deviation_percent"].toDouble(), 250.0 / 355, 1e-9);
+    EXPECT_TRUE(s["within_limit"].toBool());
+    EXPECT_EQ(s["total_sum"].toInt(), 333);
+    EXPECT_TRUE(s["message"].isNull());
+    // Calculate's own answer stays beside it: speed 5, 1450·10/31·14/27·20/20 = 242,53 against 224.
+    EXPECT_NEAR(first["worst_deviation_percent"].toDouble(), 8.273596, 5e-7);
+    EXPECT_FALSE(first["within_limit"].toBool());
+    // The fan structure that Calculate refuses is among those built within the limit.
+    bool fanFound = false;
+    for (const QJsonValue& design : designs)
+        if (design["decomposition"].toString() == "3x2x2" && design["variant"].toString() == "1-2-3") {
+            fanFound = true;
+            EXPECT_FALSE(design["completed"].toBool());
+            EXPECT_TRUE(design["synthesis"]["within_limit"].toBool());
+            EXPECT_EQ(design["synthesis"]["total_sum"].toInt(), 373);
+        }
+    EXPECT_TRUE(fanFound);
+}
+
+TEST(CliExploreSynthesis, PrintsItsColumnsAtTheRightAndListsWhatItCannotBuild)
+{
+    const Result result = run(ExploreWorkedInputs + QStringList{"--synthesize", "--split", "0,6,6"});
+    ASSERT_EQ(result.status, ExitCompleted) << result.err;
+    const std::string& out = result.out;
+    EXPECT_EQ(out.rfind("№   Формула              Разложение  Вариант  Расчёт  Колёс  Наиб. Z  Суммы Z     Откл., %  "
+                        "В допуске  Подрез.  Веер  Примечание  ",
+                        0),
+              0u)
+        << out;
+    const std::string header = out.substr(0, out.find('\n') + 1);
+    EXPECT_EQ(header.substr(header.find("Синтез")), "Синтез: откл., %  Синтез: в допуске  Синтез: сумма Z\n");
+    // 3x2x2 as 1-2-3 fits 0, 6, 6 best; 4x3 has two groups for the three reductions.
+    EXPECT_NE(out.find("\n1   12 = 3(1)·2(3)·2(6)  3x2x2       1-2-3    нет     14"), std::string::npos) << out;
+    EXPECT_NE(out.find("  0,71              да                 373\n2   "), std::string::npos) << out;
+    EXPECT_NE(out.find("\n11  12 = 4(1)·3(4)       4x3         1-2      нет     14"), std::string::npos) << out;
+    EXPECT_NE(out.find("  —                 —                  —\n12  "), std::string::npos) << out;
+    EXPECT_NE(out.find("\nВариантов: 22; все частоты в допуске: 0, с отклонениями сверх допуска: 8, не рассчитаны: "
+                       "14.\nСинтез невозможен:\n"
+                       "  11  4x3 / 1-2: Распределение редукции «0, 6, 6» дано для групп: 3, а в структуре их 2.\n"),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1 + 22 + 1 + 1 + 12);
+}
+
+TEST(CliExploreSynthesis, GivesEveryDesignTheSettings)
+{
+    // 30 teeth at the least within a sum of 120 leave no ratio below 30/90,
+    // and every design needs one somewhere.
+    const QJsonArray designs = exploreJsonOf({"--zmin", "30"});
+    ASSERT_EQ(designs.size(), 22);
+    for (const QJsonValue& design : designs) {
+        const QJsonObject s = design["synthesis"].toObject();
+        EXPECT_TRUE(s["message"].toString().contains("нет колёс не меньше 30 зубьев"))
+            << s["message"].toString().toStdString();
+        EXPECT_TRUE(s["worst_deviation_percent"].isNull());
+        EXPECT_TRUE(s["total_sum"].isNull());
+        EXPECT_FALSE(s["within_limit"].toBool());
+    }
+    // Nothing built: the catalogue's own order.
+    EXPECT_EQ(designs[0]["decomposition"].toString(), "4x3");
+    EXPECT_EQ(designs[21]["variant"].toString(), "3-2-1");
 }
 
 }  // namespace

@@ -17,9 +17,11 @@
 
 namespace mirtal::testing {
 
-void recordBoxes(TForm1& form, std::vector<ShownBox>& boxes)
+void recordBoxes(TForm1& form, std::vector<ShownBox>& boxes) { recordBoxes(form.messages(), boxes); }
+
+void recordBoxes(MessageBoxes& messages, std::vector<ShownBox>& boxes)
 {
-    form.messages().interceptor = [&boxes](QMessageBox& box) {
+    messages.interceptor = [&boxes](QMessageBox& box) {
         QStringList buttons;
         for (QAbstractButton* button : box.buttons())
             buttons << button->text();

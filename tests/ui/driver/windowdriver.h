@@ -27,7 +27,9 @@ struct ShownBox {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
 };
 
-// Every box the window shows goes to `boxes` instead of waiting for a user.
+// Every box the window (or a dialog with boxes of its own) shows goes to
+// `boxes` instead of waiting for a user.
+void recordBoxes(MessageBoxes& messages, std::vector<ShownBox>& boxes);
 void recordBoxes(TForm1& form, std::vector<ShownBox>& boxes);
 // The same, and a box with a button labelled `button` is answered by it.
 void answerBoxes(TForm1& form, std::vector<ShownBox>& boxes, const QString& button);
