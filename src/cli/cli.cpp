@@ -1,5 +1,6 @@
 #include "cli.h"
 
+#include "calc/designfile.h"
 #include "calc/freshrun.h"
 #include "calc/run.h"
 #include "calc/synthesisproblem.h"
@@ -8,10 +9,12 @@
 #include "listing.h"
 #include "output.h"
 #include "platform/qt/qttext.h"
+#include "platform/qt/replacingfile.h"
 #include "settings.h"
 #include "synthesisoptions.h"
 
 #include <QCommandLineParser>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -67,6 +70,12 @@ struct Options {
                            "ВИД"};
     QCommandLineOption split{"split", "Синтез: распределение редукции по группам — auto (по умолчанию) или r1,r2,…",
                              "auto|r1,r2,…"};
+    QCommandLineOption design{"design", "Взять исходные данные и настройки синтеза из файла проекта .mirtal; "
+                                        "параметры, заданные явно, заменяют их.",
+                              "ФАЙЛ"};
+    QCommandLineOption saveDesign{"save-design", "Записать исходные данные и настройки синтеза (с заменами) в файл "
+                                                 "проекта .mirtal.",
+                                  "ФАЙЛ"};
     QCommandLineOption synthesisReport{"synthesis-report", "Записать отчёт о синтезе передач в файл PDF (A4).",
                                        "ФАЙЛ.pdf"};
     QCommandLineOption chart{"chart", "Нарисовать график частот вращения синтеза с подписями в файл .svg, .png или "
@@ -79,7 +88,7 @@ struct Options {
         return {&help,   &version, &in,      &min,   &speeds,  &ratio,        &decomposition, &variant,
                 &json,   &check,   &batch,   &list,  &explore, &catalogue,    &diagrams,      &size,
                 &report, &synthesize, &zmin, &maxSum, &targets, &constantPair, &box,           &split,
-                &synthesisReport, &chart, &scheme};
+                &design, &saveDesign, &synthesisReport, &chart, &scheme};
     }
     // What only a synthesis reads.
     QList<const QCommandLineOption*> synthesisSettings() const
@@ -109,7 +118,7 @@ struct Options {
                 {&batch, {&check, &json}},
                 {&list, {&catalogue}},
                 {nullptr, QList{&in, &min, &speeds, &ratio, &decomposition, &variant, &json, &check, &diagrams, &size,
-                                &report} +
+                                &report, &design, &saveDesign} +
                               synthesis + synthesisExports()}};
     }
 };
@@ -177,8 +186,9 @@ std::optional<QString> modeConflict(const QCommandLineParser& parser, const Opti
 // byte; a file of that name would be another file than the one meant.
 std::optional<QString> pathNotUtf8(const QCommandLineParser& parser, const Options& options)
 {
-    for (const QCommandLineOption* option : {&options.catalogue, &options.diagrams, &options.report,
-                                             &options.synthesisReport, &options.chart, &options.scheme})
+    for (const QCommandLineOption* option : {&options.catalogue, &options.diagrams, &options.report, &options.design,
+                                             &options.saveDesign, &options.synthesisReport, &options.chart,
+                                             &options.scheme})
         if (parser.isSet(*option) && parser.value(*option).contains(QChar::ReplacementCharacter))
             return QString("путь «%1» параметра %2 не является текстом UTF-8")
                 .arg(parser.value(*option), dashed(*option));
@@ -204,35 +214,58 @@ std::optional<Text> ratioValue(const QCommandLineParser& parser, const QCommandL
     return ratio;
 }
 
-RunRequest requestFromOptions(const QCommandLineParser& parser, const Options& o)
+// The options over `base` (a design file's inputs, or none): each one given
+// replaces its text.
+RunRequest requestFromOptions(const QCommandLineParser& parser, const Options& o, const RunRequest& base)
 {
-    return {fromQString(parser.value(o.in)), fromQString(parser.value(o.min)), listValue(parser, o.speeds),
-            ratioValue(parser, o.ratio),      listValue(parser, o.decomposition), listValue(parser, o.variant)};
+    auto edit = [&](const QCommandLineOption& option, const Text& kept) {
+        return parser.isSet(option) ? fromQString(parser.value(option)) : kept;
+    };
+    auto list = [&](const std::optional<Text>& given, const std::optional<Text>& kept) { return given ? given : kept; };
+    return {edit(o.in, base.in),
+            edit(o.min, base.min),
+            list(listValue(parser, o.speeds), base.speeds),
+            list(ratioValue(parser, o.ratio), base.ratio),
+            list(listValue(parser, o.decomposition), base.decomposition),
+            list(listValue(parser, o.variant), base.variant)};
 }
 
-// The list options a run without a selection was not given.
-QStringList missingListOptions(const QCommandLineParser& parser, const Options& o)
+// The list options a run without a selection was not given (nor its design file).
+QStringList missingListOptions(const QCommandLineParser& parser, const Options& o, const RunRequest& request)
 {
     QStringList missing;
-    for (const QCommandLineOption* option : {&o.speeds, &o.ratio, &o.decomposition, &o.variant})
-        if (!parser.isSet(*option))
+    const std::pair<const QCommandLineOption*, const std::optional<Text>*> lists[] = {
+        {&o.speeds, &request.speeds},
+        {&o.ratio, &request.ratio},
+        {&o.decomposition, &request.decomposition},
+        {&o.variant, &request.variant}};
+    for (const auto& [option, item] : lists)
+        if (!parser.isSet(*option) && !*item)
             missing << dashed(*option);
     return missing;
 }
 
-// The synthesis settings of the command line, or the reason they are not
-// usable; nothing without --synthesize.
-std::optional<SynthesisSettings> settingsFromOptions(const QCommandLineParser& parser, const Options& o, QString& why)
+// The synthesis settings of the command line over `settings` (a design
+// file's, or the defaults), or the reason they are not usable; nothing
+// without --synthesize or --save-design, which are all that read them.
+std::optional<SynthesisSettings> settingsFromOptions(const QCommandLineParser& parser, const Options& o,
+                                                     SynthesisSettings settings, QString& why)
 {
-    if (!parser.isSet(o.synthesize)) {
-        for (const QCommandLineOption* option : o.synthesisSettings() + o.synthesisExports())
+    // The drawings of a synthesis need one; its settings can also be saved.
+    if (!parser.isSet(o.synthesize))
+        for (const QCommandLineOption* option : o.synthesisExports())
             if (parser.isSet(*option)) {
                 why = QString("параметр %1 задаётся только вместе с --synthesize").arg(dashed(*option));
+                return std::nullopt;
+            }
+    if (!parser.isSet(o.synthesize) && !parser.isSet(o.saveDesign)) {
+        for (const QCommandLineOption* option : o.synthesisSettings())
+            if (parser.isSet(*option)) {
+                why = QString("параметр %1 задаётся только вместе с --synthesize или --save-design").arg(dashed(*option));
                 break;
             }
         return std::nullopt;
     }
-    SynthesisSettings settings;
     auto whole = [&](const QCommandLineOption& option, int& target) {
         if (!parser.isSet(option))
             return true;
@@ -477,9 +510,20 @@ int runCli(const QStringList& arguments, std::FILE* in, std::FILE* out, std::FIL
         why = QString("отчёт о синтезе записывается только в файл .pdf, а не «%1»").arg(synthesisReport);
     if (!why.isEmpty())
         return usage(why);
-    const std::optional<SynthesisSettings> synthesis = settingsFromOptions(parser, options, why);
+    Design design;
+    if (parser.isSet(options.design)) {
+        const QString fileName = parser.value(options.design);
+        DesignFileError error;
+        const std::optional<Design> read = loadDesignFile(QFile::encodeName(fileName).toStdString(), error);
+        if (!read)
+            return usage(QString("файл проекта «%1» не открыт: %2").arg(fileName, toQString(designFileErrorText(error))));
+        design = *read;
+    }
+    const std::optional<SynthesisSettings> settings = settingsFromOptions(parser, options, design.synthesis, why);
     if (!why.isEmpty())
         return usage(why);
+    const std::optional<SynthesisSettings> synthesis =
+        parser.isSet(options.synthesize) ? settings : std::nullopt;
     if (parser.isSet(options.explore))
         return runExplore({parser.value(options.catalogue).toStdString(), fromQString(parser.value(options.in)),
                            fromQString(parser.value(options.min)), listValue(parser, options.speeds),
@@ -493,7 +537,13 @@ int runCli(const QStringList& arguments, std::FILE* in, std::FILE* out, std::FIL
         return sound ? ExitCompleted : ExitFailed;
     }
 
-    const Answer a = answer(requestFromOptions(parser, options), synthesis);
+    const RunRequest request = requestFromOptions(parser, options, design.inputs);
+    if (parser.isSet(options.saveDesign)) {
+        const QString fileName = parser.value(options.saveDesign);
+        if (!replaceFile(fileName, QByteArray::fromStdString(designFileText({request, settings.value_or(design.synthesis)}))))
+            return usage("не удалось записать файл «" + fileName + "»");
+    }
+    const Answer a = answer(request, synthesis);
     const FreshRun& run = a.run;
     const bool withCheck = parser.isSet(options.check);
     if (parser.isSet(options.json))
@@ -504,7 +554,7 @@ int runCli(const QStringList& arguments, std::FILE* in, std::FILE* out, std::FIL
         if (arguments.size() <= 1)
             write(err, "mirtal-calc: параметры не заданы; их список: mirtal-calc --help\n");
         else if (run.message == ListSelectionError)
-            if (const QStringList missing = missingListOptions(parser, options); !missing.isEmpty())
+            if (const QStringList missing = missingListOptions(parser, options, request); !missing.isEmpty())
                 write(err, QString("mirtal-calc: %1 %2\n")
                                .arg(missing.size() == 1 ? "не задан параметр" : "не заданы параметры",
                                     missing.join(", "))

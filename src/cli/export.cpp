@@ -3,9 +3,9 @@
 #include "diagrams/kinematicscheme.h"
 #include "diagrams/synthesischart.h"
 #include "platform/qt/qpaintercanvas.h"
+#include "platform/qt/replacingfile.h"
 #include "print/qt/printjob.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPageLayout>
@@ -14,67 +14,13 @@
 #include <QPdfWriter>
 #include <QRegularExpression>
 #include <QSvgGenerator>
-#include <QTemporaryFile>
 
-#include <cerrno>
-#include <cstdio>
 #include <functional>
 #include <limits>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace mirtal::cli {
 
 namespace {
-
-// The new file is written beside the target and renamed over it only once
-// every byte is on disk, so a failed export leaves whatever was there. A
-// symbolic link is replaced by the new file, never written through: QSaveFile
-// would follow it and overwrite its target, another file of the user's or a
-// device.
-class ReplacingFile {
-public:
-    explicit ReplacingFile(const QString& target) : target_(target), temp_(target + ".XXXXXX") {}
-
-    // Nothing when no file can be created in the target's folder.
-    QIODevice* open()
-    {
-        if (!temp_.open())
-            return nullptr;
-        // An existing file keeps its permissions; a new one gets what the
-        // umask leaves of rw-rw-rw-, as any file the user creates.
-        struct stat existing {};
-        mode_t mode = 0;
-        if (::lstat(QFile::encodeName(target_).constData(), &existing) == 0 && S_ISREG(existing.st_mode)) {
-            mode = existing.st_mode & 07777;
-        } else {
-            const mode_t mask = ::umask(0);
-            ::umask(mask);
-            mode = 0666 & ~mask;
-        }
-        ::fchmod(temp_.handle(), mode);
-        return &temp_;
-    }
-
-    // True once the complete file stands under the target's name; otherwise
-    // the temporary file is gone and the target untouched.
-    bool commit()
-    {
-        bool complete = temp_.flush() && temp_.error() == QFileDevice::NoError;
-        complete = complete && (::fsync(temp_.handle()) == 0 || errno == EINVAL);
-        temp_.close();
-        complete = complete && temp_.error() == QFileDevice::NoError &&
-                   std::rename(QFile::encodeName(temp_.fileName()).constData(),
-                               QFile::encodeName(target_).constData()) == 0;
-        temp_.setAutoRemove(!complete);
-        return complete;
-    }
-
-private:
-    QString target_;
-    QTemporaryFile temp_;
-};
 
 // A picture drawn on a canvas of the file's whole size.
 using Painting = std::function<void(Canvas&, QSize)>;

@@ -29,12 +29,20 @@
 
 namespace mirtal {
 
-TForm1::TForm1() : printer_(QPrinter::ScreenResolution)
+TForm1::TForm1()
 {
-    // The report's fixed 1-unit pens and 4-unit dots must stay visible on paper.
-    printer_.setResolution(300);
     createControls();
     createMenu();
+}
+
+QPrinter& TForm1::printer()
+{
+    if (!printer_) {
+        printer_ = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
+        // The report's fixed 1-unit pens and 4-unit dots must stay visible on paper.
+        printer_->setResolution(300);
+    }
+    return *printer_;
 }
 
 TForm1::~TForm1() { FormDestroy(); }
@@ -74,8 +82,13 @@ void TForm1::showEvent(QShowEvent* event)
 
 void TForm1::guarded(void (TForm1::*handler)())
 {
+    guarded([this, handler] { (this->*handler)(); });
+}
+
+void TForm1::guarded(const std::function<void()>& handler)
+{
     try {
-        (this->*handler)();
+        handler();
     } catch (const EConvertError& e) {
         messages_.showConversionError(e.message());
     } catch (const std::exception& e) {
@@ -158,21 +171,28 @@ void TForm1::miPrintClick()
         messages_.showError(NothingToPrintError);
         return;
     }
-    QPrintDialog dialog(&printer_, this);
+    QPrintDialog dialog(&printer(), this);
     dialog.setObjectName("PrintDialog1");
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     if (dialog.exec() != QDialog::Accepted)
         return;
+    if (!printResult(printer()))
+        messages_.showError(U"Ошибка!\rНе удалось начать печать!");
+}
+
+bool TForm1::printResult(QPrinter& target)
+{
+    if (!calculated_)
+        return false;
     // The inputs printed are those of the result beside them, not whatever
     // the edits and lists hold by now.
     const Controls c = controls();
-    if (!printReport(printer_, calculated_->inputs, c.StringGrid1, c.StringGrid2, CalcState, CalcState.ChartExtent))
-        messages_.showError(U"Ошибка!\rНе удалось начать печать!");
+    return printReport(target, calculated_->inputs, c.StringGrid1, c.StringGrid2, CalcState, CalcState.ChartExtent);
 }
 
 void TForm1::miPrintSetupClick()
 {
-    QPageSetupDialog dialog(&printer_, this);
+    QPageSetupDialog dialog(&printer(), this);
     dialog.setObjectName("PrinterSetupDialog1");
     dialog.exec();
 }
@@ -208,8 +228,7 @@ void TForm1::miExploreClick()
         return;
     }
     ExploreRequest request{in, min, c.CBNumbVel.selectedText(), c.CBGeomProg.selectedText(), std::move(*candidates)};
-    // Default synthesis settings until the window has settings of its own to hand in.
-    request.synthesis = SynthesisSettings{};
+    request.synthesis = synthesisSettings_;
     TExplorerDialog dialog(std::move(request), this);
     connect(&dialog, &TExplorerDialog::synthesisRequested, this, &TForm1::openSynthesis);
     const int result = dialog.exec();
@@ -230,16 +249,18 @@ void TForm1::miSynthesisClick()
         messages_.showError(*missing);
         return;
     }
-    TSynthesisDialog dialog(request, this);
+    TSynthesisDialog dialog(request, this, synthesisSettings_);
     dialog.exec();
+    synthesisSettings_ = dialog.settings();
 }
 
 void TForm1::openSynthesis(const RunRequest& design)
 {
     // Over the explorer that asked for it, which stays open beneath.
     auto* owner = qobject_cast<QWidget*>(sender());
-    TSynthesisDialog dialog(design, owner ? owner : this);
+    TSynthesisDialog dialog(design, owner ? owner : this, synthesisSettings_);
     dialog.exec();
+    synthesisSettings_ = dialog.settings();
 }
 
 void TForm1::pickDesign(const Text& decomposition, const Text& variant)

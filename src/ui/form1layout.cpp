@@ -2,6 +2,7 @@
 
 #include "form1.h"
 
+#include "resulttable.h"
 #include "paintbox.h"
 
 #include <QAction>
@@ -89,7 +90,9 @@ QComboBox* pickList(QWidget* page, const char* name, int left, int top, int widt
 QTableWidget* grid(QWidget* page, const char* name, int cols, int rows, int left, int top, int width, int height,
                    int rowHeight)
 {
-    auto* table = place<QTableWidget>(page, name, left, top, width, height);
+    auto* table = new TResultTable(CopiedHeader::With, page);
+    table->setObjectName(name);
+    table->setGeometry(left, top, width, height);
     table->setColumnCount(cols);
     table->setRowCount(rows);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -211,11 +214,14 @@ void TForm1::createMenu()
 {
     miFile = menuBar()->addMenu("&Файл");
     miFile->setObjectName("miFile");
+    createFileMenuPart(FileMenuPart::Design);
     miPrint = miFile->addAction("Печать результатов");
     miPrint->setObjectName("miPrint");
+    createFileMenuPart(FileMenuPart::Preview);
     miPrintSetup = miFile->addAction("Настройка принтера");
     miPrintSetup->setObjectName("miPrintSetup");
     miFile->addSeparator()->setObjectName("N1");
+    createFileMenuPart(FileMenuPart::Recent);
     miExit = miFile->addAction("Вы&ход");
     miExit->setObjectName("miExit");
     miExit->setShortcut(Qt::Key_F10);

@@ -38,7 +38,7 @@ QString TResultTable::selectedCellsText() const
             texts << textOf(col);
         lines << texts.join('\t');
     };
-    if (header_ == CopiedHeader::With && !columns.empty())
+    if (header_ == CopiedHeader::With && !horizontalHeader()->isHidden() && !columns.empty())
         line([this](int col) {
             const QTableWidgetItem* item = horizontalHeaderItem(col);
             return item ? item->text() : QString();
@@ -90,6 +90,16 @@ void TResultTable::keyPressEvent(QKeyEvent* event)
 {
     if (event->matches(QKeySequence::Copy)) {
         QApplication::clipboard()->setText(selectedCellsText());
+        event->accept();
+        return;
+    }
+    // Straight to the selection model: the view's own Ctrl+A does nothing
+    // where a click selects a single cell.
+    if (event->matches(QKeySequence::SelectAll)) {
+        if (rowCount() > 0 && columnCount() > 0)
+            selectionModel()->select(
+                QItemSelection(model()->index(0, 0), model()->index(rowCount() - 1, columnCount() - 1)),
+                QItemSelectionModel::ClearAndSelect);
         event->accept();
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
-// A table of a result dialog (the check, the synthesis): read only, Ctrl+C
+// A table of results (the window's two, the check's, the synthesis's): read
+// only, Ctrl+A selects every cell, also where a click selects only one, Ctrl+C
 // hands the whole selection to a spreadsheet or a report as it stands, not
 // just the current cell as a plain view would, and rows beyond the limit are
 // shaded alike in every dialog.
@@ -9,7 +10,8 @@
 
 namespace mirtal {
 
-// Whether a copy starts with the header texts of the columns copied.
+// Whether a copy starts with the header texts of the columns copied (while
+// the header is shown).
 enum class CopiedHeader { Without, With };
 
 class TResultTable : public QTableWidget {

@@ -116,8 +116,8 @@ void TSynthesisPaintBox::paintEvent(QPaintEvent*)
     Drawing(canvas, 0, 0, static_cast<Int16>(height()), static_cast<Int16>(width()), synthesis_);
 }
 
-TSynthesisDialog::TSynthesisDialog(const RunRequest& request, QWidget* owner)
-    : QDialog(owner), request_(request), result_(calculate(request_, state_))
+TSynthesisDialog::TSynthesisDialog(const RunRequest& request, QWidget* owner, const SynthesisSettings& settings)
+    : QDialog(owner), request_(request), result_(calculate(request_, state_)), settings_(settings)
 {
     if (const auto problem = synthesisProblem(result_, state_))
         runSplit_ = problem->runSplit;
@@ -164,7 +164,7 @@ void TSynthesisDialog::createControls()
     auto* settings = new QGroupBox("Настройки синтеза", this);
     settings->setObjectName("SettingsGroup");
     auto* grid = new QGridLayout(settings);
-    const SynthesisSettings defaults;
+    const SynthesisSettings& defaults = settings_;
 
     MinTeethSpin = new QSpinBox(settings);
     MinTeethSpin->setObjectName("MinTeethSpin");

@@ -61,7 +61,9 @@ class TSynthesisDialog : public QDialog {
     Q_OBJECT
 
 public:
-    TSynthesisDialog(const RunRequest& request, QWidget* owner);
+    // Starts from `settings` (the window's, kept in its design file); what
+    // the user sets is settings() once it closes.
+    TSynthesisDialog(const RunRequest& request, QWidget* owner, const SynthesisSettings& settings = {});
 
     const Synthesis& synthesis() const { return synthesis_; }
     const SynthesisSettings& settings() const { return settings_; }

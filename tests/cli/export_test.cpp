@@ -202,9 +202,10 @@ void writeFile(const QString& path, const QByteArray& bytes)
     file.write(bytes);
 }
 
-// Every export, each with the extension it needs.
+// Every file a run writes, each with the extension it needs.
 const std::vector<std::pair<QStringList, QString>> exports = {{{"--report"}, "r.pdf"},
                                                               {{"--diagrams"}, "d.png"},
+                                                              {{"--save-design"}, "d.mirtal"},
                                                               {{"--synthesize", "--chart"}, "c.svg"},
                                                               {{"--synthesize", "--scheme"}, "s.png"},
                                                               {{"--synthesize", "--synthesis-report"}, "sr.pdf"}};

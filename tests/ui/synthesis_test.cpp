@@ -522,6 +522,25 @@ private slots:
         }));
     }
 
+    void startsFromTheWindowsSettingsAndHandsBackWhatWasSet()
+    {
+        enterWorkedExample();
+        SynthesisSettings kept;
+        kept.minTeeth = 20;
+        kept.targets = SynthesisTargets::Nominal;
+        kept.split = std::vector<int>{5, 4, 3};
+        form->setSynthesisSettings(kept);
+        QVERIFY(withSynthesis([&](TSynthesisDialog& dialog) {
+            QCOMPARE(in<QSpinBox>(dialog, "MinTeethSpin")->value(), 20);
+            QCOMPARE(dialog.settings(), kept);
+            expectShows(dialog, coreSynthesis(WorkedExample, kept));
+            QCOMPARE(in<QComboBox>(dialog, "SplitList")->currentText(), QString("5, 4, 3 (как в расчёте)"));
+            typeNumber(*in<QSpinBox>(dialog, "MinTeethSpin"), 22);
+        }));
+        kept.minTeeth = 22;
+        QCOMPARE(form->synthesisSettings(), kept);
+    }
+
     void leavesTheWindowsResultAlone()
     {
         enterWorkedExample();
