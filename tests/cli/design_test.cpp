@@ -3,6 +3,7 @@
 
 #include "calc/designfile.h"
 #include "cli/cli.h"
+#include "clirun.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,28 +19,12 @@
 namespace mirtal::cli {
 namespace {
 
-struct Result {
-    int status;
-    std::string out, err;
-};
-
-std::string contents(std::FILE* file)
-{
-    std::rewind(file);
-    std::string text;
-    for (int c; (c = std::fgetc(file)) != EOF;)
-        text.push_back(static_cast<char>(c));
-    std::fclose(file);
-    return text;
-}
+using Result = CalcRun;
 
 Result run(QStringList arguments)
 {
     arguments.prepend("mirtal-calc");
-    std::FILE* out = std::tmpfile();
-    std::FILE* err = std::tmpfile();
-    const int status = runCli(arguments, stdin, out, err);
-    return {status, contents(out), contents(err)};
+    return runCalc(arguments);
 }
 
 const QStringList WorkedExample = {"--in", "1450", "--min", "100", "--speeds", "12", "--ratio",

@@ -1,4 +1,5 @@
 #include "cli/cli.h"
+#include "clirun.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,28 +24,9 @@ const QStringList WorkedExample = {"mirtal-calc", "--in", "1450", "--min", "100"
                                    "--ratio", "1,26 - универсальные", "--decomposition", "3x2x2", "--variant",
                                    "1-3-2"};
 
-struct Outcome {
-    int status;
-    std::string out, err;
-};
+using Outcome = CalcRun;
 
-std::string readAll(std::FILE* f)
-{
-    std::rewind(f);
-    std::string text;
-    for (int c; (c = std::fgetc(f)) != EOF;)
-        text.push_back(static_cast<char>(c));
-    std::fclose(f);
-    return text;
-}
-
-Outcome run(QStringList arguments)
-{
-    std::FILE* out = std::tmpfile();
-    std::FILE* err = std::tmpfile();
-    const int status = runCli(arguments, stdin, out, err);
-    return {status, readAll(out), readAll(err)};
-}
+Outcome run(const QStringList& arguments) { return runCalc(arguments); }
 
 class Export : public testing::Test {
 protected:
