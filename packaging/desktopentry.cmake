@@ -26,6 +26,8 @@ if(NOT MIRTAL_ENTRY_EXEC MATCHES "^[A-Za-z0-9_./+,:@=-]+$")
   string(REPLACE "%" "%%" quoted "${quoted}")
   set(MIRTAL_ENTRY_EXEC "\"${quoted}\"")
 endif()
+# The file the desktop hands over when a design file is opened with the program.
+string(APPEND MIRTAL_ENTRY_EXEC " %f")
 # Path is a plain string value: only the key file's escapes apply.
 string(REPLACE "\\" "\\\\" MIRTAL_ENTRY_PATH "${MIRTAL_ENTRY_PATH}")
 

@@ -1,6 +1,6 @@
 // Takes the pictures of the window for the documentation: the three pages
-// after the worked example, the check, the variant explorer and the About
-// box, as the screen shows them.
+// after the worked example, the check, the variant explorer, the tooth
+// synthesis and the About box, as the screen shows them.
 // Run under a real X server, e.g. xvfb-run: screenshots DATA_DIR OUT_DIR.
 
 #include "ui/application.h"
@@ -93,6 +93,14 @@ int main(int argc, char** argv)
         }
     });
     form.findChild<QAction*>("miExplore")->trigger();
+
+    QTimer::singleShot(500, [&] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            shoot(dialog, out + "/synthesis.png");
+            dialog->reject();
+        }
+    });
+    form.findChild<QAction*>("miSynthesis")->trigger();
 
     // The report through the print dialog's print to file, as a user prints it.
     form.printer().setOutputFormat(QPrinter::PdfFormat);

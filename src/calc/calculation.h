@@ -25,6 +25,7 @@ constexpr int SpeedsTableRows = 4;
 struct RunRequest {
     Text in, min;
     std::optional<Text> speeds, ratio, decomposition, variant;
+    bool operator==(const RunRequest&) const = default;
 };
 
 struct CalcResult {

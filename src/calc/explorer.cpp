@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
+#include <string>
 
 namespace mirtal {
 
@@ -190,25 +192,52 @@ void rankSynthesisedDesigns(std::vector<ExploredDesign>& designs)
 
 std::vector<ExploredDesign> exploreVariants(const ExploreRequest& request)
 {
+    const std::size_t count = exploreDesignCount(request);
     std::vector<ExploredDesign> designs;
+    designs.reserve(count);
+    for (std::size_t i = 0; i < count; ++i)
+        designs.push_back(exploreDesign(request, i));
+    rankExplored(request, designs);
+    return designs;
+}
+
+std::size_t exploreDesignCount(const ExploreRequest& request)
+{
+    std::size_t count = 0;
+    for (const ExploreCandidate& candidate : request.candidates)
+        count += std::max<std::size_t>(candidate.variants.size(), 1);
+    return count;
+}
+
+ExploredDesign exploreDesign(const ExploreRequest& request, std::size_t sweepIndex)
+{
+    std::size_t first = 0;  // the sweep index of the candidate's first design
     for (const ExploreCandidate& candidate : request.candidates) {
+        const std::size_t designs = std::max<std::size_t>(candidate.variants.size(), 1);
+        if (sweepIndex >= first + designs) {
+            first += designs;
+            continue;
+        }
+        ExploredDesign design;
         if (candidate.variants.empty()) {
-            ExploredDesign design;
             design.decomposition = candidate.decomposition;
             design.message = noVariantsMessage(candidate.decomposition);
             synthesiseUnrun(request, design);
-            designs.push_back(std::move(design));
+        } else {
+            design = explore(request, candidate.decomposition, candidate.variants[sweepIndex - first]);
         }
-        for (const Text& variant : candidate.variants)
-            designs.push_back(explore(request, candidate.decomposition, variant));
+        design.sweepIndex = static_cast<int>(sweepIndex);
+        return design;
     }
-    for (std::size_t i = 0; i < designs.size(); ++i)
-        designs[i].sweepIndex = static_cast<int>(i);
+    throw std::out_of_range("exploreDesign: no design " + std::to_string(sweepIndex) + " in the sweep");
+}
+
+void rankExplored(const ExploreRequest& request, std::vector<ExploredDesign>& designs)
+{
     if (request.synthesis)
         rankSynthesisedDesigns(designs);
     else
         rankDesigns(designs);
-    return designs;
 }
 
 std::optional<Text> missingExploreInputs(const Text& in, const Text& min, bool speedsSelected, bool ratioSelected)

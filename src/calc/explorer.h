@@ -11,6 +11,7 @@
 #include "synthesis.h"
 #include "platform/text.h"
 
+#include <cstddef>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -47,6 +48,7 @@ struct ExploredSynthesis {
     std::optional<Text> message;  // why nothing was built
 
     bool built() const { return !message.has_value(); }
+    bool operator==(const ExploredSynthesis&) const = default;
 };
 
 struct ExploredDesign {
@@ -74,6 +76,8 @@ struct ExploredDesign {
     // Only when the sweep synthesises. A design Calculate refuses may still
     // be built, as long as its run got as far as the tooth numbers.
     std::optional<ExploredSynthesis> synthesis;
+
+    bool operator==(const ExploredDesign&) const = default;
 };
 
 enum class RankGroup { CompletedWithinLimit, CompletedBeyondLimit, Failed };
@@ -100,6 +104,15 @@ void rankSynthesisedDesigns(std::vector<ExploredDesign>& designs);
 // ranked: by rankSynthesisedDesigns when the request synthesises, else by
 // rankDesigns. A decomposition without variants is one failed design.
 std::vector<ExploredDesign> exploreVariants(const ExploreRequest& request);
+
+// The same sweep one design at a time, for a caller that spreads it over
+// threads: the designs exploreVariants takes, the one at `sweepIndex` in
+// catalogue order (from 0) explored as exploreVariants explores it, and the
+// ranking it ends with. Each design runs on a state of its own and reads
+// nothing but the request, so any number of them may run at once.
+std::size_t exploreDesignCount(const ExploreRequest& request);
+ExploredDesign exploreDesign(const ExploreRequest& request, std::size_t sweepIndex);
+void rankExplored(const ExploreRequest& request, std::vector<ExploredDesign>& designs);
 
 // The inputs the sweep needs and does not have, named in one message; an edit
 // of blanks only counts as missing.

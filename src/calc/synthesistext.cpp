@@ -6,6 +6,7 @@
 #include "teeth.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace mirtal {
 
@@ -74,10 +75,29 @@ Text toothRatioText(int z1, int z2)
     return formatFixed(static_cast<Extended>(z1) / static_cast<Extended>(z2), AllDigits, 4);
 }
 
+Text toothPairText(int z1, int z2) { return intToText(z1) + U"/" + intToText(z2); }
+
+Text shaftNumeral(int shaft)
+{
+    // Roman numerals end below 4000; a shaft beyond that keeps its digits.
+    if (shaft <= 0 || shaft >= 4000)
+        return intToText(shaft);
+    static const std::pair<int, const char32_t*> numerals[] = {
+        {1000, U"M"}, {900, U"CM"}, {500, U"D"}, {400, U"CD"}, {100, U"C"}, {90, U"XC"}, {50, U"L"},
+        {40, U"XL"},  {10, U"X"},   {9, U"IX"},  {5, U"V"},    {4, U"IV"},  {1, U"I"}};
+    Text text;
+    for (const auto& [value, numeral] : numerals)
+        for (; shaft >= value; shaft -= value)
+            text += numeral;
+    return text;
+}
+
 Text targetSpeedText(Extended target, SynthesisTargets targets)
 {
     return targets == SynthesisTargets::Standard ? preferredNumberText(target) : checkSpeedText(target);
 }
+
+Text inputSpeedText(Extended speed) { return shortNumberText(speed, 2); }
 
 Text splitText(const std::vector<int>& split)
 {

@@ -1,6 +1,6 @@
 #pragma once
-// The synthesis as the user reads it, in one place for the command-line output
-// and the window: the tooth and speeds tables as cells, the settings and the
+// The synthesis as the user reads it, in one place for the command-line output,
+// the window, the drawings and the report: the tooth and speeds tables as cells, the settings and the
 // findings as lines. Every text says it is the synthesis, so that it is never
 // taken for Calculate's own tooth numbers.
 
@@ -33,9 +33,16 @@ void writeSynthesisSpeedsTable(const Synthesis& synthesis, StringTable& table);
 
 // z1/z2 with four decimals: "0,5111".
 Text toothRatioText(int z1, int z2);
-// A target as the speeds table writes it: a standard value with its own
-// digits (90, 11,2), a nominal one with two decimals (90,56).
+// The teeth of a pair as the speed chart labels its ray: "46/44".
+Text toothPairText(int z1, int z2);
+// The drawings' name of a shaft numbered as the tables number it: "I", "II",
+// "III", …; shaft 0, which only the constant pair has, stays "0".
+Text shaftNumeral(int shaft);
+// A target as the speeds table and the chart write it: a standard value with
+// its own digits (90, 11,2), a nominal one with two decimals (90,56).
 Text targetSpeedText(Extended target, SynthesisTargets targets);
+// The input speed with at most two decimals: 1450, 1000,5.
+Text inputSpeedText(Extended speed);
 
 // "0, 6, 6".
 Text splitText(const std::vector<int>& split);

@@ -1,5 +1,6 @@
 #include "cli.h"
 
+#include "calc/designfile.h"
 #include "calc/freshrun.h"
 #include "calc/run.h"
 #include "calc/synthesisproblem.h"
@@ -8,11 +9,13 @@
 #include "listing.h"
 #include "output.h"
 #include "platform/qt/qttext.h"
+#include "platform/qt/replacingfile.h"
 #include "settings.h"
 #include "synthesisoptions.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLibraryInfo>
@@ -23,6 +26,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <tuple>
 
 namespace mirtal::cli {
 
@@ -49,7 +53,7 @@ struct Options {
     QCommandLineOption diagrams{"diagrams", "Нарисовать после расчёта структурную сетку и график частот в файл "
                                             ".svg, .png или .pdf.",
                                 "ФАЙЛ"};
-    QCommandLineOption size{"size", "Размер рисунка для --diagrams в единицах устройства, по умолчанию 455x293.",
+    QCommandLineOption size{"size", "Размер рисунка для --diagrams, --chart и --scheme в единицах устройства, по умолчанию 455x293.",
                             "ШxВ"};
 
     QCommandLineOption report{"report", "Записать после расчёта отчёт для печати в файл PDF (A4, 300 точек на дюйм).",
@@ -70,18 +74,33 @@ struct Options {
                            "ВИД"};
     QCommandLineOption split{"split", "Синтез: распределение редукции по группам — auto (по умолчанию) или r1,r2,…",
                              "auto|r1,r2,…"};
+    QCommandLineOption design{"design", "Взять исходные данные и настройки синтеза из файла проекта .mirtal; "
+                                        "параметры, заданные явно, заменяют их.",
+                              "ФАЙЛ"};
+    QCommandLineOption saveDesign{"save-design", "Записать исходные данные и настройки синтеза (с заменами) в файл "
+                                                 "проекта .mirtal.",
+                                  "ФАЙЛ"};
+    QCommandLineOption synthesisReport{"synthesis-report", "Записать отчёт о синтезе передач в файл PDF (A4).",
+                                       "ФАЙЛ.pdf"};
+    QCommandLineOption chart{"chart", "Нарисовать график частот вращения синтеза с подписями в файл .svg, .png или "
+                                      ".pdf.",
+                             "ФАЙЛ"};
+    QCommandLineOption scheme{"scheme", "Нарисовать кинематическую схему синтеза в файл .svg, .png или .pdf.", "ФАЙЛ"};
 
     QList<const QCommandLineOption*> each() const
     {
         return {&help,   &version, &in,      &min,   &speeds,  &ratio,        &decomposition, &variant,
                 &json,   &check,   &batch,   &list,  &explore, &catalogue,    &diagrams,      &size,
-                &report, &synthesize, &zmin, &maxSum, &targets, &constantPair, &box,           &split};
+                &report, &synthesize, &zmin, &maxSum, &targets, &constantPair, &box,           &split,
+                &design, &saveDesign, &synthesisReport, &chart, &scheme};
     }
     // What only a synthesis reads.
     QList<const QCommandLineOption*> synthesisSettings() const
     {
         return {&zmin, &maxSum, &targets, &constantPair, &box, &split};
     }
+    // What only a single run's synthesis writes.
+    QList<const QCommandLineOption*> synthesisExports() const { return {&synthesisReport, &chart, &scheme}; }
     QList<QCommandLineOption> all() const
     {
         QList<QCommandLineOption> options;
@@ -103,8 +122,8 @@ struct Options {
                 {&batch, {&check, &json}},
                 {&list, {&catalogue}},
                 {nullptr, QList{&in, &min, &speeds, &ratio, &decomposition, &variant, &json, &check, &diagrams, &size,
-                                &report} +
-                              synthesis}};
+                                &report, &design, &saveDesign} +
+                              synthesis + synthesisExports()}};
     }
 };
 
@@ -198,7 +217,9 @@ std::optional<QString> modeConflict(const QCommandLineParser& parser, const Opti
 // byte; a file of that name would be another file than the one meant.
 std::optional<QString> pathNotUtf8(const QCommandLineParser& parser, const Options& options)
 {
-    for (const QCommandLineOption* option : {&options.catalogue, &options.diagrams, &options.report})
+    for (const QCommandLineOption* option : {&options.catalogue, &options.diagrams, &options.report, &options.design,
+                                             &options.saveDesign, &options.synthesisReport, &options.chart,
+                                             &options.scheme})
         if (parser.isSet(*option) && parser.value(*option).contains(QChar::ReplacementCharacter))
             return QString("путь «%1» параметра %2 не является текстом UTF-8")
                 .arg(parser.value(*option), dashed(*option));
@@ -224,35 +245,58 @@ std::optional<Text> ratioValue(const QCommandLineParser& parser, const QCommandL
     return ratio;
 }
 
-RunRequest requestFromOptions(const QCommandLineParser& parser, const Options& o)
+// The options over `base` (a design file's inputs, or none): each one given
+// replaces its text.
+RunRequest requestFromOptions(const QCommandLineParser& parser, const Options& o, const RunRequest& base)
 {
-    return {fromQString(parser.value(o.in)), fromQString(parser.value(o.min)), listValue(parser, o.speeds),
-            ratioValue(parser, o.ratio),      listValue(parser, o.decomposition), listValue(parser, o.variant)};
+    auto edit = [&](const QCommandLineOption& option, const Text& kept) {
+        return parser.isSet(option) ? fromQString(parser.value(option)) : kept;
+    };
+    auto list = [&](const std::optional<Text>& given, const std::optional<Text>& kept) { return given ? given : kept; };
+    return {edit(o.in, base.in),
+            edit(o.min, base.min),
+            list(listValue(parser, o.speeds), base.speeds),
+            list(ratioValue(parser, o.ratio), base.ratio),
+            list(listValue(parser, o.decomposition), base.decomposition),
+            list(listValue(parser, o.variant), base.variant)};
 }
 
-// The list options a run without a selection was not given.
-QStringList missingListOptions(const QCommandLineParser& parser, const Options& o)
+// The list options a run without a selection was not given (nor its design file).
+QStringList missingListOptions(const QCommandLineParser& parser, const Options& o, const RunRequest& request)
 {
     QStringList missing;
-    for (const QCommandLineOption* option : {&o.speeds, &o.ratio, &o.decomposition, &o.variant})
-        if (!parser.isSet(*option))
+    const std::pair<const QCommandLineOption*, const std::optional<Text>*> lists[] = {
+        {&o.speeds, &request.speeds},
+        {&o.ratio, &request.ratio},
+        {&o.decomposition, &request.decomposition},
+        {&o.variant, &request.variant}};
+    for (const auto& [option, item] : lists)
+        if (!parser.isSet(*option) && !*item)
             missing << dashed(*option);
     return missing;
 }
 
-// The synthesis settings of the command line, or the reason they are not
-// usable; nothing without --synthesize.
-std::optional<SynthesisSettings> settingsFromOptions(const QCommandLineParser& parser, const Options& o, QString& why)
+// The synthesis settings of the command line over `settings` (a design
+// file's, or the defaults), or the reason they are not usable; nothing
+// without --synthesize or --save-design, which are all that read them.
+std::optional<SynthesisSettings> settingsFromOptions(const QCommandLineParser& parser, const Options& o,
+                                                     SynthesisSettings settings, QString& why)
 {
-    if (!parser.isSet(o.synthesize)) {
-        for (const QCommandLineOption* option : o.synthesisSettings())
+    // The drawings of a synthesis need one; its settings can also be saved.
+    if (!parser.isSet(o.synthesize))
+        for (const QCommandLineOption* option : o.synthesisExports())
             if (parser.isSet(*option)) {
                 why = QString("параметр %1 задаётся только вместе с --synthesize").arg(dashed(*option));
+                return std::nullopt;
+            }
+    if (!parser.isSet(o.synthesize) && !parser.isSet(o.saveDesign)) {
+        for (const QCommandLineOption* option : o.synthesisSettings())
+            if (parser.isSet(*option)) {
+                why = QString("параметр %1 задаётся только вместе с --synthesize или --save-design").arg(dashed(*option));
                 break;
             }
         return std::nullopt;
     }
-    SynthesisSettings settings;
     auto whole = [&](const QCommandLineOption& option, int& target) {
         if (!parser.isSet(option))
             return true;
@@ -428,33 +472,33 @@ struct DiagramsRequest {
     QSize size;
 };
 
-// The --diagrams and --size options, or the reason they are not usable.
-std::optional<DiagramsRequest> diagramsRequest(const DrawingModule* drawing, const QCommandLineParser& parser,
-                                               const Options& o, QString& why)
+// A picture option with the --size it shares with the others, or the reason
+// it is not usable; nothing when the option is not given.
+std::optional<DiagramsRequest> pictureRequest(const DrawingModule* drawing, const QCommandLineParser& parser, const QCommandLineOption& picture,
+                                              const QCommandLineOption& sizeOption, QString& why)
 {
-    if (!parser.isSet(o.diagrams)) {
-        if (parser.isSet(o.size))
-            why = "параметр --size задаётся только вместе с --diagrams";
+    if (!parser.isSet(picture))
         return std::nullopt;
-    }
-    DiagramsRequest request{parser.value(o.diagrams), DiagramFormat::Svg, DefaultDiagramSize};
+    DiagramsRequest request{parser.value(picture), DiagramFormat::Svg, DefaultDiagramSize};
     const auto format = drawing->diagramFormatOf(request.fileName);
     if (!format) {
         why = QString("неизвестный формат файла «%1»: нужно расширение .svg, .png или .pdf").arg(request.fileName);
         return std::nullopt;
     }
     request.format = *format;
-    if (parser.isSet(o.size)) {
-        const auto size = drawing->parseDiagramSize(parser.value(o.size));
+    if (parser.isSet(sizeOption)) {
+        const auto size = drawing->parseDiagramSize(parser.value(sizeOption));
         if (!size) {
             why = QString("неверный размер «%1»: нужно ШxВ, два целых числа от 1 до 32767, например 455x293")
-                      .arg(parser.value(o.size));
+                      .arg(parser.value(sizeOption));
             return std::nullopt;
         }
         request.size = *size;
     }
     return request;
 }
+
+bool isPdf(const QString& fileName) { return fileName.endsWith(".pdf", Qt::CaseInsensitive); }
 
 }  // namespace
 
@@ -473,7 +517,8 @@ void useQtTranslations()
 bool mayDraw(const QStringList& arguments)
 {
     const Options options;
-    for (const QCommandLineOption* option : {&options.diagrams, &options.report})
+    for (const QCommandLineOption* option :
+         {&options.diagrams, &options.report, &options.chart, &options.scheme, &options.synthesisReport})
         for (const QString& name : option->names())
             for (const QString& argument : arguments.mid(1))
                 for (const char* dashes : {"--", "-"})
@@ -517,7 +562,8 @@ int runCli(const QStringList& arguments, std::FILE* in, std::FILE* out, std::FIL
     if (const auto why = pathNotUtf8(parser, options))
         return usage(*why);
     const DrawingModule* drawing = nullptr;
-    if (parser.isSet(options.diagrams) || parser.isSet(options.report)) {
+    if (parser.isSet(options.diagrams) || parser.isSet(options.report) || parser.isSet(options.chart) ||
+        parser.isSet(options.scheme) || parser.isSet(options.synthesisReport)) {
         std::string failure;
         if (!(drawing = drawingModule(failure))) {
             write(err, "mirtal-calc: " + failure + "\n");
@@ -525,15 +571,35 @@ int runCli(const QStringList& arguments, std::FILE* in, std::FILE* out, std::FIL
         }
     }
     QString why;
-    const std::optional<DiagramsRequest> diagrams = diagramsRequest(drawing, parser, options, why);
+    const std::optional<DiagramsRequest> diagrams = pictureRequest(drawing, parser, options.diagrams, options.size, why);
+    const std::optional<DiagramsRequest> chart =
+        why.isEmpty() ? pictureRequest(drawing, parser, options.chart, options.size, why) : std::nullopt;
+    const std::optional<DiagramsRequest> scheme =
+        why.isEmpty() ? pictureRequest(drawing, parser, options.scheme, options.size, why) : std::nullopt;
+    if (why.isEmpty() && parser.isSet(options.size) && !diagrams && !chart && !scheme)
+        why = "параметр --size задаётся только вместе с --diagrams, --chart или --scheme";
     const QString report = parser.value(options.report);
-    if (why.isEmpty() && parser.isSet(options.report) && !report.endsWith(".pdf", Qt::CaseInsensitive))
+    if (why.isEmpty() && parser.isSet(options.report) && !isPdf(report))
         why = QString("отчёт записывается только в файл .pdf, а не «%1»").arg(report);
+    const QString synthesisReport = parser.value(options.synthesisReport);
+    if (why.isEmpty() && parser.isSet(options.synthesisReport) && !isPdf(synthesisReport))
+        why = QString("отчёт о синтезе записывается только в файл .pdf, а не «%1»").arg(synthesisReport);
     if (!why.isEmpty())
         return usage(why);
-    const std::optional<SynthesisSettings> synthesis = settingsFromOptions(parser, options, why);
+    Design design;
+    if (parser.isSet(options.design)) {
+        const QString fileName = parser.value(options.design);
+        DesignFileError error;
+        const std::optional<Design> read = loadDesignFile(QFile::encodeName(fileName).toStdString(), error);
+        if (!read)
+            return usage(QString("файл проекта «%1» не открыт: %2").arg(fileName, toQString(designFileErrorText(error))));
+        design = *read;
+    }
+    const std::optional<SynthesisSettings> settings = settingsFromOptions(parser, options, design.synthesis, why);
     if (!why.isEmpty())
         return usage(why);
+    const std::optional<SynthesisSettings> synthesis =
+        parser.isSet(options.synthesize) ? settings : std::nullopt;
     if (parser.isSet(options.explore))
         return runExplore({parser.value(options.catalogue).toStdString(), fromQString(parser.value(options.in)),
                            fromQString(parser.value(options.min)), listValue(parser, options.speeds),
@@ -547,7 +613,13 @@ int runCli(const QStringList& arguments, std::FILE* in, std::FILE* out, std::FIL
         return sound ? ExitCompleted : ExitFailed;
     }
 
-    const Answer a = answer(requestFromOptions(parser, options), synthesis);
+    const RunRequest request = requestFromOptions(parser, options, design.inputs);
+    if (parser.isSet(options.saveDesign)) {
+        const QString fileName = parser.value(options.saveDesign);
+        if (!replaceFile(fileName, QByteArray::fromStdString(designFileText({request, settings.value_or(design.synthesis)}))))
+            return usage("не удалось записать файл «" + fileName + "»");
+    }
+    const Answer a = answer(request, synthesis);
     const FreshRun& run = a.run;
     const bool withCheck = parser.isSet(options.check);
     if (parser.isSet(options.json))
@@ -558,36 +630,62 @@ int runCli(const QStringList& arguments, std::FILE* in, std::FILE* out, std::FIL
         if (arguments.size() <= 1)
             write(err, "mirtal-calc: параметры не заданы; их список: mirtal-calc --help\n");
         else if (run.message == ListSelectionError)
-            if (const QStringList missing = missingListOptions(parser, options); !missing.isEmpty())
+            if (const QStringList missing = missingListOptions(parser, options, request); !missing.isEmpty())
                 write(err, QString("mirtal-calc: %1 %2\n")
                                .arg(missing.size() == 1 ? "не задан параметр" : "не заданы параметры",
                                     missing.join(", "))
                                .toStdString());
-        // The synthesis is an answer of its own: a structure whose tooth fit
-        // Calculate refuses may well be built by it. The drawings and the
-        // report are of Calculate's design and need it complete.
-        const bool synthesised = a.synthesis && a.synthesis->synthesis.built();
-        const bool exports = diagrams || parser.isSet(options.report);
-        return synthesised && !exports ? ExitCompleted : ExitFailed;
     }
     auto notWritten = [&](const QString& fileName) { return usage("не удалось записать файл «" + fileName + "»"); };
-    int status = a.synthesis && !a.synthesis->synthesis.built() ? ExitFailed : ExitCompleted;
-    if (diagrams) {
-        DiagramsPageOutcome drawn;
-        if (!drawing->exportDiagrams(diagrams->fileName, diagrams->format, diagrams->size, run.state, drawn))
-            return notWritten(diagrams->fileName);
-        for (const auto& [outcome, name] : {std::pair{drawn.grid, "структурной сетки"},
-                                            std::pair{drawn.chart, "графика частот вращения"}}) {
-            if (outcome == DiagramOutcome::Drawn)
-                continue;
-            write(err, QString("mirtal-calc: в файле «%1» нет %2: %3\n")
-                           .arg(diagrams->fileName, name, toQString(diagramOutcomeText(outcome)))
+    const bool synthesised = a.synthesis && a.synthesis->synthesis.built();
+    int status = a.synthesis && !synthesised ? ExitFailed : ExitCompleted;
+    if (!run.completed) {
+        // The synthesis is an answer of its own: a structure whose tooth fit
+        // Calculate refuses may well be built by it. The diagrams and the
+        // report are of Calculate's design and need it complete.
+        if (!synthesised || diagrams || parser.isSet(options.report))
+            status = ExitFailed;
+    } else {
+        if (diagrams) {
+            DiagramsPageOutcome drawn;
+            if (!drawing->exportDiagrams(diagrams->fileName, diagrams->format, diagrams->size, run.state, drawn))
+                return notWritten(diagrams->fileName);
+            for (const auto& [outcome, name] : {std::pair{drawn.grid, "структурной сетки"},
+                                                std::pair{drawn.chart, "графика частот вращения"}}) {
+                if (outcome == DiagramOutcome::Drawn)
+                    continue;
+                write(err, QString("mirtal-calc: в файле «%1» нет %2: %3\n")
+                               .arg(diagrams->fileName, name, toQString(diagramOutcomeText(outcome)))
+                               .toStdString());
+                status = ExitFailed;
+            }
+        }
+        if (parser.isSet(options.report) && !drawing->exportReport(report, run))
+            return notWritten(report);
+    }
+    if (!synthesised)
+        return status;
+    const Synthesis& s = a.synthesis->synthesis;
+    for (const auto& [request, picture, name] :
+         {std::tuple{chart, SynthesisPicture::Chart, "графика частот вращения синтеза"},
+          std::tuple{scheme, SynthesisPicture::Scheme, "кинематической схемы"}}) {
+        if (!request)
+            continue;
+        bool drawn = false;
+        if (!drawing->exportSynthesisDrawing(request->fileName, request->format, request->size, picture, s, drawn))
+            return notWritten(request->fileName);
+        if (!drawn) {
+            write(err, QString("mirtal-calc: в файле «%1» нет %2: размер %3x%4 слишком мал\n")
+                           .arg(request->fileName, name)
+                           .arg(request->size.width())
+                           .arg(request->size.height())
                            .toStdString());
             status = ExitFailed;
         }
     }
-    if (parser.isSet(options.report) && !drawing->exportReport(report, run))
-        return notWritten(report);
+    if (parser.isSet(options.synthesisReport) &&
+        !drawing->exportSynthesisReport(synthesisReport, {run.inputs, a.synthesis->settings, s}))
+        return notWritten(synthesisReport);
     return status;
 }
 

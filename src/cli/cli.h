@@ -16,8 +16,9 @@ enum ExitStatus { ExitCompleted = 0, ExitFailed = 1, ExitUsage = 2 };
 // needs a QGuiApplication; any other a QCoreApplication.
 int runCli(const QStringList& arguments, std::FILE* in, std::FILE* out, std::FILE* err);
 
-// Whether the arguments may ask for a drawing (--diagrams, --report): only
-// then does the program need a GUI application object, whose start and end
+// Whether the arguments may ask for a drawing (--diagrams, --report, --chart,
+// --scheme, --synthesis-report): only then does the program need a GUI
+// application object, whose start and end
 // (the platform plugin, fontconfig) cost a text-only run several times over.
 bool mayDraw(const QStringList& arguments);
 

@@ -1,5 +1,6 @@
 #pragma once
-// What mirtal-calc draws (--diagrams, --report) lives in a module of its own,
+// What mirtal-calc draws (--diagrams, --report, and the synthesis's --chart,
+// --scheme and --synthesis-report) lives in a module of its own,
 // loaded only by a run that draws: a text-only run then loads no GUI library,
 // whose loading alone takes longer than such a whole run. A program that
 // links the drawing side itself (the tests) uses it directly.
@@ -22,6 +23,9 @@ struct DrawingModule {
     bool (*exportReport)(const QString& fileName, const FreshRun& run);
     bool (*exportDiagrams)(const QString& fileName, DiagramFormat format, QSize size, const TCalcState& state,
                            DiagramsPageOutcome& drawn);
+    bool (*exportSynthesisDrawing)(const QString& fileName, DiagramFormat format, QSize size,
+                                   SynthesisPicture picture, const Synthesis& synthesis, bool& drawn);
+    bool (*exportSynthesisReport)(const QString& fileName, const SynthesisReport& report);
 };
 
 // The drawing side, loaded at the first call; nullptr when it cannot be, and

@@ -17,7 +17,8 @@ std::unique_ptr<QCoreApplication> createApplication(int& argc, char** argv)
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 
-const DrawingModule Module{createApplication, diagramFormatOf, parseDiagramSize, exportReport, exportDiagrams};
+const DrawingModule Module{createApplication, diagramFormatOf,        parseDiagramSize,     exportReport,
+                           exportDiagrams,    exportSynthesisDrawing, exportSynthesisReport};
 
 }  // namespace
 

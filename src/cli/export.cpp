@@ -1,9 +1,11 @@
 #include "export.h"
 
+#include "diagrams/kinematicscheme.h"
+#include "diagrams/synthesischart.h"
 #include "platform/qt/qpaintercanvas.h"
+#include "platform/qt/replacingfile.h"
 #include "print/qt/printjob.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPageLayout>
@@ -12,107 +14,105 @@
 #include <QPdfWriter>
 #include <QRegularExpression>
 #include <QSvgGenerator>
-#include <QTemporaryFile>
 
-#include <cerrno>
-#include <cstdio>
+#include <functional>
 #include <limits>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace mirtal::cli {
 
 namespace {
 
-// The new file is written beside the target and renamed over it only once
-// every byte is on disk, so a failed export leaves whatever was there. A
-// symbolic link is replaced by the new file, never written through: QSaveFile
-// would follow it and overwrite its target, another file of the user's or a
-// device.
-class ReplacingFile {
-public:
-    explicit ReplacingFile(const QString& target) : target_(target), temp_(target + ".XXXXXX") {}
+// A picture drawn on a canvas of the file's whole size.
+using Painting = std::function<void(Canvas&, QSize)>;
 
-    // Nothing when no file can be created in the target's folder.
-    QIODevice* open()
-    {
-        if (!temp_.open())
-            return nullptr;
-        // An existing file keeps its permissions; a new one gets what the
-        // umask leaves of rw-rw-rw-, as any file the user creates.
-        struct stat existing {};
-        mode_t mode = 0;
-        if (::lstat(QFile::encodeName(target_).constData(), &existing) == 0 && S_ISREG(existing.st_mode)) {
-            mode = existing.st_mode & 07777;
-        } else {
-            const mode_t mask = ::umask(0);
-            ::umask(mask);
-            mode = 0666 & ~mask;
-        }
-        ::fchmod(temp_.handle(), mode);
-        return &temp_;
-    }
-
-    // True once the complete file stands under the target's name; otherwise
-    // the temporary file is gone and the target untouched.
-    bool commit()
-    {
-        bool complete = temp_.flush() && temp_.error() == QFileDevice::NoError;
-        complete = complete && (::fsync(temp_.handle()) == 0 || errno == EINVAL);
-        temp_.close();
-        complete = complete && temp_.error() == QFileDevice::NoError &&
-                   std::rename(QFile::encodeName(temp_.fileName()).constData(),
-                               QFile::encodeName(target_).constData()) == 0;
-        temp_.setAutoRemove(!complete);
-        return complete;
-    }
-
-private:
-    QString target_;
-    QTemporaryFile temp_;
-};
-
-// White page, then the diagrams page's drawing of the state.
-bool paint(QPaintDevice& device, QSize size, const TCalcState& state, DiagramsPageOutcome& drawn)
+// White page, then the picture.
+bool paint(QPaintDevice& device, QSize size, const Painting& picture)
 {
     QPainter painter;
     if (!painter.begin(&device))
         return false;
     painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
     QPainterCanvas canvas(painter);
-    Int16 chartExtent = 0;
-    drawn = drawDiagramsPage(canvas, static_cast<Int16>(size.height()), static_cast<Int16>(size.width()), state,
-                             chartExtent);
+    picture(canvas, size);
     return painter.end();
 }
 
-bool writeSvg(QIODevice& file, QSize size, const TCalcState& state, DiagramsPageOutcome& drawn)
+bool writeSvg(QIODevice& file, QSize size, const Painting& picture)
 {
     QSvgGenerator svg;
     svg.setOutputDevice(&file);
     svg.setSize(size);
     svg.setViewBox(QRect(QPoint(0, 0), size));
-    return paint(svg, size, state, drawn);
+    return paint(svg, size, picture);
 }
 
-bool writePng(QIODevice& file, QSize size, const TCalcState& state, DiagramsPageOutcome& drawn)
+bool writePng(QIODevice& file, QSize size, const Painting& picture)
 {
     QImage image(size, QImage::Format_RGB32);
     if (image.isNull())
         return false;
-    return paint(image, size, state, drawn) && image.save(&file, "PNG");
+    return paint(image, size, picture) && image.save(&file, "PNG");
 }
 
 // One device unit is one point, so the page is the size asked for.
-bool writePdf(QIODevice& file, QSize size, const TCalcState& state, DiagramsPageOutcome& drawn)
+bool writePdf(QIODevice& file, QSize size, const Painting& picture)
 {
     QPdfWriter pdf(&file);
     pdf.setResolution(72);
     pdf.setPageLayout(QPageLayout(QPageSize(size, QPageSize::Point, QString(), QPageSize::ExactMatch),
                                   QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-    return paint(pdf, size, state, drawn);
+    return paint(pdf, size, picture);
 }
+
+bool exportPicture(const QString& fileName, DiagramFormat format, QSize size, const Painting& picture)
+{
+    ReplacingFile file(fileName);
+    QIODevice* device = file.open();
+    if (!device)
+        return false;
+    bool written = false;
+    switch (format) {
+    case DiagramFormat::Svg:
+        written = writeSvg(*device, size, picture);
+        break;
+    case DiagramFormat::Png:
+        written = writePng(*device, size, picture);
+        break;
+    case DiagramFormat::Pdf:
+        written = writePdf(*device, size, picture);
+        break;
+    }
+    return written && file.commit();
+}
+
+// Passes every call on and counts the strokes: a drawing that finds no room
+// in its rectangle draws none.
+class StrokeCounter : public Canvas {
+public:
+    explicit StrokeCounter(Canvas& canvas) : canvas_(canvas) {}
+    int strokes = 0;
+
+    void setPenColor(std::uint32_t rgb) override { canvas_.setPenColor(rgb); }
+    void setPenWidth(int width) override { canvas_.setPenWidth(width); }
+    void moveTo(int x, int y) override { canvas_.moveTo(x, y); }
+    void lineTo(int x, int y) override
+    {
+        ++strokes;
+        canvas_.lineTo(x, y);
+    }
+    void ellipse(int x1, int y1, int x2, int y2) override
+    {
+        ++strokes;
+        canvas_.ellipse(x1, y1, x2, y2);
+    }
+    void setFontSize(int points) override { canvas_.setFontSize(points); }
+    void textOut(int x, int y, const Text& text) override { canvas_.textOut(x, y, text); }
+    int textWidth(const Text& text) override { return canvas_.textWidth(text); }
+    int textHeight(const Text& text) override { return canvas_.textHeight(text); }
+
+private:
+    Canvas& canvas_;
+};
 
 }  // namespace
 
@@ -144,23 +144,32 @@ std::optional<QSize> parseDiagramSize(const QString& text)
 bool exportDiagrams(const QString& fileName, DiagramFormat format, QSize size, const TCalcState& state,
                     DiagramsPageOutcome& drawn)
 {
+    return exportPicture(fileName, format, size, [&](Canvas& canvas, QSize whole) {
+        Int16 chartExtent = 0;
+        drawn = drawDiagramsPage(canvas, static_cast<Int16>(whole.height()), static_cast<Int16>(whole.width()), state,
+                                 chartExtent);
+    });
+}
+
+bool exportSynthesisDrawing(const QString& fileName, DiagramFormat format, QSize size, SynthesisPicture picture,
+                            const Synthesis& synthesis, bool& drawn)
+{
+    return exportPicture(fileName, format, size, [&](Canvas& canvas, QSize whole) {
+        StrokeCounter counter(canvas);
+        const auto height = static_cast<Int16>(whole.height()), width = static_cast<Int16>(whole.width());
+        if (picture == SynthesisPicture::Chart)
+            drawSynthesisChart(counter, 0, 0, height, width, synthesis);
+        else
+            drawKinematicScheme(counter, 0, 0, height, width, synthesis);
+        drawn = counter.strokes > 0;
+    });
+}
+
+bool exportSynthesisReport(const QString& fileName, const SynthesisReport& report)
+{
     ReplacingFile file(fileName);
     QIODevice* device = file.open();
-    if (!device)
-        return false;
-    bool written = false;
-    switch (format) {
-    case DiagramFormat::Svg:
-        written = writeSvg(*device, size, state, drawn);
-        break;
-    case DiagramFormat::Png:
-        written = writePng(*device, size, state, drawn);
-        break;
-    case DiagramFormat::Pdf:
-        written = writePdf(*device, size, state, drawn);
-        break;
-    }
-    return written && file.commit();
+    return device && writeSynthesisReportPdf(*device, report) && file.commit();
 }
 
 bool exportReport(const QString& fileName, const FreshRun& run)

@@ -7,6 +7,7 @@
 #include "calc/calcstate.h"
 #include "calc/freshrun.h"
 #include "diagrams/diagrams.h"
+#include "print/synthesisreport.h"
 
 #include <QSize>
 #include <QString>
@@ -34,5 +35,16 @@ bool exportReport(const QString& fileName, const FreshRun& run);
 // tells which of the two diagrams the file holds.
 bool exportDiagrams(const QString& fileName, DiagramFormat format, QSize size, const TCalcState& state,
                     DiagramsPageOutcome& drawn);
+
+enum class SynthesisPicture { Chart, Scheme };
+
+// --chart and --scheme: one drawing of the synthesis over the whole size, on
+// white. False when the file cannot be written in full; `drawn` tells
+// whether the drawing found room in it.
+bool exportSynthesisDrawing(const QString& fileName, DiagramFormat format, QSize size, SynthesisPicture picture,
+                            const Synthesis& synthesis, bool& drawn);
+
+// --synthesis-report: the synthesis report as an A4 PDF at 300 units per inch.
+bool exportSynthesisReport(const QString& fileName, const SynthesisReport& report);
 
 }  // namespace mirtal::cli

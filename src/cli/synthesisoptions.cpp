@@ -1,44 +1,23 @@
 #include "synthesisoptions.h"
 
+#include "calc/designfile.h"
+#include "platform/qt/qttext.h"
+
 #include <QJsonValue>
-#include <QStringList>
 
 #include <cmath>
 #include <limits>
 
 namespace mirtal::cli {
 
-std::optional<SynthesisTargets> targetsNamed(const QString& name)
-{
-    if (name == "standard")
-        return SynthesisTargets::Standard;
-    if (name == "nominal")
-        return SynthesisTargets::Nominal;
-    return std::nullopt;
-}
+// The names are the design file's, so a file and a command line read alike.
+std::optional<SynthesisTargets> targetsNamed(const QString& name) { return targetsFromName(fromQString(name)); }
 
-std::optional<GearboxKind> boxNamed(const QString& name)
-{
-    if (name == "speed")
-        return GearboxKind::Speed;
-    if (name == "feed")
-        return GearboxKind::Feed;
-    return std::nullopt;
-}
+std::optional<GearboxKind> boxNamed(const QString& name) { return boxFromName(fromQString(name)); }
 
 std::optional<std::optional<std::vector<int>>> splitNamed(const QString& text)
 {
-    if (text == "auto")
-        return std::optional<std::vector<int>>{};
-    std::vector<int> split;
-    for (const QString& part : text.split(',')) {
-        bool ok = false;
-        const int r = part.trimmed().toInt(&ok);
-        if (!ok)
-            return std::nullopt;
-        split.push_back(r);
-    }
-    return std::optional<std::vector<int>>{split};
+    return splitFromName(fromQString(text));
 }
 
 std::optional<SynthesisSettings> settingsFromJson(const QJsonObject& object, QString& why)

@@ -61,6 +61,12 @@ DiagramOutcome Sketch::drawOn(Canvas& canvas) const
         case Stroke::Kind::Dot:
             canvas.ellipse(s.a, s.b, s.c, s.d);
             break;
+        case Stroke::Kind::FontSize:
+            canvas.setFontSize(s.a);
+            break;
+        case Stroke::Kind::TextOut:
+            canvas.textOut(s.a, s.b, s.text);
+            break;
         }
     }
     return DiagramOutcome::Drawn;

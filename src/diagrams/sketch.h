@@ -1,5 +1,5 @@
 #pragma once
-// Shared by both diagrams: arithmetic that notices when a value leaves its
+// Shared by the diagrams: arithmetic that notices when a value leaves its
 // range, and a buffer of canvas calls that reaches the canvas only when every
 // value of the drawing was in range.
 
@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace mirtal {
@@ -58,11 +59,15 @@ class Sketch {
 public:
     Checked16 n;  // every value of the drawing, which lives in signed 16 bits
 
-    void penColor(std::uint32_t rgb) { strokes_.push_back({Stroke::Kind::PenColor, static_cast<int>(rgb), 0, 0, 0}); }
-    void penWidth(int width) { strokes_.push_back({Stroke::Kind::PenWidth, width, 0, 0, 0}); }
-    void line(Int16 x1, Int16 y1, Int16 x2, Int16 y2) { strokes_.push_back({Stroke::Kind::Line, x1, y1, x2, y2}); }
+    void penColor(std::uint32_t rgb) { strokes_.push_back({Stroke::Kind::PenColor, static_cast<int>(rgb), 0, 0, 0, {}}); }
+    void penWidth(int width) { strokes_.push_back({Stroke::Kind::PenWidth, width, 0, 0, 0, {}}); }
+    void line(Int16 x1, Int16 y1, Int16 x2, Int16 y2) { strokes_.push_back({Stroke::Kind::Line, x1, y1, x2, y2, {}}); }
     // The dot of both diagrams: an ellipse in the box two units around (x, y).
-    void dot(Int16 x, Int16 y) { strokes_.push_back({Stroke::Kind::Dot, n.sub(x, 2), n.sub(y, 2), n.add(x, 2), n.add(y, 2)}); }
+    void dot(Int16 x, Int16 y) { ellipse(n.sub(x, 2), n.sub(y, 2), n.add(x, 2), n.add(y, 2)); }
+    void ellipse(Int16 x1, Int16 y1, Int16 x2, Int16 y2) { strokes_.push_back({Stroke::Kind::Dot, x1, y1, x2, y2, {}}); }
+    void fontSize(int points) { strokes_.push_back({Stroke::Kind::FontSize, points, 0, 0, 0, {}}); }
+    // A text by its top left corner, in the last font size sketched.
+    void text(Int16 x, Int16 y, Text text) { strokes_.push_back({Stroke::Kind::TextOut, x, y, 0, 0, std::move(text)}); }
     void reject(DiagramOutcome why)
     {
         why_ = why;
@@ -76,8 +81,9 @@ public:
 
 private:
     struct Stroke {
-        enum class Kind { PenColor, PenWidth, Line, Dot } kind;
+        enum class Kind { PenColor, PenWidth, Line, Dot, FontSize, TextOut } kind;
         int a, b, c, d;
+        Text text;
     };
     std::vector<Stroke> strokes_;
     DiagramOutcome why_ = DiagramOutcome::OutOfRange;

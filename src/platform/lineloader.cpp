@@ -54,9 +54,9 @@ bool fileExists(const std::string& path)
     return std::filesystem::exists(path, error);
 }
 
-std::optional<std::vector<Text>> loadLines(const std::string& path, LoadFailure* why)
+std::optional<std::string> loadBytes(const std::string& path, LoadFailure* why)
 {
-    auto fail = [why](LoadFailure failure) -> std::optional<std::vector<Text>> {
+    auto fail = [why](LoadFailure failure) -> std::optional<std::string> {
         if (why)
             *why = failure;
         return std::nullopt;
@@ -100,7 +100,15 @@ std::optional<std::vector<Text>> loadLines(const std::string& path, LoadFailure*
     if (size > MaxTextFileBytes)
         return fail(LoadFailure::TooLarge);
     bytes.resize(size);
-    return splitLines(bytes);
+    return bytes;
+}
+
+std::optional<std::vector<Text>> loadLines(const std::string& path, LoadFailure* why)
+{
+    const std::optional<std::string> bytes = loadBytes(path, why);
+    if (!bytes)
+        return std::nullopt;
+    return splitLines(*bytes);
 }
 
 }  // namespace mirtal

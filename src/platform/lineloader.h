@@ -30,8 +30,11 @@ enum class LoadFailure {
     TooLarge,    // more than MaxTextFileBytes
 };
 
-// The lines of a regular file of at most MaxTextFileBytes; nullopt when it is
+// The bytes of a regular file of at most MaxTextFileBytes; nullopt when it is
 // not one or cannot be read, `why` (when given) saying which.
+std::optional<std::string> loadBytes(const std::string& path, LoadFailure* why = nullptr);
+
+// The lines of such a file.
 std::optional<std::vector<Text>> loadLines(const std::string& path, LoadFailure* why = nullptr);
 
 }  // namespace mirtal

@@ -10,7 +10,6 @@ namespace {
 
 const Text Title = U"Мирталь";
 const Text InputsHeading = U"Исходные данные:";
-const Text LongestLabel = U"Минимальная выходная частота вращения:";
 const Text SpeedsHeading = U"Частоты вращения передач:";
 const Text ToothHeading = U"Числа зубьев для зубчатых колес:";
 
@@ -43,6 +42,11 @@ void ruledTable(Canvas& canvas, int& y, const StringTable& table, const std::vec
 
 }  // namespace
 
+std::array<const Text*, 6> inputTexts(const RunInputs& inputs)
+{
+    return {&inputs.in, &inputs.min, &inputs.speeds, &inputs.ratio, &inputs.decomposition, &inputs.variant};
+}
+
 void drawReport(Canvas& canvas, int PW, int PH, const Text& author, const RunInputs& inputs,
                 const StringTable& speedsTable, const StringTable& toothTable, const TCalcState& state,
                 Int16& ChartExtent)
@@ -58,21 +62,14 @@ void drawReport(Canvas& canvas, int PW, int PH, const Text& author, const RunInp
     canvas.textOut(Margin, y, InputsHeading);
     // The lines below are written at 11 points but advance by the 12-point height.
     const int th = canvas.textHeight(InputsHeading);
-    const int wl = canvas.textWidth(LongestLabel);
+    const int wl = canvas.textWidth(InputLabels[1]);  // the longest label
 
     canvas.setFontSize(11);
     y += th + 10;
-    const std::pair<Text, const Text*> lines[] = {
-        {U"Входная частота вращения:", &inputs.in},
-        {LongestLabel, &inputs.min},
-        {U"Число скоростей:", &inputs.speeds},
-        {U"Показатель геометрической прогрессии:", &inputs.ratio},
-        {U"Разложение числа скоростей:", &inputs.decomposition},
-        {U"Структурный вариант:", &inputs.variant},
-    };
-    for (const auto& [label, value] : lines) {
-        canvas.textOut(Margin, y, label);
-        canvas.textOut(wl + 80, y, *value);
+    const std::array<const Text*, 6> values = inputTexts(inputs);
+    for (std::size_t k = 0; k < InputLabels.size(); ++k) {
+        canvas.textOut(Margin, y, InputLabels[k]);
+        canvas.textOut(wl + 80, y, *values[k]);
         y += th;
     }
 

@@ -11,9 +11,20 @@
 #include "platform/canvas.h"
 #include "platform/controls.h"
 
+#include <array>
+
 namespace mirtal {
 
 inline const Text NothingToPrintError = U"Ошибка!\rНет информации для печати!";
+
+// The labels of the six inputs, in the order of RunInputs, as both reports
+// print them.
+inline const std::array<Text, 6> InputLabels = {
+    U"Входная частота вращения:", U"Минимальная выходная частота вращения:",
+    U"Число скоростей:",          U"Показатель геометрической прогрессии:",
+    U"Разложение числа скоростей:", U"Структурный вариант:"};
+// Each input's text beside its label.
+std::array<const Text*, 6> inputTexts(const RunInputs& inputs);
 
 // `author` is the credit in the top left corner; `inputs` the texts the
 // result was calculated from.

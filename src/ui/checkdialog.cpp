@@ -3,45 +3,19 @@
 #include "calc/designchecktext.h"
 #include "platform/qt/qttext.h"
 #include "qtcontrols.h"
+#include "resulttable.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QKeyEvent>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <map>
 
 namespace mirtal {
 
 namespace {
-
-const QColor BeyondLimit(255, 214, 214);
-
-// Ctrl+C hands the whole selection to a spreadsheet or a report as it stands,
-// not just the current cell as a plain view would.
-class CopyableTable : public QTableWidget {
-    Q_OBJECT
-
-public:
-    using QTableWidget::QTableWidget;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        if (event->matches(QKeySequence::Copy)) {
-            QApplication::clipboard()->setText(TCheckDialog::selectedCellsText(*this));
-            event->accept();
-            return;
-        }
-        QTableWidget::keyPressEvent(event);
-    }
-};
 
 QString findingsText(const DesignCheck& check)
 {
@@ -69,31 +43,19 @@ TCheckDialog::TCheckDialog(const DesignCheck& check, QWidget* owner) : QDialog(o
     setWindowTitle("Проверка передач");
     auto* layout = new QVBoxLayout(this);
 
-    auto* table = new CopyableTable(this);
+    auto* table = new TResultTable(CopiedHeader::Without, this);
     table->setObjectName("CheckTable");
     table->setColumnCount(static_cast<int>(CheckColumns.size()));
-    table->verticalHeader()->hide();
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     TableStringGrid grid(*table, true);
     writeCheckTable(check, grid);
-    for (int row = 0; row < table->rowCount(); ++row) {
-        const bool beyond = !check.speeds[static_cast<std::size_t>(row)].withinLimit;
-        for (int col = 0; col < table->columnCount(); ++col) {
-            QTableWidgetItem* item = table->item(row, col);
-            item->setTextAlignment(col == 0 ? Qt::AlignCenter : Qt::AlignRight | Qt::AlignVCenter);
-            if (beyond)
-                item->setBackground(BeyondLimit);
-        }
-    }
+    table->alignCells();
+    for (int row = 0; row < table->rowCount(); ++row)
+        if (!check.speeds[static_cast<std::size_t>(row)].withinLimit)
+            table->markBeyondLimit(row);
     table->resizeColumnsToContents();
     table->horizontalHeader()->setStretchLastSection(true);
-    // Rows as tall as the text, and room for the speeds of an ordinary gearbox.
-    const int rowHeight = table->fontMetrics().height() + 4;
-    table->verticalHeader()->setDefaultSectionSize(rowHeight);
-    const int shown = std::min(table->rowCount(), 18);
-    table->setMinimumSize(560, table->horizontalHeader()->sizeHint().height() + shown * rowHeight +
-                                   2 * table->frameWidth() + 2);
+    // Room for the speeds of an ordinary gearbox.
+    table->setMinimumSize(560, table->heightFor(std::min(table->rowCount(), 18)));
     layout->addWidget(table);
 
     auto* findings = new QLabel(findingsText(check), this);
@@ -107,21 +69,4 @@ TCheckDialog::TCheckDialog(const DesignCheck& check, QWidget* owner) : QDialog(o
     layout->addWidget(buttons);
 }
 
-QString TCheckDialog::selectedCellsText(const QTableWidget& table)
-{
-    std::map<int, std::map<int, QString>> cells;
-    for (const QModelIndex& index : table.selectionModel()->selectedIndexes())
-        cells[index.row()][index.column()] = index.data().toString();
-    QStringList lines;
-    for (const auto& [row, columns] : cells) {
-        QStringList texts;
-        for (const auto& [col, text] : columns)
-            texts << text;
-        lines << texts.join('\t');
-    }
-    return lines.join('\n');
-}
-
 }  // namespace mirtal
-
-#include "checkdialog.moc"

@@ -7,8 +7,6 @@
 
 #include <QDialog>
 
-class QTableWidget;
-
 namespace mirtal {
 
 class TCheckDialog : public QDialog {
@@ -16,9 +14,6 @@ class TCheckDialog : public QDialog {
 
 public:
     TCheckDialog(const DesignCheck& check, QWidget* owner);
-
-    // The selected cells as tab-separated text, one line per row.
-    static QString selectedCellsText(const QTableWidget& table);
 };
 
 }  // namespace mirtal

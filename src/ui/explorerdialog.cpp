@@ -5,19 +5,23 @@
 
 #include <QDialogButtonBox>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QTableWidget>
+#include <QThread>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
-#include <functional>
 #include <limits>
+#include <mutex>
 
 namespace mirtal {
 
@@ -29,6 +33,19 @@ constexpr int SortKeyRole = Qt::UserRole + 1;
 // whole of the current row's.
 constexpr int MaxNoteWidth = 150;
 constexpr int RowsShown = 16;
+// A sweep shorter than this never shows its progress.
+constexpr int ProgressDelayMs = 300;
+constexpr int PollMs = 20;
+
+// The synthesis's columns follow Calculate's, as in the command-line table.
+constexpr int SynthesisColumn = ExplorerColumnCount;
+constexpr int ColumnCount = SynthesisColumn + int(ExplorerSynthesisColumnCount);
+
+Text columnTitle(int column)
+{
+    return column < ExplorerColumnCount ? ExplorerColumns[static_cast<std::size_t>(column)]
+                                        : ExplorerSynthesisColumns[static_cast<std::size_t>(column - SynthesisColumn)];
+}
 
 // Numeric columns sort by their value, not their text; a cell without a value
 // sorts after every number.
@@ -76,6 +93,7 @@ private:
 
 std::optional<double> sortKey(const ExploredDesign& design, int rank, int column)
 {
+    const ExploredSynthesis* synthesis = design.synthesis && design.synthesis->built() ? &*design.synthesis : nullptr;
     switch (column) {
     case ExRank: return rank;
     case ExGears:
@@ -94,6 +112,14 @@ std::optional<double> sortKey(const ExploredDesign& design, int rank, int column
         if (design.completed)
             return design.undercut;
         break;
+    case SynthesisColumn + ExSynthesisDeviation:
+        if (synthesis)
+            return static_cast<double>(*synthesis->worstDeviationPercent);
+        break;
+    case SynthesisColumn + ExSynthesisTotalSum:
+        if (synthesis)
+            return *synthesis->totalSum;
+        break;
     default: break;
     }
     return std::nullopt;
@@ -102,86 +128,130 @@ std::optional<double> sortKey(const ExploredDesign& design, int rank, int column
 bool numeric(int column)
 {
     return column == ExRank || column == ExGears || column == ExMaxTeeth || column == ExDeviation ||
-           column == ExUndercut;
+           column == ExUndercut || column == SynthesisColumn + ExSynthesisDeviation ||
+           column == SynthesisColumn + ExSynthesisTotalSum;
+}
+
+std::optional<QString> synthesisNotBuilt(const ExploredDesign& design)
+{
+    if (!design.synthesis || design.synthesis->built())
+        return std::nullopt;
+    const Text reason = withLineBreaks(*design.synthesis->message, U' ');
+    // Some reasons say themselves that the synthesis is impossible.
+    return toQString(reason.starts_with(U"Синтез") ? reason : SynthesisNotBuiltTitle + U" " + reason);
+}
+
+// Calculate's groups as the command line counts them, then the synthesis's, by which the table is ranked.
+QString summaryOf(const std::vector<ExploredDesign>& designs)
+{
+    int within = 0, beyond = 0, notBuilt = 0;
+    for (const ExploredDesign& design : designs) {
+        switch (synthesisRankGroupOf(design)) {
+        case SynthesisRankGroup::BuiltWithinLimit: ++within; break;
+        case SynthesisRankGroup::BuiltBeyondLimit: ++beyond; break;
+        case SynthesisRankGroup::NotBuilt: ++notBuilt; break;
+        }
+    }
+    return toQString(explorerSummary(designs)) +
+           QString(" После синтеза все частоты в допуске: %1, с отклонениями сверх допуска: %2, синтез невозможен: %3.")
+               .arg(within)
+               .arg(beyond)
+               .arg(notBuilt);
 }
 
 const char* const Hint =
-    "Двойной щелчок или Enter по рассчитанному варианту переносит его разложение и структурный вариант "
-    "в исходные данные и выполняет расчёт. Серым показаны варианты, которые рассчитать нельзя, с причиной; "
-    "«*» — сумма зубьев группы взята вне допуска. Щелчок по заголовку сортирует таблицу.";
+    "Enter или кнопка «Рассчитать» на рассчитанном варианте переносит его разложение и структурный вариант "
+    "в исходные данные и выполняет расчёт; двойной щелчок открывает синтез передач варианта. Варианты "
+    "упорядочены по результату синтеза. Серым показаны варианты, которые рассчитать нельзя, с причиной, "
+    "и «—» в столбцах синтеза, если синтез невозможен; «*» — сумма зубьев группы взята вне допуска. "
+    "Щелчок по заголовку сортирует таблицу.";
 
 }  // namespace
 
-TExplorerDialog::TExplorerDialog(std::vector<ExploredDesign> designs, QWidget* owner)
-    : QDialog(owner), designs_(std::move(designs))
+// What the workers share. Each takes the next sweep index until none is
+// left or the sweep is cancelled, and writes only that index's slot; the GUI
+// thread reads the slots once every worker is gone.
+struct TExplorerDialog::Sweep {
+    ExploreRequest request;
+    DesignExplorer explore;
+    std::vector<ExploredDesign> designs;  // in catalogue order
+    std::atomic<std::size_t> next{0};
+    std::atomic<std::size_t> done{0};
+    std::atomic<int> workers{0};
+    std::atomic<bool> cancelled{false};
+    std::mutex failureLock;
+    std::exception_ptr failure;  // the first design that threw; the others are not taken
+
+    void work()
+    {
+        while (!cancelled.load(std::memory_order_relaxed)) {
+            const std::size_t index = next.fetch_add(1, std::memory_order_relaxed);
+            if (index >= designs.size())
+                break;
+            try {
+                designs[index] = explore(request, index);
+            } catch (...) {
+                const std::lock_guard lock(failureLock);
+                if (!failure)
+                    failure = std::current_exception();
+                cancelled = true;
+            }
+            done.fetch_add(1, std::memory_order_release);
+        }
+        workers.fetch_sub(1, std::memory_order_acq_rel);
+    }
+};
+
+TExplorerDialog::TExplorerDialog(ExploreRequest request, QWidget* owner, DesignExplorer explorer)
+    : QDialog(owner), request_(std::move(request))
 {
+    if (!request_.synthesis)
+        request_.synthesis = SynthesisSettings{};
     setObjectName("ExplorerDialog");
     setWindowTitle(toQString(ExplorerTitle));
     auto* layout = new QVBoxLayout(this);
 
-    auto* summary = new QLabel(toQString(explorerSummary(designs_)), this);
-    summary->setObjectName("ExplorerSummary");
-    layout->addWidget(summary);
+    ExplorerSummary = new QLabel(this);
+    ExplorerSummary->setObjectName("ExplorerSummary");
+    ExplorerSummary->setWordWrap(true);
+    layout->addWidget(ExplorerSummary);
 
-    table_ = new DesignTable(this, [this](int row) { choose(row); });
-    table_->setObjectName("ExplorerTable");
-    table_->setColumnCount(ExplorerColumnCount);
-    table_->setRowCount(static_cast<int>(designs_.size()));
-    for (int col = 0; col < ExplorerColumnCount; ++col)
-        table_->setHorizontalHeaderItem(col, new QTableWidgetItem(toQString(ExplorerColumns[static_cast<std::size_t>(col)])));
-    table_->verticalHeader()->hide();
-    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table_->setSelectionMode(QAbstractItemView::SingleSelection);
-    table_->setWordWrap(false);
+    ExplorerTable = new DesignTable(this, [this](int row) { choose(row); });
+    ExplorerTable->setObjectName("ExplorerTable");
+    ExplorerTable->setColumnCount(ColumnCount);
+    for (int col = 0; col < ColumnCount; ++col)
+        ExplorerTable->setHorizontalHeaderItem(col, new QTableWidgetItem(toQString(columnTitle(col))));
+    ExplorerTable->verticalHeader()->hide();
+    ExplorerTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ExplorerTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ExplorerTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    ExplorerTable->setWordWrap(false);
+    // The note, the longest text, is shown last, so the synthesis's figures stay
+    // in view beside Calculate's and only the note is cut by a narrow dialog.
+    QHeaderView* header = ExplorerTable->horizontalHeader();
+    header->moveSection(header->visualIndex(ExNote), ColumnCount - 1);
+    header->setStretchLastSection(true);
+    ExplorerTable->verticalHeader()->setDefaultSectionSize(ExplorerTable->fontMetrics().height() + 4);
+    layout->addWidget(ExplorerTable);
 
-    const QColor greyed = palette().color(QPalette::Disabled, QPalette::Text);
-    for (std::size_t k = 0; k < designs_.size(); ++k) {
-        const ExploredDesign& design = designs_[k];
-        const int row = static_cast<int>(k);
-        const auto cells = explorerCells(design, row + 1);
-        const QString reason = toQString(cells[ExNote]);
-        for (int col = 0; col < ExplorerColumnCount; ++col) {
-            auto* item = new ExplorerItem(toQString(cells[static_cast<std::size_t>(col)]));
-            item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-            if (const auto key = sortKey(design, row + 1, col))
-                item->setData(SortKeyRole, *key);
-            if (numeric(col))
-                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            if (!design.completed) {
-                item->setForeground(greyed);
-                item->setToolTip(reason);
-            } else if (col == ExNote && !reason.isEmpty()) {
-                item->setToolTip(reason);
-            }
-            table_->setItem(row, col, item);
-        }
-        table_->item(row, ExRank)->setData(DesignRole, static_cast<int>(k));
-    }
-    table_->setSortingEnabled(true);
-    table_->sortByColumn(ExRank, Qt::AscendingOrder);
+    // Only a sweep that lasts shows how far it got, with a way to stop it.
+    auto* progressRow = new QHBoxLayout;
+    ExplorerProgress = new QProgressBar(this);
+    ExplorerProgress->setObjectName("ExplorerProgress");
+    ExplorerProgress->setFormat("%v из %m");
+    ExplorerProgress->hide();
+    progressRow->addWidget(ExplorerProgress, 1);
+    ExplorerCancel = new QPushButton("Прервать", this);
+    ExplorerCancel->setObjectName("ExplorerCancel");
+    ExplorerCancel->hide();
+    progressRow->addWidget(ExplorerCancel);
+    layout->addLayout(progressRow);
 
-    table_->resizeColumnsToContents();
-    table_->setColumnWidth(ExNote, std::min(table_->columnWidth(ExNote), MaxNoteWidth));
-    table_->horizontalHeader()->setStretchLastSection(true);
-    const int rowHeight = table_->fontMetrics().height() + 4;
-    table_->verticalHeader()->setDefaultSectionSize(rowHeight);
-    int width = 2 * table_->frameWidth() + table_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2;
-    for (int col = 0; col < ExplorerColumnCount; ++col)
-        width += table_->columnWidth(col);
-    // Room for every column where the screen allows; beyond that the table scrolls.
-    if (const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen())
-        width = std::min(width, screen->availableGeometry().width() * 9 / 10);
-    const int shown = std::min(table_->rowCount(), RowsShown);
-    table_->setMinimumSize(width, table_->horizontalHeader()->sizeHint().height() + shown * rowHeight +
-                                      2 * table_->frameWidth() + 2);
-    layout->addWidget(table_);
-
-    details_ = new QLabel(this);
-    details_->setObjectName("ExplorerDetails");
-    details_->setWordWrap(true);
-    details_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    layout->addWidget(details_);
+    ExplorerDetails = new QLabel(this);
+    ExplorerDetails->setObjectName("ExplorerDetails");
+    ExplorerDetails->setWordWrap(true);
+    ExplorerDetails->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(ExplorerDetails);
 
     auto* hint = new QLabel(Hint, this);
     hint->setObjectName("ExplorerHint");
@@ -189,50 +259,217 @@ TExplorerDialog::TExplorerDialog(std::vector<ExploredDesign> designs, QWidget* o
     layout->addWidget(hint);
 
     auto* buttons = new QDialogButtonBox(this);
-    calculate_ = buttons->addButton("Рассчитать", QDialogButtonBox::AcceptRole);
-    calculate_->setObjectName("ExplorerCalculate");
+    ExplorerCalculate = buttons->addButton("Рассчитать", QDialogButtonBox::AcceptRole);
+    ExplorerCalculate->setObjectName("ExplorerCalculate");
     buttons->addButton("Закрыть", QDialogButtonBox::RejectRole)->setObjectName("ExplorerClose");
-    connect(calculate_, &QPushButton::clicked, this, [this] { choose(table_->currentRow()); });
+    connect(ExplorerCalculate, &QPushButton::clicked, this, [this] { choose(ExplorerTable->currentRow()); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(ExplorerCancel, &QPushButton::clicked, this, &QDialog::reject);
     layout->addWidget(buttons);
 
-    connect(table_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { choose(row); });
-    connect(table_, &QTableWidget::currentCellChanged, this, [this](int row) { showCurrent(row); });
-    if (table_->rowCount() > 0)
-        table_->setCurrentCell(0, ExRank);
-    showCurrent(table_->currentRow());
-    table_->setFocus();
+    connect(ExplorerTable, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { requestSynthesis(row); });
+    connect(ExplorerTable, &QTableWidget::currentCellChanged, this, [this](int row) { showCurrent(row); });
+
+    startSweep(std::move(explorer));
+}
+
+TExplorerDialog::~TExplorerDialog()
+{
+    cancelSweep();
+    // A worker finishes the design it has, a few milliseconds, and takes no other.
+    pool_.waitForDone();
+}
+
+void TExplorerDialog::startSweep(DesignExplorer explorer)
+{
+    sweep_ = std::make_shared<Sweep>();
+    sweep_->request = request_;
+    sweep_->explore = std::move(explorer);
+    sweep_->designs.resize(exploreDesignCount(request_));
+    const int total = static_cast<int>(sweep_->designs.size());
+    const int workers = std::min(std::max(1, QThread::idealThreadCount()), total);
+    sweeping_ = true;
+    ExplorerSummary->setText(QString("Перебор вариантов: %1…").arg(total));
+    ExplorerTable->setRowCount(std::min(total, RowsShown));  // room for the results to come
+    ExplorerTable->setEnabled(false);
+    ExplorerCalculate->setEnabled(false);
+    ExplorerProgress->setRange(0, total);
+    ExplorerProgress->setValue(0);
+    ExplorerTable->resizeColumnsToContents();
+    fitTable();
+    ExplorerTable->setRowCount(0);
+
+    pool_.setMaxThreadCount(std::max(1, workers));
+    sweep_->workers = workers;
+    for (int k = 0; k < workers; ++k)
+        pool_.start([sweep = sweep_] { sweep->work(); });
+    connect(&poll_, &QTimer::timeout, this, &TExplorerDialog::pollSweep);
+    poll_.start(PollMs);
+    QTimer::singleShot(ProgressDelayMs, this, [this] {
+        if (!sweeping_)
+            return;
+        ExplorerProgress->show();
+        ExplorerCancel->show();
+    });
+}
+
+void TExplorerDialog::cancelSweep()
+{
+    if (sweep_)
+        sweep_->cancelled = true;
+    poll_.stop();
+    sweeping_ = false;
+    ExplorerProgress->hide();
+    ExplorerCancel->hide();
+}
+
+void TExplorerDialog::pollSweep()
+{
+    ExplorerProgress->setValue(static_cast<int>(sweep_->done.load(std::memory_order_acquire)));
+    if (sweep_->workers.load(std::memory_order_acquire) > 0)
+        return;
+    pool_.waitForDone();  // the workers have left their loops; this only lets their threads go idle
+    {
+        const std::lock_guard lock(sweep_->failureLock);
+        failure_ = sweep_->failure;
+    }
+    if (failure_) {
+        reject();
+        return;
+    }
+    poll_.stop();
+    sweeping_ = false;
+    ExplorerProgress->hide();
+    ExplorerCancel->hide();
+    designs_ = std::move(sweep_->designs);
+    rankExplored(request_, designs_);
+    showResults();
+}
+
+void TExplorerDialog::showResults()
+{
+    ExplorerSummary->setText(summaryOf(designs_));
+    ExplorerTable->setRowCount(static_cast<int>(designs_.size()));
+    const QColor greyed = palette().color(QPalette::Disabled, QPalette::Text);
+    for (std::size_t k = 0; k < designs_.size(); ++k) {
+        const ExploredDesign& design = designs_[k];
+        const int row = static_cast<int>(k);
+        const auto cells = explorerCells(design, row + 1);
+        const auto synthesisCells = explorerSynthesisCells(design);
+        const QString reason = toQString(cells[ExNote]);
+        const std::optional<QString> notBuilt = synthesisNotBuilt(design);
+        for (int col = 0; col < ColumnCount; ++col) {
+            const bool ofSynthesis = col >= SynthesisColumn;
+            const Text& text = ofSynthesis ? synthesisCells[static_cast<std::size_t>(col - SynthesisColumn)]
+                                           : cells[static_cast<std::size_t>(col)];
+            auto* item = new ExplorerItem(toQString(text));
+            item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+            if (const auto key = sortKey(design, row + 1, col))
+                item->setData(SortKeyRole, *key);
+            if (numeric(col))
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            // What Calculate refuses the synthesis may still build, and the other way round.
+            if (ofSynthesis) {
+                if (notBuilt) {
+                    item->setForeground(greyed);
+                    item->setToolTip(*notBuilt);
+                }
+            } else if (!design.completed) {
+                item->setForeground(greyed);
+                item->setToolTip(reason);
+            } else if (col == ExNote && !reason.isEmpty()) {
+                item->setToolTip(reason);
+            }
+            ExplorerTable->setItem(row, col, item);
+        }
+        ExplorerTable->item(row, ExRank)->setData(DesignRole, static_cast<int>(k));
+    }
+    ExplorerTable->setSortingEnabled(true);
+    ExplorerTable->sortByColumn(ExRank, Qt::AscendingOrder);
+    ExplorerTable->setEnabled(true);
+
+    const QSize before = size();
+    ExplorerTable->resizeColumnsToContents();
+    ExplorerTable->setColumnWidth(ExNote, std::min(ExplorerTable->columnWidth(ExNote), MaxNoteWidth));
+    fitTable();
+    adjustSize();
+    // Grown about its centre, so that it stays over the window that opened it.
+    if (isVisible() && size() != before)
+        move(pos() - QPoint((width() - before.width()) / 2, (height() - before.height()) / 2));
+
+    if (ExplorerTable->rowCount() > 0)
+        ExplorerTable->setCurrentCell(0, ExRank);
+    showCurrent(ExplorerTable->currentRow());
+    ExplorerTable->setFocus();
+}
+
+void TExplorerDialog::fitTable()
+{
+    const int rowHeight = ExplorerTable->verticalHeader()->defaultSectionSize();
+    int width = 2 * ExplorerTable->frameWidth() + ExplorerTable->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2;
+    for (int col = 0; col < ColumnCount; ++col)
+        width += ExplorerTable->columnWidth(col);
+    // Room for every column where the screen allows; beyond that the table scrolls.
+    const QWidget* owner = parentWidget();
+    if (const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen())
+        width = std::min(width, screen->availableGeometry().width() * 9 / 10);
+    const int shown = std::min(ExplorerTable->rowCount(), RowsShown);
+    ExplorerTable->setMinimumSize(width, ExplorerTable->horizontalHeader()->sizeHint().height() + shown * rowHeight +
+                                             2 * ExplorerTable->frameWidth() + 2);
+}
+
+void TExplorerDialog::done(int result)
+{
+    cancelSweep();
+    QDialog::done(result);
 }
 
 const ExploredDesign* TExplorerDialog::chosen() const { return chosen_ ? &designs_[*chosen_] : nullptr; }
 
 const ExploredDesign& TExplorerDialog::designAt(int row) const
 {
-    return designs_.at(static_cast<std::size_t>(table_->item(row, ExRank)->data(DesignRole).toInt()));
+    return designs_.at(static_cast<std::size_t>(ExplorerTable->item(row, ExRank)->data(DesignRole).toInt()));
 }
 
 void TExplorerDialog::showCurrent(int row)
 {
-    calculate_->setEnabled(row >= 0 && designAt(row).completed);
+    ExplorerCalculate->setEnabled(row >= 0 && designAt(row).completed);
     if (row < 0) {
-        details_->clear();
+        ExplorerDetails->clear();
         return;
     }
-    const QString name = table_->item(row, ExFormula)->text().isEmpty() ? table_->item(row, ExDecomposition)->text()
-                                                                         : table_->item(row, ExFormula)->text();
-    const QString note = table_->item(row, ExNote)->text();
-    details_->setText(name + ", " + table_->item(row, ExVariant)->text() + ": " +
-                      (!designAt(row).completed ? note
-                       : note.isEmpty()         ? QString("рассчитан.")
-                                                : "рассчитан. " + note));
+    const ExploredDesign& design = designAt(row);
+    const QString name = ExplorerTable->item(row, ExFormula)->text().isEmpty()
+                             ? ExplorerTable->item(row, ExDecomposition)->text()
+                             : ExplorerTable->item(row, ExFormula)->text();
+    const QString note = ExplorerTable->item(row, ExNote)->text();
+    QString details = name + ", " + ExplorerTable->item(row, ExVariant)->text() + ": " +
+                      (!design.completed ? note
+                       : note.isEmpty()  ? QString("рассчитан.")
+                                         : "рассчитан. " + note);
+    if (const std::optional<QString> notBuilt = synthesisNotBuilt(design))
+        details += " " + *notBuilt;
+    ExplorerDetails->setText(details);
 }
 
 void TExplorerDialog::choose(int row)
 {
-    if (row < 0 || row >= table_->rowCount() || !designAt(row).completed)
+    if (row < 0 || row >= ExplorerTable->rowCount() || !designAt(row).completed)
         return;
-    chosen_ = static_cast<std::size_t>(table_->item(row, ExRank)->data(DesignRole).toInt());
+    chosen_ = static_cast<std::size_t>(ExplorerTable->item(row, ExRank)->data(DesignRole).toInt());
     accept();
+}
+
+void TExplorerDialog::requestSynthesis(int row)
+{
+    if (row < 0 || row >= ExplorerTable->rowCount())
+        return;
+    const ExploredDesign& design = designAt(row);
+    // A decomposition without variants has no structure to synthesise.
+    if (!design.variant)
+        return;
+    emit synthesisRequested(
+        {request_.in, request_.min, request_.speeds, request_.ratio, design.decomposition, *design.variant});
 }
 
 }  // namespace mirtal

@@ -13,6 +13,7 @@
 #include "platform/qt/qttext.h"
 #include "print/qt/printjob.h"
 #include "print/report.h"
+#include "synthesisdialog.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
@@ -82,8 +83,13 @@ void TForm1::showEvent(QShowEvent* event)
 
 void TForm1::guarded(void (TForm1::*handler)())
 {
+    guarded([this, handler] { (this->*handler)(); });
+}
+
+void TForm1::guarded(const std::function<void()>& handler)
+{
     try {
-        (this->*handler)();
+        handler();
     } catch (const EConvertError& e) {
         messages_.showConversionError(e.message());
     } catch (const std::exception& e) {
@@ -171,11 +177,18 @@ void TForm1::miPrintClick()
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     if (dialog.exec() != QDialog::Accepted)
         return;
+    if (!printResult(printer()))
+        messages_.showError(U"Ошибка!\rНе удалось начать печать!");
+}
+
+bool TForm1::printResult(QPrinter& target)
+{
+    if (!calculated_)
+        return false;
     // The inputs printed are those of the result beside them, not whatever
     // the edits and lists hold by now.
     const Controls c = controls();
-    if (!printReport(printer(), calculated_->inputs, c.StringGrid1, c.StringGrid2, CalcState, CalcState.ChartExtent))
-        messages_.showError(U"Ошибка!\rНе удалось начать печать!");
+    return printReport(target, calculated_->inputs, c.StringGrid1, c.StringGrid2, CalcState, CalcState.ChartExtent);
 }
 
 void TForm1::miPrintSetupClick()
@@ -215,12 +228,40 @@ void TForm1::miExploreClick()
                             U"!");
         return;
     }
-    TExplorerDialog dialog(
-        exploreVariants({in, min, c.CBNumbVel.selectedText(), c.CBGeomProg.selectedText(), std::move(*candidates)}),
-        this);
-    if (dialog.exec() != QDialog::Accepted || !dialog.chosen())
+    ExploreRequest request{in, min, c.CBNumbVel.selectedText(), c.CBGeomProg.selectedText(), std::move(*candidates)};
+    request.synthesis = synthesisSettings_;
+    TExplorerDialog dialog(std::move(request), this);
+    connect(&dialog, &TExplorerDialog::synthesisRequested, this, &TForm1::openSynthesis);
+    const int result = dialog.exec();
+    if (dialog.failure())
+        std::rethrow_exception(dialog.failure());
+    if (result != QDialog::Accepted || !dialog.chosen())
         return;
     pickDesign(dialog.chosen()->decomposition, dialog.chosen()->variant.value_or(Text()));
+}
+
+void TForm1::miSynthesisClick()
+{
+    // The inputs as they stand, whatever the result on show: the dialog
+    // calculates them for itself and leaves the window's result alone.
+    Controls c = controls();
+    const RunRequest request = requestOf(calcForm(c));
+    if (const auto missing = missingSynthesisInputs(request)) {
+        messages_.showError(*missing);
+        return;
+    }
+    TSynthesisDialog dialog(request, this, synthesisSettings_);
+    dialog.exec();
+    synthesisSettings_ = dialog.settings();
+}
+
+void TForm1::openSynthesis(const RunRequest& design)
+{
+    // Over the explorer that asked for it, which stays open beneath.
+    auto* owner = qobject_cast<QWidget*>(sender());
+    TSynthesisDialog dialog(design, owner ? owner : this, synthesisSettings_);
+    dialog.exec();
+    synthesisSettings_ = dialog.settings();
 }
 
 void TForm1::pickDesign(const Text& decomposition, const Text& variant)

@@ -4,15 +4,19 @@
 // seen through the platform's control interfaces, to the subsystem that does
 // the work (calc, catalogue, diagrams, print) and reports what comes back.
 
+#include "calc/designfile.h"
 #include "calc/run.h"
 #include "catalogue/catalogue.h"
+#include "filechooser.h"
 #include "platform/qt/messagebox.h"
 #include "qtcontrols.h"
 
 #include <QMainWindow>
 #include <QPrinter>
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -48,9 +52,11 @@ public:
     std::int32_t Tag = 0;
 
     MessageBoxes& messages() { return messages_; }
-    // Made at the first print or printer setup: a printer loads the print
-    // system's plugin and asks the print server for its printers.
+    FileChooser& fileChooser() { return fileChooser_; }
+    // Made at the first print, preview or printer setup: finding the printers
+    // costs start-up time a user who never prints should not pay.
     QPrinter& printer();
+    bool printerCreated() const { return printer_ != nullptr; }
     TAboutBox* aboutBox() const { return AboutBox; }
     // What the result on show was calculated from; empty while Tag is not 1.
     std::optional<RunInputs> calculatedInputs() const
@@ -58,13 +64,36 @@ public:
         return calculated_ ? std::optional(calculated_->inputs) : std::nullopt;
     }
 
+    // Opens a design file as «Файл → Открыть…» does once the file is chosen;
+    // false when it could not be (the message has been shown and the window
+    // is as it was).
+    bool openDesign(const QString& path);
+    // The design file on show, absolute; empty while there is none.
+    QString designPath() const { return designPath_; }
+    // What a design file of the window holds now: the inputs as shown and
+    // the synthesis settings.
+    Design currentDesign() const;
+    // The design differs from what was last opened or saved (from the empty
+    // page while no file was).
+    bool isModified() const { return currentDesign() != savedDesign_; }
+    const SynthesisSettings& synthesisSettings() const { return synthesisSettings_; }
+    void setSynthesisSettings(const SynthesisSettings& settings) { synthesisSettings_ = settings; }
+    // Both result tables, and the check of the result, as «Файл → Экспорт
+    // таблиц…» writes them; empty while there is no result.
+    Text tablesCsv() const;
+
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void createControls();
     void createMenu();
+    // The items of «Файл» about design files, in their places among the others
+    // (form1files.cpp): before printing, after it, and before «Выход».
+    enum class FileMenuPart { Design, Preview, Recent };
+    void createFileMenuPart(FileMenuPart part);
 
     void BBtnOKClick();
     void BBtnClearClick();
@@ -77,12 +106,36 @@ private:
     void miAboutClick();
     void miCheckClick();
     void miExploreClick();
+    void miSynthesisClick();
     // Puts a design into the lists as the user's picks would, then calculates.
     void pickDesign(const Text& decomposition, const Text& variant);
+    // The explorer's double click on a design: the sweep's inputs with its decomposition and variant.
+    void openSynthesis(const RunRequest& design);
     void FormDestroy();
+
+    // The design files, the recent files, the export and the preview (form1files.cpp).
+    void miOpenClick();
+    void miSaveClick();
+    void miSaveAsClick();
+    void miExportTablesClick();
+    void miPreviewClick();
+    void openRecent(int index);
+    bool openDesignFile(const QString& path);
+    std::optional<Text> catalogueProblem(const RunRequest& inputs) const;
+    void applyDesign(const RunRequest& inputs);
+    bool saveDesign();
+    bool saveDesignAs();
+    bool saveDesignTo(const QString& path);
+    bool mayDiscardChanges();
+    bool printResult(QPrinter& target);
+    void rememberRecent(const QString& path, bool keep);
+    void updateRecentMenu();
+    void updateTitle();
+    QString proposedFolder() const;
 
     // Runs a handler so that nothing it throws reaches the event loop.
     void guarded(void (TForm1::*handler)());
+    void guarded(const std::function<void()>& handler);
 
     // The page's controls as the commands see them, for the handler at hand.
     struct Controls {
@@ -103,11 +156,15 @@ private:
     QTableWidget *StringGrid1 = nullptr, *StringGrid2 = nullptr;
     QMenu *miFile = nullptr, *miService = nullptr, *miHelp = nullptr;
     QAction *miPrint = nullptr, *miPrintSetup = nullptr, *miExit = nullptr, *miAbout = nullptr, *miCheck = nullptr,
-            *miExplore = nullptr;
+            *miExplore = nullptr, *miSynthesis = nullptr;
+    QAction *miOpen = nullptr, *miSave = nullptr, *miSaveAs = nullptr, *miExportTables = nullptr,
+            *miPreview = nullptr, *N3 = nullptr;
+    std::array<QAction*, 5> miRecent{};  // "miRecent1" … "miRecent5"
 
 
     Catalogue catalogue_;
     MessageBoxes messages_{this};
+    FileChooser fileChooser_{this};
     std::unique_ptr<QPrinter> printer_;
     TAboutBox* AboutBox = nullptr;  // created on first use, owned by this window
     // The result on show and what it was calculated from; empty while Tag is not 1.
@@ -117,6 +174,10 @@ private:
     };
     std::optional<Calculated> calculated_;
     bool shown_ = false;
+    QString designPath_;
+    Design savedDesign_;  // as last opened or saved
+    // Kept as the file gave them, for the file and the synthesis to read.
+    SynthesisSettings synthesisSettings_;
 };
 
 }  // namespace mirtal

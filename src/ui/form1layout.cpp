@@ -3,6 +3,7 @@
 #include "form1.h"
 
 #include "application.h"
+#include "resulttable.h"
 #include "paintbox.h"
 
 #include <QAction>
@@ -90,7 +91,9 @@ QComboBox* pickList(QWidget* page, const char* name, int left, int top, int widt
 QTableWidget* grid(QWidget* page, const char* name, int cols, int rows, int left, int top, int width, int height,
                    int rowHeight)
 {
-    auto* table = place<QTableWidget>(page, name, left, top, width, height);
+    auto* table = new TResultTable(CopiedHeader::With, page);
+    table->setObjectName(name);
+    table->setGeometry(left, top, width, height);
     table->setColumnCount(cols);
     table->setRowCount(rows);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -214,11 +217,14 @@ void TForm1::createMenu()
 {
     miFile = menuBar()->addMenu("&Файл");
     miFile->setObjectName("miFile");
+    createFileMenuPart(FileMenuPart::Design);
     miPrint = miFile->addAction("Печать результатов");
     miPrint->setObjectName("miPrint");
+    createFileMenuPart(FileMenuPart::Preview);
     miPrintSetup = miFile->addAction("Настройка принтера");
     miPrintSetup->setObjectName("miPrintSetup");
     miFile->addSeparator()->setObjectName("N1");
+    createFileMenuPart(FileMenuPart::Recent);
     miExit = miFile->addAction("Вы&ход");
     miExit->setObjectName("miExit");
     miExit->setShortcut(Qt::Key_F10);
@@ -230,10 +236,14 @@ void TForm1::createMenu()
     miCheck->setObjectName("miCheck");
     miExplore = miService->addAction("Подбор варианта");
     miExplore->setObjectName("miExplore");
-    // The check works on a finished result only; the explorer says what it lacks.
+    miSynthesis = miService->addAction("Синтез передач");
+    miSynthesis->setObjectName("miSynthesis");
+    // The check works on a finished result only; the explorer and the
+    // synthesis say what they lack.
     connect(miService, &QMenu::aboutToShow, this, [this] { miCheck->setEnabled(Tag == 1); });
     connect(miCheck, &QAction::triggered, this, [this] { guarded(&TForm1::miCheckClick); });
     connect(miExplore, &QAction::triggered, this, [this] { guarded(&TForm1::miExploreClick); });
+    connect(miSynthesis, &QAction::triggered, this, [this] { guarded(&TForm1::miSynthesisClick); });
 
     miHelp = menuBar()->addMenu("&Помощь");
     miHelp->setObjectName("miHelp");

@@ -41,6 +41,13 @@ try {
     if (!Form1.FormCreate())
         return 1;
     Form1.show();
+    // `mirtal FILE`, as the desktop starts it for a design file; Qt has
+    // taken its own options out of the arguments by now.
+    QStringList files = QApplication::arguments().mid(1);
+    if (!files.isEmpty() && files.constFirst() == "--")
+        files.removeFirst();
+    if (!files.isEmpty())
+        Form1.openDesign(files.constFirst());
     return QApplication::exec();
 } catch (const std::bad_alloc&) {
     std::fputs("Мирталь: не хватает памяти.\n", stderr);

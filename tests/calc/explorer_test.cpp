@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -415,6 +416,33 @@ TEST(ExplorerSynthesis, ADesignItCannotBuildCarriesTheReason)
     }
     EXPECT_EQ(synthesisNotBuiltLines(designs).back(),
               U"4  4x3 / 1-2: Распределение редукции «0, 6, 6» дано для групп: 3, а в структуре их 2.");
+}
+
+// Designs explored one at a time, each on its own, then ranked are the sweep itself.
+TEST(Explorer, ExploresEachDesignOnItsOwnAsTheSweepDoes)
+{
+    SynthesisSettings split;
+    split.split = std::vector<int>{0, 6, 6};
+    const ExploreRequest requests[] = {
+        twelveSpeeds(), synthesising(twelveSpeeds()),
+        synthesising({U"1450",
+                      U"100",
+                      U"12",
+                      Universal,
+                      {{U"3x2x2", {U"1-a-2", U"1-2-3"}}, {U"3x4", {}}, {U"4x3", {U"1-2"}}}},
+                     split)};
+    for (const ExploreRequest& request : requests) {
+        const std::vector<ExploredDesign> swept = exploreVariants(request);
+        ASSERT_EQ(exploreDesignCount(request), swept.size());
+        for (const ExploredDesign& d : swept)
+            EXPECT_EQ(exploreDesign(request, static_cast<std::size_t>(d.sweepIndex)), d) << d.sweepIndex;
+        std::vector<ExploredDesign> alone;
+        for (std::size_t i = 0; i < swept.size(); ++i)
+            alone.push_back(exploreDesign(request, i));
+        rankExplored(request, alone);
+        EXPECT_EQ(alone, swept);
+        EXPECT_THROW(exploreDesign(request, swept.size()), std::out_of_range);
+    }
 }
 
 ExploredDesign synthesised(int sweepIndex, bool completed, std::optional<Extended> worst, bool within, int totalSum)

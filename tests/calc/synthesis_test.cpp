@@ -3,6 +3,7 @@
 #include "calc/structure.h"
 #include "calc/synthesis.h"
 #include "calc/synthesisproblem.h"
+#include "calc/synthesistext.h"
 #include "platform/convert.h"
 
 #include <gtest/gtest.h>
@@ -588,6 +589,34 @@ TEST(SynthesisOptimality, HoldsAcrossSeededSmallDesigns)
         EXPECT_EQ(s.totalSum, best.total) << "trial " << trial;
     }
     EXPECT_EQ(compared, 30);
+}
+
+// --- The drawings' texts -------------------------------------------------
+
+struct NumeralCase {
+    int shaft;
+    const char32_t* numeral;
+};
+
+class ShaftNumerals : public ::testing::TestWithParam<NumeralCase> {};
+
+TEST_P(ShaftNumerals, AreRomanFromOneAndDigitsOtherwise)
+{
+    EXPECT_EQ(shaftNumeral(GetParam().shaft), GetParam().numeral);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shafts, ShaftNumerals,
+                         ::testing::Values(NumeralCase{0, U"0"}, NumeralCase{1, U"I"}, NumeralCase{4, U"IV"},
+                                           NumeralCase{9, U"IX"}, NumeralCase{14, U"XIV"}, NumeralCase{49, U"XLIX"},
+                                           NumeralCase{3999, U"MMMCMXCIX"}, NumeralCase{4000, U"4000"},
+                                           NumeralCase{-2, U"-2"}));
+
+TEST(DrawingTexts, PairAndInputSpeedAsTheChartWritesThem)
+{
+    EXPECT_EQ(toothPairText(46, 44), U"46/44");
+    EXPECT_EQ(inputSpeedText(1450), U"1450");
+    EXPECT_EQ(inputSpeedText(1000.5L), U"1000,5");
+    EXPECT_EQ(inputSpeedText(2.756L), U"2,76");
 }
 
 }  // namespace

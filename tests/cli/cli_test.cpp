@@ -1,4 +1,5 @@
 #include "cli/cli.h"
+#include "clirun.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -21,33 +22,12 @@
 namespace mirtal::cli {
 namespace {
 
-std::string contents(std::FILE* file)
-{
-    std::rewind(file);
-    std::string text;
-    for (int c; (c = std::fgetc(file)) != EOF;)
-        text.push_back(static_cast<char>(c));
-    return text;
-}
-
-struct Result {
-    int status;
-    std::string out, err;
-};
+using Result = CalcRun;
 
 Result run(QStringList arguments, const std::string& input = {})
 {
     arguments.prepend("mirtal-calc");
-    std::FILE* in = std::tmpfile();
-    std::FILE* out = std::tmpfile();
-    std::FILE* err = std::tmpfile();
-    std::fputs(input.c_str(), in);
-    std::rewind(in);
-    Result result{runCli(arguments, in, out, err), contents(out), contents(err)};
-    std::fclose(in);
-    std::fclose(out);
-    std::fclose(err);
-    return result;
+    return runCalc(arguments, input);
 }
 
 const QStringList WorkedExample = {"--in", "1450", "--min", "100", "--speeds", "12", "--ratio",

@@ -1,4 +1,5 @@
 #include "cli/cli.h"
+#include "clirun.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,28 +24,9 @@ const QStringList WorkedExample = {"mirtal-calc", "--in", "1450", "--min", "100"
                                    "--ratio", "1,26 - универсальные", "--decomposition", "3x2x2", "--variant",
                                    "1-3-2"};
 
-struct Outcome {
-    int status;
-    std::string out, err;
-};
+using Outcome = CalcRun;
 
-std::string readAll(std::FILE* f)
-{
-    std::rewind(f);
-    std::string text;
-    for (int c; (c = std::fgetc(f)) != EOF;)
-        text.push_back(static_cast<char>(c));
-    std::fclose(f);
-    return text;
-}
-
-Outcome run(QStringList arguments)
-{
-    std::FILE* out = std::tmpfile();
-    std::FILE* err = std::tmpfile();
-    const int status = runCli(arguments, stdin, out, err);
-    return {status, readAll(out), readAll(err)};
-}
+Outcome run(const QStringList& arguments) { return runCalc(arguments); }
 
 class Export : public testing::Test {
 protected:
@@ -158,6 +140,15 @@ const UsageRow usageRows[] = {
     {"ReportFolderMissing", {"--report", "%1/none/r.pdf"}, true},
     {"PathNotUtf8", {"--diagrams", "%1/d\uFFFD.png"}, false},
     {"ReportPathNotUtf8", {"--report", "%1/r\uFFFD.pdf"}, false},
+    {"ChartWithoutSynthesize", {"--chart", "%1/c.png"}, false},
+    {"SchemeWithoutSynthesize", {"--scheme", "%1/s.png"}, false},
+    {"SynthesisReportWithoutSynthesize", {"--synthesis-report", "%1/r.pdf"}, false},
+    {"SchemeUnknownExtension", {"--synthesize", "--scheme", "%1/s.bmp"}, false},
+    {"SynthesisReportNotPdf", {"--synthesize", "--synthesis-report", "%1/r.png"}, false},
+    {"SizeOfAChartWrong", {"--synthesize", "--chart", "%1/c.png", "--size", "455x0"}, false},
+    {"ChartFolderMissing", {"--synthesize", "--chart", "%1/none/c.png"}, true},
+    {"SynthesisReportFolderMissing", {"--synthesize", "--synthesis-report", "%1/none/r.pdf"}, true},
+    {"ChartPathNotUtf8", {"--synthesize", "--chart", "%1/c\uFFFD.png"}, false},
 };
 
 class ExportUsage : public testing::TestWithParam<UsageRow> {};
@@ -193,16 +184,21 @@ void writeFile(const QString& path, const QByteArray& bytes)
     file.write(bytes);
 }
 
-// Both exports, each with the extension it needs.
-const std::vector<std::pair<QString, QString>> exports = {{"--report", "r.pdf"}, {"--diagrams", "d.png"}};
+// Every file a run writes, each with the extension it needs.
+const std::vector<std::pair<QStringList, QString>> exports = {{{"--report"}, "r.pdf"},
+                                                              {{"--diagrams"}, "d.png"},
+                                                              {{"--save-design"}, "d.mirtal"},
+                                                              {{"--synthesize", "--chart"}, "c.svg"},
+                                                              {{"--synthesize", "--scheme"}, "s.png"},
+                                                              {{"--synthesize", "--synthesis-report"}, "sr.pdf"}};
 
 TEST_F(Export, ReplacesASymbolicLinkAndLeavesItsTargetAlone)
 {
     for (const auto& [option, name] : exports) {
-        SCOPED_TRACE(option.toStdString());
+        SCOPED_TRACE(option.join(' ').toStdString());
         writeFile(file("target"), "the user's own file");
         ASSERT_TRUE(QFile::link(file("target"), file(name)));
-        ASSERT_EQ(run(WorkedExample + QStringList{option, file(name)}).status, ExitCompleted);
+        ASSERT_EQ(run(WorkedExample + option + QStringList{file(name)}).status, ExitCompleted);
         EXPECT_EQ(contentsOf(file("target")), "the user's own file");
         EXPECT_FALSE(QFileInfo(file(name)).isSymLink());
         EXPECT_FALSE(contentsOf(file(name)).isEmpty());
@@ -213,9 +209,9 @@ TEST_F(Export, ReplacesASymbolicLinkAndLeavesItsTargetAlone)
 TEST_F(Export, ReplacesAnOldFileWholeAndLeavesNothingElse)
 {
     for (const auto& [option, name] : exports) {
-        SCOPED_TRACE(option.toStdString());
+        SCOPED_TRACE(option.join(' ').toStdString());
         writeFile(file(name), "old");
-        ASSERT_EQ(run(WorkedExample + QStringList{option, file(name)}).status, ExitCompleted);
+        ASSERT_EQ(run(WorkedExample + option + QStringList{file(name)}).status, ExitCompleted);
         EXPECT_NE(contentsOf(file(name)), "old");
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{name});
         QFile::remove(file(name));
@@ -227,15 +223,73 @@ TEST_F(Export, FailingInAReadOnlyFolderKeepsTheOldFile)
     if (::geteuid() == 0)
         GTEST_SKIP() << "root writes into any folder";
     for (const auto& [option, name] : exports) {
-        SCOPED_TRACE(option.toStdString());
+        SCOPED_TRACE(option.join(' ').toStdString());
         writeFile(file(name), "old");
         QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        const Outcome outcome = run(WorkedExample + QStringList{option, file(name)});
+        const Outcome outcome = run(WorkedExample + option + QStringList{file(name)});
         QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         EXPECT_EQ(outcome.status, ExitUsage);
         EXPECT_NE(outcome.err.find(file(name).toStdString()), std::string::npos) << outcome.err;
         EXPECT_EQ(contentsOf(file(name)), "old");
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{name});
+    }
+}
+
+TEST_F(Export, TheSynthesisDrawsItsChartSchemeAndReport)
+{
+    const Outcome outcome =
+        run(WorkedExample + QStringList{"--synthesize", "--chart", file("c.svg"), "--scheme", file("s.png"),
+                                        "--synthesis-report", file("r.pdf"), "--size", "800x500"});
+    ASSERT_EQ(outcome.status, ExitCompleted) << outcome.err;
+    EXPECT_TRUE(outcome.err.empty()) << outcome.err;
+    const QByteArray svg = contentsOf(file("c.svg"));
+    EXPECT_TRUE(svg.contains("viewBox=\"0 0 800 500\""));
+    EXPECT_TRUE(svg.contains("50/53")) << "the constant pair's ray is labelled";
+    const QImage scheme(file("s.png"));
+    ASSERT_EQ(scheme.size(), QSize(800, 500));
+    int black = 0;
+    for (int y = 0; y < scheme.height(); ++y)
+        for (int x = 0; x < scheme.width(); ++x)
+            black += isBlack(scheme, x, y) ? 1 : 0;
+    EXPECT_GT(black, 1000) << "gears and shafts drawn";
+    const QString pdf = QString::fromLatin1(contentsOf(file("r.pdf")));
+    EXPECT_TRUE(pdf.startsWith("%PDF"));
+    static const QRegularExpression a4(R"(/MediaBox \[0 0 595(\.\d+)? 842(\.\d+)?\])");
+    EXPECT_TRUE(a4.match(pdf).hasMatch());
+}
+
+TEST_F(Export, TheSynthesisIsDrawnWhereCalculateFailedButCalculatesDiagramsAreNot)
+{
+    QStringList fan = WorkedExample;
+    fan[fan.indexOf("1-3-2")] = "1-2-3";
+    EXPECT_EQ(run(fan + QStringList{"--synthesize", "--chart", file("c.png")}).status, ExitCompleted);
+    EXPECT_TRUE(QFile::exists(file("c.png")));
+    EXPECT_EQ(run(fan + QStringList{"--synthesize", "--scheme", file("s.png"), "--diagrams", file("d.png")}).status,
+              ExitFailed);
+    EXPECT_TRUE(QFile::exists(file("s.png")));
+    EXPECT_FALSE(QFile::exists(file("d.png")));
+}
+
+TEST_F(Export, ASynthesisNotBuiltDrawsNothing)
+{
+    const Outcome outcome =
+        run(WorkedExample + QStringList{"--synthesize", "--split", "1,2", "--chart", file("c.png")});
+    EXPECT_EQ(outcome.status, ExitFailed);
+    EXPECT_FALSE(QFile::exists(file("c.png")));
+}
+
+TEST_F(Export, ASynthesisDrawingWithoutRoomIsNamedAndTheFileWritten)
+{
+    for (const auto& [option, name] :
+         {std::pair{"--chart", "графика частот вращения синтеза"}, std::pair{"--scheme", "кинематической схемы"}}) {
+        SCOPED_TRACE(option);
+        const QString svg = file("tiny.svg");
+        const Outcome outcome = run(WorkedExample + QStringList{"--synthesize", option, svg, "--size", "20x20"});
+        EXPECT_EQ(outcome.status, ExitFailed);
+        EXPECT_EQ(outcome.err, QString("mirtal-calc: в файле «%1» нет %2: размер 20x20 слишком мал\n")
+                                   .arg(svg, QString(name))
+                                   .toStdString());
+        EXPECT_TRUE(contentsOf(svg).contains("<svg"));
     }
 }
 

@@ -149,10 +149,11 @@ INSTANTIATE_TEST_SUITE_P(Process, WriteError, testing::ValuesIn(writeErrorRows),
 
 TEST(Process, AFileThatCannotBeCreatedIsOneLineOfErrorWithoutQtsWarnings)
 {
-    for (const QString option : {"--report", "--diagrams"}) {
-        const QString target = "/nonexistent/mirtal." + QString(option == "--report" ? "pdf" : "png");
+    for (const auto& [option, suffix] :
+         {std::pair{"--report", "pdf"}, std::pair{"--diagrams", "png"}, std::pair{"--save-design", "mirtal"}}) {
+        const QString target = QString("/nonexistent/mirtal.") + suffix;
         const Ended ended = runProgram(WorkedExample + QStringList{option, target});
-        EXPECT_EQ(ended.status, 2);
+        EXPECT_EQ(ended.status, 2) << option;
         EXPECT_EQ(ended.err, "mirtal-calc: не удалось записать файл «" + target.toStdString() + "»\n");
     }
 }

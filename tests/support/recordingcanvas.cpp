@@ -60,11 +60,64 @@ void RecordingCanvas::textOut(int x, int y, const Text& text)
     calls_.push_back(CanvasCall::textOut(x, y, text));
 }
 
-int RecordingCanvas::textHeight(const Text&) { return fontSize_ * unitsPerInch_ / 72; }
+int RecordingCanvas::textHeight(const Text&) { return heightAt(fontSize_); }
 
 int RecordingCanvas::textWidth(const Text& text)
 {
     return static_cast<int>(text.size()) * (textHeight(text) / 2);
+}
+
+bool overlap(const RecordedText& a, const RecordedText& b)
+{
+    return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
+}
+
+std::ostream& operator<<(std::ostream& os, const RecordedText& text)
+{
+    return os << '"' << toUtf8(text.text) << "\" at " << text.x << ", " << text.y << " (" << text.w << " x " << text.h
+              << ')';
+}
+
+std::vector<RecordedText> RecordingCanvas::texts() const
+{
+    std::vector<RecordedText> texts;
+    int points = InitialPoints;
+    for (const CanvasCall& call : calls_) {
+        if (call.op == CanvasCall::Op::FontSize) {
+            points = call.a;
+        } else if (call.op == CanvasCall::Op::TextOut) {
+            const int h = heightAt(points);
+            texts.push_back({call.a, call.b, static_cast<int>(call.text.size()) * (h / 2), h, call.text});
+        }
+    }
+    return texts;
+}
+
+std::vector<RecordedLine> RecordingCanvas::lines() const
+{
+    std::vector<RecordedLine> lines;
+    int x = 0, y = 0, width = 1;
+    std::uint32_t color = Black;
+    for (const CanvasCall& call : calls_) {
+        switch (call.op) {
+        case CanvasCall::Op::PenColor:
+            color = static_cast<std::uint32_t>(call.a);
+            break;
+        case CanvasCall::Op::PenWidth:
+            width = call.a;
+            break;
+        case CanvasCall::Op::MoveTo:
+            x = call.a, y = call.b;
+            break;
+        case CanvasCall::Op::LineTo:
+            lines.push_back({x, y, call.a, call.b, width, color});
+            x = call.a, y = call.b;
+            break;
+        default:
+            break;
+        }
+    }
+    return lines;
 }
 
 }  // namespace mirtal

@@ -27,6 +27,37 @@ struct CanvasCall {
 
 std::ostream& operator<<(std::ostream& os, const CanvasCall& call);
 
+// A text as it lands on the canvas: the box the canvas's metrics give it at
+// the font size it was written in.
+struct RecordedText {
+    int x = 0, y = 0, w = 0, h = 0;
+    Text text;
+
+    int right() const { return x + w; }
+    int bottom() const { return y + h; }
+};
+
+// True when the two boxes share more than an edge.
+bool overlap(const RecordedText& a, const RecordedText& b);
+std::ostream& operator<<(std::ostream& os, const RecordedText& text);
+
+// A rectangle as the drawings are given one: left, top, height, width.
+struct Frame {
+    int left = 0, top = 0, height = 0, width = 0;
+
+    int right() const { return left + width; }
+    int bottom() const { return top + height; }
+    bool holds(int x, int y) const { return x >= left && x <= right() && y >= top && y <= bottom(); }
+    bool holds(const RecordedText& t) const { return holds(t.x, t.y) && holds(t.right(), t.bottom()); }
+};
+
+// A line from the pen's point to a lineTo, with the pen it was drawn with.
+struct RecordedLine {
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    int width = 1;
+    std::uint32_t color = Black;
+};
+
 class RecordingCanvas : public Canvas {
 public:
     // Text metrics are simple and fixed so tests can reckon with them: at
@@ -45,12 +76,18 @@ public:
     int textHeight(const Text& text) override;
 
     const std::vector<CanvasCall>& calls() const { return calls_; }
+    std::vector<RecordedText> texts() const;
+    std::vector<RecordedLine> lines() const;
     std::uint32_t penColor() const { return penColor_; }
     int penWidth() const { return penWidth_; }
 
 private:
+    int heightAt(int points) const { return points * unitsPerInch_ / 72; }
+
+    static constexpr int InitialPoints = 10;
+
     int unitsPerInch_;
-    int fontSize_ = 10;
+    int fontSize_ = InitialPoints;
     std::uint32_t penColor_ = Black;
     int penWidth_ = 1;
     std::vector<CanvasCall> calls_;

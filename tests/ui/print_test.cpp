@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPrintDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -145,6 +146,44 @@ private slots:
         toothTable()->setRowCount(120);
         QTemporaryDir folder;
         QCOMPARE(testing::pdfPages(printToFile(true, folder.path())), 1);
+    }
+
+    void thePreviewShowsTheReportOnOnePageAndPrintsIt()
+    {
+        child<QAction>("miPreview")->trigger();
+        QCOMPARE(boxes.size(), 1u);
+        QCOMPARE(boxes[0].text, QString("Ошибка!\nНет информации для печати!"));
+        QVERIFY(!form->printerCreated());
+        enterWorkedExample();
+        QTest::mouseClick(child<QPushButton>("BBtnOK"), Qt::LeftButton);
+        notebook()->setCurrentIndex(0);
+        type("EdVhod", "999");
+        QTemporaryDir folder;
+        const QString path = folder.path() + "/preview.pdf";
+        form->printer().setOutputFormat(QPrinter::PdfFormat);
+        form->printer().setOutputFileName(path);
+        int pages = 0;
+        QTimer::singleShot(0, this, [&] {
+            QWidget* dialog = nullptr;
+            QTRY_VERIFY((dialog = QApplication::activeModalWidget()) != nullptr);
+            const auto close = qScopeGuard([dialog] { static_cast<QDialog*>(dialog)->reject(); });
+            QCOMPARE(dialog->objectName(), QString("PrintPreviewDialog1"));
+            auto* preview = dialog->findChild<QPrintPreviewWidget*>();
+            QVERIFY(preview);
+            QTRY_VERIFY(preview->pageCount() > 0);
+            pages = preview->pageCount();
+            // What its print button does once the print dialog is accepted.
+            preview->print();
+        });
+        child<QAction>("miPreview")->trigger();
+        QCOMPARE(pages, 1);
+        QCOMPARE(boxes.size(), 1u);
+        QCOMPARE(testing::pdfPages(path), 1);
+        const QString text = pdfText(path);
+        if (text.isEmpty())
+            QSKIP("pdftotext is not installed");
+        QVERIFY(text.contains("1450"));
+        QVERIFY(!text.contains("999"));
     }
 
     void printerSetupShowsItsDialogOnTheSamePrinter()

@@ -102,9 +102,19 @@ void SoakSession::step(int number)
 void SoakSession::close()
 {
     note("F10");
+    // Inputs left on the page are unsaved: the window asks, and the session,
+    // which never saves, answers «Нет».
+    bool edited = !model_.in.empty() || !model_.min.empty();
+    for (const ListId id : {ListId::NumbVel, ListId::GeomProg, ListId::Stupen, ListId::Structure})
+        edited = edited || model_.list(id).selected >= 0;
+    std::vector<testing::ShownBox> asked;
+    testing::answerBoxes(*form_, asked, "Нет");
     driver_.key(driver_.focused(), Qt::Key_F10);
     QTRY_VERIFY(!form_->isVisible());
     QVERIFY(shown_.empty());
+    QCOMPARE(asked.size(), edited ? 1u : 0u);
+    if (edited)
+        QCOMPARE(asked[0].text, QString("Сохранить изменения?"));
 }
 
 QString SoakSession::actionSummary() const

@@ -2,6 +2,7 @@
 // X server: they must be the captions alone. Runs on a real X server (Xvfb),
 // since only a desktop platform hands titles to a window manager.
 
+#include "calc/designfile.h"
 #include "driver/windowdriver.h"
 #include "ui/application.h"
 #include "ui/form1.h"
@@ -12,6 +13,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -47,6 +49,18 @@ private slots:
     void cleanup() { form.reset(); }
 
     void theMainWindowIsTitledByItsCaption() { QCOMPARE(desktopTitle(*form), QString("Мирталь")); }
+
+    void theMainWindowNamesTheDesignFileOpen()
+    {
+        QTemporaryDir folder;
+        QFile file(folder.filePath("пример.mirtal"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromStdString(designFileText(
+            {{U"1450", U"100", Text(U"12"), Text(U"1,26 - универсальные"), Text(U"3x2x2"), Text(U"1-3-2")}, {}})));
+        file.close();
+        QVERIFY(form->openDesign(file.fileName()));
+        QTRY_COMPARE(desktopTitle(*form), QString("пример.mirtal — Мирталь"));
+    }
 
     void anErrorBoxIsTitledByItsCaptionAlone()
     {

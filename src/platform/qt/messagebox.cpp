@@ -45,4 +45,21 @@ void MessageBoxes::showConversionError(const Text& message)
     show(box);
 }
 
+Answer MessageBoxes::askYesNoCancel(const Text& question)
+{
+    QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(), boxText(question),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent_);
+    box.button(QMessageBox::Yes)->setText("Да");
+    box.button(QMessageBox::No)->setText("Нет");
+    box.button(QMessageBox::Cancel)->setText("Отмена");
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Cancel);
+    show(box);
+    if (box.clickedButton() == box.button(QMessageBox::Yes))
+        return Answer::Yes;
+    if (box.clickedButton() == box.button(QMessageBox::No))
+        return Answer::No;
+    return Answer::Cancel;
+}
+
 }  // namespace mirtal

@@ -15,6 +15,8 @@ class QWidget;
 
 namespace mirtal {
 
+enum class Answer { Yes, No, Cancel };
+
 class MessageBoxes : public MessageSink {
 public:
     explicit MessageBoxes(QWidget* parent) : parent_(parent) {}
@@ -22,9 +24,13 @@ public:
     void showError(const Text& message) override;
     void showWarning(const Text& message) override;
     void showConversionError(const Text& message);
+    // A question under the program's title with «Да», «Нет» and «Отмена»; a
+    // box closed without a button is Cancel.
+    Answer askYesNoCancel(const Text& question);
 
     // While set, a box is handed to this function, fully prepared, instead of
-    // waiting for the user: how tests read and dismiss what the program shows.
+    // waiting for the user: how tests read and dismiss what the program shows
+    // (clicking one of its buttons answers a question).
     std::function<void(QMessageBox&)> interceptor;
 
 private:

@@ -1,6 +1,7 @@
 #include "printjob.h"
 
 #include "platform/qt/qpaintercanvas.h"
+#include "platform/qt/qttext.h"
 #include "print/report.h"
 #include "settings.h"
 
@@ -10,12 +11,17 @@
 #include <QPdfWriter>
 #include <QPrinter>
 
+#include <functional>
+
 namespace mirtal {
 
 namespace {
 
-bool paintReport(QPagedPaintDevice& device, const RunInputs& inputs, const StringTable& speedsTable,
-                 const StringTable& toothTable, const TCalcState& state, Int16& ChartExtent)
+// Every page of a report on the device: the count and each page drawn on a
+// canvas of the printable area, so that both see the device's own text
+// metrics; a new page is begun before each page after the first.
+bool paintPages(QPagedPaintDevice& device, const std::function<int(Canvas&)>& pageCount,
+                const std::function<void(Canvas&, int)>& page)
 {
     QPainter painter;
     if (!painter.begin(&device))
@@ -26,9 +32,55 @@ bool paintReport(QPagedPaintDevice& device, const RunInputs& inputs, const Strin
     font.setStyleStrategy(QFont::PreferNoShaping);
     painter.setFont(font);
     QPainterCanvas canvas(painter);
-    drawReport(canvas, device.width(), device.height(), fromUtf8(AuthorCredit), inputs, speedsTable, toothTable,
-               state, ChartExtent);
-    return painter.end();
+    const int pages = pageCount(canvas);
+    bool begun = true;
+    for (int k = 0; k < pages && begun; ++k) {
+        if (k > 0)
+            begun = device.newPage();
+        if (begun)
+            page(canvas, k);
+    }
+    return painter.end() && begun;
+}
+
+bool paintReport(QPagedPaintDevice& device, const RunInputs& inputs, const StringTable& speedsTable,
+                 const StringTable& toothTable, const TCalcState& state, Int16& ChartExtent)
+{
+    return paintPages(
+        device, [](Canvas&) { return 1; },
+        [&](Canvas& canvas, int) {
+            drawReport(canvas, device.width(), device.height(), fromUtf8(AuthorCredit), inputs, speedsTable,
+                       toothTable, state, ChartExtent);
+        });
+}
+
+bool paintSynthesisReport(QPagedPaintDevice& device, const SynthesisReport& report)
+{
+    return paintPages(
+        device,
+        [&](Canvas& canvas) { return synthesisReportPageCount(canvas, device.width(), device.height(), report); },
+        [&](Canvas& canvas, int page) {
+            drawSynthesisReportPage(canvas, device.width(), device.height(), report, page);
+        });
+}
+
+// A4 portrait at the report's resolution.
+void setUpPdf(QPdfWriter& pdf, const QString& title)
+{
+    pdf.setTitle(title);
+    // A PDF writer's default margins are those of Qt's PDF printer, so the
+    // page is the one the print dialog's "Print to File" gives.
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageOrientation(QPageLayout::Portrait);
+    pdf.setResolution(ReportUnitsPerInch);
+}
+
+void setUpPrinter(QPrinter& printer, const QString& title)
+{
+    printer.setDocName(title);
+    // Fixed 1-unit pens and 4-unit dots must stay visible: a printer's native
+    // 1200 units per inch would make them vanish.
+    printer.setResolution(ReportUnitsPerInch);
 }
 
 }  // namespace
@@ -36,10 +88,7 @@ bool paintReport(QPagedPaintDevice& device, const RunInputs& inputs, const Strin
 bool printReport(QPrinter& printer, const RunInputs& inputs, const StringTable& speedsTable,
                  const StringTable& toothTable, const TCalcState& state, Int16& ChartExtent)
 {
-    printer.setDocName("Мирталь");
-    // Fixed 1-unit pens and 4-unit dots must stay visible: a printer's native
-    // 1200 units per inch would make them vanish.
-    printer.setResolution(ReportUnitsPerInch);
+    setUpPrinter(printer, QStringLiteral("Мирталь"));
     return paintReport(printer, inputs, speedsTable, toothTable, state, ChartExtent);
 }
 
@@ -47,13 +96,21 @@ bool writeReportPdf(QIODevice& device, const RunInputs& inputs, const StringTabl
                     const StringTable& toothTable, const TCalcState& state, Int16& ChartExtent)
 {
     QPdfWriter pdf(&device);
-    pdf.setTitle("Мирталь");
-    // A PDF writer's default margins are those of Qt's PDF printer, so the
-    // page is the one the print dialog's "Print to File" gives.
-    pdf.setPageSize(QPageSize(QPageSize::A4));
-    pdf.setPageOrientation(QPageLayout::Portrait);
-    pdf.setResolution(ReportUnitsPerInch);
+    setUpPdf(pdf, QStringLiteral("Мирталь"));
     return paintReport(pdf, inputs, speedsTable, toothTable, state, ChartExtent);
+}
+
+bool printSynthesisReport(QPrinter& printer, const SynthesisReport& report)
+{
+    setUpPrinter(printer, toQString(SynthesisReportTitle));
+    return paintSynthesisReport(printer, report);
+}
+
+bool writeSynthesisReportPdf(QIODevice& device, const SynthesisReport& report)
+{
+    QPdfWriter pdf(&device);
+    setUpPdf(pdf, toQString(SynthesisReportTitle));
+    return paintSynthesisReport(pdf, report);
 }
 
 }  // namespace mirtal

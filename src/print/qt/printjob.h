@@ -1,10 +1,12 @@
 #pragma once
-// The report on a Qt printer or in a PDF file: one document of one page,
-// under the program's title, drawn at the report's resolution.
+// The reports on a Qt printer or in a PDF file, drawn at the report's
+// resolution: the report of a calculation, one page under the program's
+// title, and the synthesis report, as many pages as it needs under its own.
 
 #include "calc/calcstate.h"
 #include "calc/run.h"
 #include "platform/controls.h"
+#include "print/synthesisreport.h"
 
 class QIODevice;
 class QPrinter;
@@ -22,5 +24,11 @@ bool printReport(QPrinter& printer, const RunInputs& inputs, const StringTable& 
 // an open device. Whether every byte reached it is the device's to tell.
 bool writeReportPdf(QIODevice& device, const RunInputs& inputs, const StringTable& speedsTable,
                     const StringTable& toothTable, const TCalcState& state, Int16& ChartExtent);
+
+// The synthesis report page after page, as the two above print and write the
+// calculation's report. The PDF writer leaves writing the file whole or not
+// at all to whoever opened the device, as the command line's export does.
+bool printSynthesisReport(QPrinter& printer, const SynthesisReport& report);
+bool writeSynthesisReportPdf(QIODevice& device, const SynthesisReport& report);
 
 }  // namespace mirtal

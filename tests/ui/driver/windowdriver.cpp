@@ -12,17 +12,36 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace mirtal::testing {
 
-void recordBoxes(TForm1& form, std::vector<ShownBox>& boxes)
+void recordBoxes(TForm1& form, std::vector<ShownBox>& boxes) { recordBoxes(form.messages(), boxes); }
+
+void recordBoxes(MessageBoxes& messages, std::vector<ShownBox>& boxes)
 {
-    form.messages().interceptor = [&boxes](QMessageBox& box) {
+    messages.interceptor = [&boxes](QMessageBox& box) {
         QStringList buttons;
         for (QAbstractButton* button : box.buttons())
             buttons << button->text();
         boxes.push_back({box.windowTitle(), box.text(), buttons, box.icon()});
+    };
+}
+
+void answerBoxes(TForm1& form, std::vector<ShownBox>& boxes, const QString& button)
+{
+    form.messages().interceptor = [&boxes, button](QMessageBox& box) {
+        QStringList buttons;
+        QAbstractButton* answer = nullptr;
+        for (QAbstractButton* b : box.buttons()) {
+            buttons << b->text();
+            if (b->text() == button)
+                answer = b;
+        }
+        boxes.push_back({box.windowTitle(), box.text(), buttons, box.icon()});
+        if (answer)
+            answer->click();
     };
 }
 
@@ -100,6 +119,10 @@ int runWindowTest(QObject& test, int argc, char** argv)
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ensureRuntimeDir();
+    QTemporaryDir config;
+    if (!config.isValid())
+        qFatal("no folder for the settings");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
     QApplication app(argc, argv);
     setUpApplication();
     return QTest::qExec(&test, argc, argv);

@@ -27,8 +27,12 @@ struct ShownBox {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
 };
 
-// Every box the window shows goes to `boxes` instead of waiting for a user.
+// Every box the window (or a dialog with boxes of its own) shows goes to
+// `boxes` instead of waiting for a user.
+void recordBoxes(MessageBoxes& messages, std::vector<ShownBox>& boxes);
 void recordBoxes(TForm1& form, std::vector<ShownBox>& boxes);
+// The same, and a box with a button labelled `button` is answered by it.
+void answerBoxes(TForm1& form, std::vector<ShownBox>& boxes, const QString& button);
 
 // A new main window on the catalogue in `folder`, its boxes recorded, shown
 // and active; false when the catalogue could not be opened or the window
@@ -57,7 +61,8 @@ int pdfPages(const QString& path);
 QString pdfText(const QString& path, bool layout = false);
 
 // The main of a window test program: the offscreen platform unless another
-// is set, the program's own start-up settings, then the test's slots.
+// is set, a settings folder of its own (the recent files never reach the
+// user's), the program's own start-up settings, then the test's slots.
 int runWindowTest(QObject& test, int argc, char** argv);
 
 }  // namespace mirtal::testing

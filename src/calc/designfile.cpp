@@ -1,0 +1,327 @@
+#include "designfile.h"
+
+#include "platform/json.h"
+#include "platform/lineloader.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+
+namespace mirtal {
+
+namespace {
+
+using json::Value;
+
+struct InputKey {
+    const char32_t* name;
+    bool list;  // a list's text may be null
+};
+
+const std::array<InputKey, 6> InputKeys = {{{U"in", false},
+                                            {U"min", false},
+                                            {U"speeds", true},
+                                            {U"ratio", true},
+                                            {U"decomposition", true},
+                                            {U"variant", true}}};
+
+const Text* inputText(const RunRequest& inputs, std::size_t key)
+{
+    const std::optional<Text>* lists[] = {&inputs.speeds, &inputs.ratio, &inputs.decomposition, &inputs.variant};
+    if (key == 0)
+        return &inputs.in;
+    if (key == 1)
+        return &inputs.min;
+    const std::optional<Text>& list = *lists[key - 2];
+    return list ? &*list : nullptr;
+}
+
+void setInputText(RunRequest& inputs, std::size_t key, std::optional<Text> text)
+{
+    std::optional<Text>* lists[] = {&inputs.speeds, &inputs.ratio, &inputs.decomposition, &inputs.variant};
+    if (key == 0)
+        inputs.in = text.value_or(Text());
+    else if (key == 1)
+        inputs.min = text.value_or(Text());
+    else
+        *lists[key - 2] = std::move(text);
+}
+
+std::optional<Design> damaged(DesignFileError& error, const Text& detail)
+{
+    error = {DesignFileProblem::Damaged, detail, 0};
+    return std::nullopt;
+}
+
+// A value the batch would take as a whole number.
+std::optional<int> wholeNumber(const Value& value)
+{
+    if (!value.isNumber())
+        return std::nullopt;
+    const double number = value.asNumber();
+    if (!(std::fabs(number) <= 1e6) || number != std::trunc(number))
+        return std::nullopt;
+    return static_cast<int>(number);
+}
+
+bool readInputs(const Value& inputs, RunRequest& request, DesignFileError& error)
+{
+    for (std::size_t key = 0; key < InputKeys.size(); ++key) {
+        const Text name = Text(U"inputs.") + InputKeys[key].name;
+        const Value* value = inputs.find(InputKeys[key].name);
+        if (!value) {
+            damaged(error, U"нет значения «" + name + U"»");
+            return false;
+        }
+        if (value->isNull() && InputKeys[key].list) {
+            setInputText(request, key, std::nullopt);
+            continue;
+        }
+        if (!value->isString()) {
+            damaged(error, U"значение «" + name + U"» должно быть строкой" +
+                               (InputKeys[key].list ? U" или null" : U""));
+            return false;
+        }
+        if (value->asString().size() > MaxDesignTextLength) {
+            damaged(error, U"значение «" + name + U"» длиннее " + intToText(MaxDesignTextLength) + U" знаков");
+            return false;
+        }
+        setInputText(request, key, value->asString());
+    }
+    return true;
+}
+
+// The keys of a batch line, with the batch's rules: a key absent or null
+// keeps the default.
+bool readSynthesis(const Value& synthesis, SynthesisSettings& settings, DesignFileError& error)
+{
+    auto given = [&](const char32_t* key) -> const Value* {
+        const Value* value = synthesis.find(key);
+        return value && !value->isNull() ? value : nullptr;
+    };
+    auto bad = [&](const char32_t* key, const Text& expected) {
+        damaged(error, U"значение «synthesis." + Text(key) + U"» должно быть " + expected);
+        return false;
+    };
+    for (const auto& [key, target] : {std::pair{U"zmin", &settings.minTeeth}, std::pair{U"max_sum", &settings.maxToothSum}})
+        if (const Value* value = given(key)) {
+            const std::optional<int> number = wholeNumber(*value);
+            if (!number)
+                return bad(key, U"целым числом");
+            *target = *number;
+        }
+    if (const Value* value = given(U"targets")) {
+        const auto targets = value->isString() ? targetsFromName(value->asString()) : std::nullopt;
+        if (!targets)
+            return bad(U"targets", U"строкой «standard» или «nominal»");
+        settings.targets = *targets;
+    }
+    if (const Value* value = given(U"constant_pair")) {
+        if (!value->isBool())
+            return bad(U"constant_pair", U"true или false");
+        settings.constantPair = value->asBool();
+    }
+    if (const Value* value = given(U"box")) {
+        const auto box = value->isString() ? boxFromName(value->asString()) : std::nullopt;
+        if (!box)
+            return bad(U"box", U"строкой «speed» или «feed»");
+        settings.box = *box;
+    }
+    if (const Value* value = given(U"split")) {
+        const auto split = value->isString() ? splitFromName(value->asString()) : std::nullopt;
+        if (!split)
+            return bad(U"split", U"строкой «auto» или «r1,r2,…»");
+        settings.split = *split;
+    }
+    // Settings the synthesis would refuse are no settings to hand on.
+    if (const std::optional<Text> problem = synthesisSettingsProblem(settings)) {
+        Text detail = U"настройки синтеза: " + *problem;
+        if (!detail.empty() && detail.back() == U'.')
+            detail.pop_back();
+        damaged(error, detail);
+        return false;
+    }
+    return true;
+}
+
+bool isBlank(char32_t c) { return c == U' ' || c == U'\t'; }
+
+}  // namespace
+
+std::string designFileText(const Design& design)
+{
+    Value inputs = Value::object();
+    for (std::size_t key = 0; key < InputKeys.size(); ++key) {
+        const Text* text = inputText(design.inputs, key);
+        inputs.add(InputKeys[key].name, text ? Value::string(*text) : Value());
+    }
+    const SynthesisSettings& s = design.synthesis;
+    Value synthesis = Value::object();
+    synthesis.add(U"zmin", Value::number(s.minTeeth));
+    synthesis.add(U"max_sum", Value::number(s.maxToothSum));
+    synthesis.add(U"targets", Value::string(targetsName(s.targets)));
+    synthesis.add(U"constant_pair", Value::boolean(s.constantPair));
+    synthesis.add(U"box", Value::string(boxName(s.box)));
+    synthesis.add(U"split", Value::string(splitName(s.split)));
+
+    Value file = Value::object();
+    file.add(U"format", Value::string(fromUtf8(DesignFormat)));
+    file.add(U"version", Value::number(DesignFormatVersion));
+    file.add(U"inputs", std::move(inputs));
+    file.add(U"synthesis", std::move(synthesis));
+    return json::write(file) + "\n";
+}
+
+std::optional<Design> parseDesignFile(std::string_view bytes, DesignFileError& error)
+{
+    if (bytes.size() > MaxDesignFileBytes) {
+        error = {DesignFileProblem::TooLarge, {}, 0};
+        return std::nullopt;
+    }
+    json::ParseError parseError;
+    const std::optional<Value> document = json::parse(bytes, parseError);
+    if (!document) {
+        error = {DesignFileProblem::NotJson,
+                 U"строка " + intToText(static_cast<long long>(parseError.line)) + U", позиция " +
+                     intToText(static_cast<long long>(parseError.column)) + U": " + parseError.what,
+                 0};
+        return std::nullopt;
+    }
+    const Value* format = document->isObject() ? document->find(U"format") : nullptr;
+    if (!format || !format->isString() || format->asString() != fromUtf8(DesignFormat)) {
+        error = {DesignFileProblem::NotADesign, {}, 0};
+        return std::nullopt;
+    }
+    const Value* version = document->find(U"version");
+    const std::optional<int> number = version ? wholeNumber(*version) : std::nullopt;
+    if (!number || *number < 1)
+        return damaged(error, U"значение «version» должно быть целым числом не меньше 1");
+    if (*number > DesignFormatVersion) {
+        error = {DesignFileProblem::NewerVersion, {}, *number};
+        return std::nullopt;
+    }
+    Design design;
+    const Value* inputs = document->find(U"inputs");
+    if (!inputs || !inputs->isObject())
+        return damaged(error, U"значение «inputs» должно быть объектом");
+    if (!readInputs(*inputs, design.inputs, error))
+        return std::nullopt;
+    const Value* synthesis = document->find(U"synthesis");
+    if (synthesis && !synthesis->isNull()) {
+        if (!synthesis->isObject())
+            return damaged(error, U"значение «synthesis» должно быть объектом");
+        if (!readSynthesis(*synthesis, design.synthesis, error))
+            return std::nullopt;
+    }
+    return design;
+}
+
+std::optional<Design> loadDesignFile(const std::string& path, DesignFileError& error)
+{
+    LoadFailure why = LoadFailure::Unreadable;
+    const std::optional<std::string> bytes = loadBytes(path, &why);
+    if (!bytes) {
+        switch (why) {
+        case LoadFailure::Unreadable:
+            error = {fileExists(path) ? DesignFileProblem::Unreadable : DesignFileProblem::Missing, {}, 0};
+            break;
+        case LoadFailure::NotAFile: error = {DesignFileProblem::NotAFile, {}, 0}; break;
+        case LoadFailure::TooLarge: error = {DesignFileProblem::TooLarge, {}, 0}; break;
+        }
+        return std::nullopt;
+    }
+    return parseDesignFile(*bytes, error);
+}
+
+Text designFileErrorText(const DesignFileError& error)
+{
+    switch (error.problem) {
+    case DesignFileProblem::Missing: return U"такого файла нет";
+    case DesignFileProblem::Unreadable: return U"файл не удаётся прочитать";
+    case DesignFileProblem::NotAFile: return U"это не обычный файл";
+    case DesignFileProblem::TooLarge: return U"файл больше 1 МиБ, файл проекта не бывает таким большим";
+    case DesignFileProblem::NotJson: return U"файл повреждён, это не текст JSON (" + error.detail + U")";
+    case DesignFileProblem::NotADesign: return U"это не файл проекта «Мирталь»";
+    case DesignFileProblem::NewerVersion:
+        return U"файл записан более новой версией программы (версия формата " + intToText(error.version) +
+               U"), эта версия читает только версию " + intToText(DesignFormatVersion);
+    case DesignFileProblem::Damaged: return U"файл повреждён: " + error.detail;
+    }
+    return {};
+}
+
+Text designOpenMessage(const Text& fileName, const Text& reason)
+{
+    return U"Ошибка! Файл «" + fileName + U"» не открыт:\r" + reason + U".";
+}
+
+Text targetsName(SynthesisTargets targets)
+{
+    return targets == SynthesisTargets::Nominal ? U"nominal" : U"standard";
+}
+
+Text boxName(GearboxKind box) { return box == GearboxKind::Feed ? U"feed" : U"speed"; }
+
+Text splitName(const std::optional<std::vector<int>>& split)
+{
+    if (!split)
+        return U"auto";
+    std::vector<Text> parts;
+    for (const int r : *split)
+        parts.push_back(intToText(r));
+    return joined(parts, U",");
+}
+
+std::optional<SynthesisTargets> targetsFromName(const Text& name)
+{
+    if (name == U"standard")
+        return SynthesisTargets::Standard;
+    if (name == U"nominal")
+        return SynthesisTargets::Nominal;
+    return std::nullopt;
+}
+
+std::optional<GearboxKind> boxFromName(const Text& name)
+{
+    if (name == U"speed")
+        return GearboxKind::Speed;
+    if (name == U"feed")
+        return GearboxKind::Feed;
+    return std::nullopt;
+}
+
+std::optional<std::optional<std::vector<int>>> splitFromName(const Text& text)
+{
+    if (text == U"auto")
+        return std::optional<std::vector<int>>{};
+    std::vector<int> split;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t comma = std::min(text.find(U',', start), text.size());
+        std::size_t first = start, last = comma;
+        while (first < last && isBlank(text[first]))
+            ++first;
+        while (last > first && isBlank(text[last - 1]))
+            --last;
+        std::string digits;
+        for (std::size_t i = first; i < last; ++i) {
+            if (text[i] > 0x7F)
+                return std::nullopt;
+            digits.push_back(static_cast<char>(text[i]));
+        }
+        if (digits.size() > 1 && digits[0] == '+' && digits[1] != '-')
+            digits.erase(0, 1);
+        int r = 0;
+        const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), r);
+        if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size())
+            return std::nullopt;
+        split.push_back(r);
+        if (comma == text.size())
+            break;
+        start = comma + 1;
+    }
+    return std::optional<std::vector<int>>{split};
+}
+
+}  // namespace mirtal

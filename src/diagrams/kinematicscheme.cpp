@@ -1,0 +1,383 @@
+#include "kinematicscheme.h"
+
+#include "calc/synthesistext.h"
+#include "sketch.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+
+namespace mirtal {
+
+namespace {
+
+// The constant pair or a group, between shaft rows r and r + 1.
+struct Region {
+    std::vector<std::pair<int, int>> pairs;  // z1 on row r, z2 on row r + 1
+    bool sliding = false;
+};
+
+// The scheme in modules.
+struct SchemeModel {
+    int firstShaft = 1;
+    std::vector<Region> regions;
+    std::vector<double> rows;     // each shaft's height, the first at 0
+    double top = 0, bottom = 0;  // of the gears
+    int fewestTeeth = 0;
+};
+
+std::optional<SchemeModel> schemeModel(const Synthesis& s)
+{
+    if (!s.built() || s.groups.empty())
+        return std::nullopt;
+    SchemeModel m;
+    m.firstShaft = s.constantPair ? 0 : 1;
+    if (s.constantPair)
+        m.regions.push_back({{{s.constantPair->z1, s.constantPair->z2}}, false});
+    for (const SynthesisGroup& group : s.groups) {
+        Region region;
+        for (const SynthesisPair& pair : group.pairs) {
+            if (pair.z1 + pair.z2 != group.sum)
+                return std::nullopt;
+            region.pairs.emplace_back(pair.z1, pair.z2);
+        }
+        region.sliding = region.pairs.size() > 1;
+        m.regions.push_back(std::move(region));
+    }
+    m.rows.push_back(0);
+    m.fewestTeeth = std::numeric_limits<int>::max();
+    for (std::size_t r = 0; r < m.regions.size(); ++r) {
+        const Region& region = m.regions[r];
+        if (region.pairs.empty())
+            return std::nullopt;
+        const auto [z1, z2] = region.pairs.front();
+        const double y = m.rows.back(), next = y + (z1 + z2) / 2.0;
+        for (const auto& [a, b] : region.pairs) {
+            if (a < 1 || b < 1)
+                return std::nullopt;
+            m.top = std::min(m.top, y - a / 2.0);
+            m.bottom = std::max(m.bottom, next + b / 2.0);
+            m.fewestTeeth = std::min({m.fewestTeeth, a, b});
+        }
+        m.rows.push_back(next);
+    }
+    return m;
+}
+
+// Every text of the scheme measured at one font size.
+struct Metrics {
+    int points = 0, h = 0;
+    std::vector<int> numerals;
+    std::map<int, int> teeth;  // the width of each tooth number
+    int widestNumeral = 0, widestTeeth = 0;
+};
+
+Metrics measure(Canvas& canvas, const SchemeModel& m, int points)
+{
+    canvas.setFontSize(points);
+    Metrics mt;
+    mt.points = points;
+    const auto width = [&](const Text& text) {
+        mt.h = std::max(mt.h, canvas.textHeight(text));
+        return canvas.textWidth(text);
+    };
+    for (std::size_t r = 0; r < m.rows.size(); ++r) {
+        mt.numerals.push_back(width(shaftNumeral(m.firstShaft + static_cast<int>(r))));
+        mt.widestNumeral = std::max(mt.widestNumeral, mt.numerals.back());
+    }
+    for (const Region& region : m.regions)
+        for (const auto& [z1, z2] : region.pairs)
+            for (const int z : {z1, z2}) {
+                mt.teeth[z] = width(intToText(z));
+                mt.widestTeeth = std::max(mt.widestTeeth, mt.teeth[z]);
+            }
+    return mt;
+}
+
+// The sizes in device units that do not scale with the gears.
+struct Spacing {
+    bool teeth = true, numerals = true;  // which texts are written
+    int h = 0, gap = 1, unit = 1, bearing = 2, arrowHead = 2;
+};
+
+Spacing spacingOf(const Metrics& mt, bool teeth, bool numerals)
+{
+    Spacing sp;
+    sp.teeth = teeth;
+    sp.numerals = numerals;
+    sp.h = mt.h;
+    sp.gap = std::max(1, mt.h / 4);
+    sp.unit = std::max(1, (mt.h + 7) / 14);
+    sp.bearing = std::max(3, mt.h / 4);
+    sp.arrowHead = std::max(3, mt.h / 4);
+    return sp;
+}
+
+// The sizes along the shafts at one scale.
+struct Along {
+    int face = 1, pitch = 2, overhang = 0;
+    int lead = 0, between = 0, trail = 0;  // before the first gear, between two groups, after the last
+};
+
+Along alongAt(double scale, const Metrics& mt, const Spacing& sp)
+{
+    Along a;
+    a.face = std::max(1, static_cast<int>(std::lround(SchemeFaceWidth * scale)));
+    a.pitch = std::max({2 * a.face, sp.teeth ? mt.widestTeeth + sp.gap : 0, a.face + 2 * sp.gap + 3 * sp.arrowHead});
+    a.overhang = sp.teeth ? std::max(0, (mt.widestTeeth - a.face + 1) / 2) : 0;
+    const int numeral = sp.numerals ? mt.widestNumeral + sp.gap : 0;
+    const int shaftEnd = 2 * sp.bearing + sp.gap + a.overhang;  // from a shaft's end to the face of its first gear
+    a.lead = numeral + shaftEnd;
+    // A shaft that starts at a group stands clear of the group before it, its number included.
+    a.between = a.overhang + sp.gap + numeral + shaftEnd;
+    a.trail = shaftEnd;
+    return a;
+}
+
+int regionWidth(const Region& region, const Along& a)
+{
+    return static_cast<int>(region.pairs.size() - 1) * a.pitch + a.face;
+}
+
+int widthAt(double scale, const SchemeModel& m, const Metrics& mt, const Spacing& sp)
+{
+    const Along a = alongAt(scale, mt, sp);
+    int width = a.lead + a.trail + static_cast<int>(m.regions.size() - 1) * a.between;
+    for (const Region& region : m.regions)
+        width += regionWidth(region, a);
+    return width;
+}
+
+// The drawing's extent across the shafts, from the first shaft's height.
+std::pair<double, double> extentAt(double scale, const SchemeModel& m, const Spacing& sp)
+{
+    const double band = sp.teeth ? sp.gap + sp.h : 0;
+    const double half = sp.numerals ? (sp.h + 1) / 2 : 0;
+    const double reach = std::max<double>(half, sp.bearing);
+    return {std::min(scale * m.top - band, scale * m.rows.front() - reach),
+            std::max(scale * m.bottom + band, scale * m.rows.back() + reach)};
+}
+
+// The largest scale at which the scheme fits, or none.
+std::optional<double> fittingScale(const SchemeModel& m, const Metrics& mt, const Spacing& sp, int W, int H)
+{
+    const auto fits = [&](double scale) {
+        const auto [top, bottom] = extentAt(scale, m, sp);
+        return widthAt(scale, m, mt, sp) <= W && bottom - top <= H;
+    };
+    double lo = 0, hi = H / (m.bottom - m.top);
+    if (fits(hi))
+        return hi;
+    for (int i = 0; i < 60; ++i) {
+        const double mid = (lo + hi) / 2;
+        (fits(mid) ? lo : hi) = mid;
+    }
+    // A gear less than a few units tall is no longer a gear.
+    if (lo * m.fewestTeeth / 2 < 2)
+        return std::nullopt;
+    return lo;
+}
+
+// Everything within the rectangle and no text touching another or an arrow:
+// what the construction promises, checked once more before anything is drawn.
+bool sound(const KinematicSchemeLayout& l, const TextBox& frame)
+{
+    if (!within(schemeExtent(l), frame))
+        return false;
+    for (std::size_t i = 0; i < l.texts.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j)
+            if (near(l.texts[i].box, l.texts[j].box, 1))
+                return false;
+        for (const SchemeArrow& a : l.arrows)
+            if (near(l.texts[i].box, {a.x1, a.y - a.head, a.x2 - a.x1, 2 * a.head}, 1))
+                return false;
+    }
+    return true;
+}
+
+KinematicSchemeLayout build(const SchemeModel& m, const Metrics& mt, const Spacing& sp, double scale,
+                            const TextBox& frame)
+{
+    KinematicSchemeLayout l;
+    l.scale = scale;
+    l.points = sp.teeth || sp.numerals ? mt.points : 0;
+    l.unit = sp.unit;
+    l.bearing = sp.bearing;
+    const double fewestRadius = scale * m.fewestTeeth / 2;
+    l.hub = std::max(sp.unit + 1, std::min(static_cast<int>(std::lround(scale * 2)), static_cast<int>(fewestRadius / 3)));
+
+    const Along a = alongAt(scale, mt, sp);
+    const int width = widthAt(scale, m, mt, sp);
+    const auto [top, bottom] = extentAt(scale, m, sp);
+    const int ox = frame.x + (frame.w - width) / 2;
+    const double oy = frame.y + (frame.h - (bottom - top)) / 2 - top;
+    std::vector<double> Y;
+    for (const double row : m.rows)
+        Y.push_back(oy + scale * row);
+    const auto y = [&](std::size_t r) { return static_cast<int>(std::lround(Y[r])); };
+
+    // The gears, region by region from the left.
+    std::vector<int> regionLeft, regionRight;
+    int x = ox + a.lead;
+    for (std::size_t r = 0; r < m.regions.size(); ++r) {
+        const Region& region = m.regions[r];
+        regionLeft.push_back(x);
+        for (std::size_t j = 0; j < region.pairs.size(); ++j) {
+            const auto [z1, z2] = region.pairs[j];
+            const int gx = x + static_cast<int>(j) * a.pitch;
+            const int ya = y(r), yb = y(r + 1);
+            // Both bars end on one rounded point, so the gears touch and their
+            // radii add up to the spacing exactly.
+            const int c = static_cast<int>(std::lround(Y[r] + scale * z1 / 2));
+            l.pairs.push_back({l.gears.size(), l.gears.size() + 1});
+            l.gears.push_back({r, z1, gx, gx + a.face, 2 * ya - c, c});
+            l.gears.push_back({r + 1, z2, gx, gx + a.face, c, 2 * yb - c});
+        }
+        regionRight.push_back(x + regionWidth(region, a));
+        if (region.sliding)
+            l.blocks.push_back({r, regionLeft.back(), regionRight.back()});
+        x = regionRight.back() + a.between;
+    }
+
+    const int toShaftEnd = a.overhang + sp.gap + 2 * sp.bearing;
+    for (std::size_t r = 0; r < m.rows.size(); ++r) {
+        const std::size_t first = r == 0 ? 0 : r - 1, last = std::min(r, m.regions.size() - 1);
+        l.shafts.push_back({m.firstShaft + static_cast<int>(r), y(r), regionLeft[first] - toShaftEnd,
+                            regionRight[last] + toShaftEnd});
+    }
+
+    if (sp.numerals)
+        for (std::size_t r = 0; r < l.shafts.size(); ++r) {
+            const SchemeShaft& s = l.shafts[r];
+            const int w = mt.numerals[r];
+            l.texts.push_back({{s.x1 - sp.gap - w, s.y - sp.h / 2, w, sp.h}, shaftNumeral(s.number)});
+        }
+    // Each tooth number beyond the end of its gear away from the partner:
+    // above the driving gear, below the driven one.
+    if (sp.teeth)
+        for (const SchemePair& pair : l.pairs)
+            for (const bool driving : {true, false}) {
+                const SchemeGear& g = l.gears[driving ? pair.driving : pair.driven];
+                const int w = mt.teeth.at(g.teeth);
+                const int ty = driving ? g.top - sp.gap - sp.h : g.bottom + sp.gap;
+                l.texts.push_back({{(g.x1 + g.x2) / 2 - w / 2, ty, w, sp.h}, intToText(g.teeth)});
+            }
+    // The shift arrow of a block between its first two gears, below the hub:
+    // above it the tooth numbers of short driving gears come down that far.
+    for (const SchemeBlock& block : l.blocks) {
+        const auto first = std::find_if(l.gears.begin(), l.gears.end(), [&](const SchemeGear& g) {
+            return g.shaft == block.shaft && g.x1 == block.x1;
+        });
+        const int x1 = first->x2 + sp.gap, x2 = first->x1 + a.pitch - sp.gap;
+        if (x2 - x1 >= 3 * sp.arrowHead)
+            l.arrows.push_back({x1, x2, l.shafts[block.shaft].y + l.hub + sp.gap + sp.arrowHead, sp.arrowHead});
+    }
+    return l;
+}
+
+}  // namespace
+
+TextBox schemeExtent(const KinematicSchemeLayout& l)
+{
+    int x1 = std::numeric_limits<int>::max(), y1 = x1, x2 = std::numeric_limits<int>::min(), y2 = x2;
+    const auto cover = [&](int left, int top, int right, int bottom) {
+        x1 = std::min(x1, left), y1 = std::min(y1, top), x2 = std::max(x2, right), y2 = std::max(y2, bottom);
+    };
+    for (const SchemeShaft& s : l.shafts)
+        cover(s.x1, s.y - l.bearing, s.x2, s.y + l.bearing);
+    for (const SchemeGear& g : l.gears)
+        cover(g.x1, g.top, g.x2, g.bottom);
+    for (const SchemeArrow& a : l.arrows)
+        cover(a.x1, a.y - a.head, a.x2, a.y + a.head);
+    for (const SchemeText& t : l.texts)
+        cover(t.box.x, t.box.y, t.box.right(), t.box.bottom());
+    if (x1 > x2)
+        return {};
+    return {x1, y1, x2 - x1, y2 - y1};
+}
+
+std::optional<KinematicSchemeLayout> layOutKinematicScheme(Canvas& canvas, Int16 Left, Int16 Top, Int16 Height,
+                                                           Int16 Width, const Synthesis& synthesis)
+{
+    const auto model = schemeModel(synthesis);
+    if (!model || Width <= 0 || Height <= 0 || Left + Width > std::numeric_limits<Int16>::max() ||
+        Top + Height > std::numeric_limits<Int16>::max())
+        return std::nullopt;
+    const TextBox frame{Left, Top, Width, Height};
+    // A unit of slack for the rounding of every position.
+    const int W = Width - 2, H = Height - 2;
+    Metrics mt;
+    for (int points = SchemeLargestPoints; points >= SchemeSmallestPoints; --points) {
+        mt = measure(canvas, *model, points);
+        const Spacing sp = spacingOf(mt, true, true);
+        const auto scale = fittingScale(*model, mt, sp, W, H);
+        if (!scale || *scale * model->fewestTeeth < mt.h)
+            continue;
+        KinematicSchemeLayout l = build(*model, mt, sp, *scale, frame);
+        if (sound(l, frame))
+            return l;
+    }
+    for (const auto& [teeth, numerals] : {std::pair{true, true}, {false, true}, {false, false}}) {
+        const Spacing sp = spacingOf(mt, teeth, numerals);
+        if (const auto scale = fittingScale(*model, mt, sp, W, H)) {
+            KinematicSchemeLayout l = build(*model, mt, sp, *scale, frame);
+            if (sound(l, frame))
+                return l;
+        }
+    }
+    return std::nullopt;
+}
+
+void drawKinematicScheme(Canvas& canvas, Int16 Left, Int16 Top, Int16 Height, Int16 Width, const Synthesis& synthesis)
+{
+    Sketch s;
+    const auto layout = layOutKinematicScheme(canvas, Left, Top, Height, Width, synthesis);
+    if (!layout) {
+        s.reject(DiagramOutcome::TooNarrow);
+        s.drawOn(canvas);
+        return;
+    }
+    const KinematicSchemeLayout& l = *layout;
+    Checked16& n = s.n;
+    const auto line = [&](int x1, int y1, int x2, int y2) { s.line(n.fit(x1), n.fit(y1), n.fit(x2), n.fit(y2)); };
+    const auto rectangle = [&](int x1, int y1, int x2, int y2) {
+        line(x1, y1, x2, y1);
+        line(x2, y1, x2, y2);
+        line(x2, y2, x1, y2);
+        line(x1, y2, x1, y1);
+    };
+    s.penColor(Black);
+    s.penWidth(2 * l.unit);
+    for (const SchemeShaft& shaft : l.shafts)
+        line(shaft.x1, shaft.y, shaft.x2, shaft.y);
+    s.penWidth(l.unit);
+    const int b = l.bearing;
+    for (const SchemeShaft& shaft : l.shafts) {
+        rectangle(shaft.x1, shaft.y - b, shaft.x1 + 2 * b, shaft.y + b);
+        rectangle(shaft.x2 - 2 * b, shaft.y - b, shaft.x2, shaft.y + b);
+    }
+    for (const SchemeGear& gear : l.gears)
+        rectangle(gear.x1, gear.top, gear.x2, gear.bottom);
+    for (const SchemeBlock& block : l.blocks) {
+        const int y = l.shafts[block.shaft].y;
+        line(block.x1, y - l.hub, block.x2, y - l.hub);
+        line(block.x1, y + l.hub, block.x2, y + l.hub);
+    }
+    for (const SchemeArrow& arrow : l.arrows) {
+        line(arrow.x1, arrow.y, arrow.x2, arrow.y);
+        for (const auto& [tip, back] : {std::pair{arrow.x1, arrow.x1 + arrow.head}, {arrow.x2, arrow.x2 - arrow.head}}) {
+            line(tip, arrow.y, back, arrow.y - arrow.head);
+            line(tip, arrow.y, back, arrow.y + arrow.head);
+        }
+    }
+    if (!l.texts.empty()) {
+        s.fontSize(l.points);
+        for (const SchemeText& text : l.texts)
+            s.text(n.fit(text.box.x), n.fit(text.box.y), text.text);
+    }
+    s.penWidth(1);
+    s.drawOn(canvas);
+}
+
+}  // namespace mirtal

@@ -1,0 +1,95 @@
+#pragma once
+// The kinematic scheme of a synthesised gearbox in the usual symbols. Data
+// flows one way: the synthesis --> the scheme in modules (every gear's pitch
+// radius z/2 at one module, every group's shaft spacing S/2) --> one scale
+// for the whole drawing, the texts measured on the canvas --> the layout
+// below --> the canvas, or nothing when the synthesis built nothing or the
+// rectangle cannot hold the gears.
+//
+// The shafts are horizontal lines from the input (top) down, numbered as the
+// speed chart numbers them at their left end, with a bearing at either end.
+// Every gear is a bar of its face width across its shaft, its half-height its
+// pitch radius, its tooth number beyond its outer end; the gears of a pair
+// stand one above the other and touch. The pairs go left to right: the
+// constant pair, then the groups in order, each group's pairs slowest first,
+// its gears on the driving shaft one sliding block (a hub along the shaft and
+// a shift arrow). Each shaft runs only under the two groups it carries, so no
+// shaft crosses a gear of another. The whole is scaled to fit, aspect kept,
+// and centred.
+//
+// The font shrinks from 10 points to 6 until every gear is at least as tall
+// as a text; when the scheme does not fit at 6 points the tooth numbers are
+// left out, then the shaft numbers.
+
+#include "calc/synthesis.h"
+#include "platform/canvas.h"
+#include "textbox.h"
+
+#include <optional>
+#include <vector>
+
+namespace mirtal {
+
+constexpr int SchemeLargestPoints = 10;
+constexpr int SchemeSmallestPoints = 6;
+constexpr double SchemeFaceWidth = 6;  // of every gear, in modules
+
+struct SchemeShaft {
+    int number = 0;  // as the chart numbers it: 0 for the constant pair's driving shaft, then 1, 2, …
+    int y = 0;
+    int x1 = 0, x2 = 0;  // the line's ends; a bearing sits just inside each
+};
+
+struct SchemeGear {
+    std::size_t shaft = 0;  // index into the shafts
+    int teeth = 0;
+    int x1 = 0, x2 = 0;        // its face along the shaft
+    int top = 0, bottom = 0;  // symmetric about the shaft: each drawn radius is within a unit of scale · z / 2
+};
+
+struct SchemePair {
+    std::size_t driving = 0, driven = 0;  // indices into the gears; the driving gear touches the driven one
+};
+
+// The gears of a group on its driving shaft that slide together.
+struct SchemeBlock {
+    std::size_t shaft = 0;
+    int x1 = 0, x2 = 0;
+};
+
+// A double-headed arrow along a block's shaft: it slides.
+struct SchemeArrow {
+    int x1 = 0, x2 = 0, y = 0;
+    int head = 2;  // how far each head's strokes reach back and aside
+};
+
+struct SchemeText {
+    TextBox box;
+    Text text;
+};
+
+struct KinematicSchemeLayout {
+    double scale = 0;  // device units per module
+    int points = 0;    // of every text
+    int unit = 1;      // the thin pen's width
+    int bearing = 2;   // half the side of a bearing's square
+    int hub = 2;       // half the height of a block's hub
+    std::vector<SchemeShaft> shafts;
+    std::vector<SchemeGear> gears;
+    std::vector<SchemePair> pairs;  // the constant pair first, then group by group, slowest first
+    std::vector<SchemeBlock> blocks;
+    std::vector<SchemeArrow> arrows;
+    std::vector<SchemeText> texts;
+};
+
+// The scheme as it will be drawn; nothing when nothing would be.
+std::optional<KinematicSchemeLayout> layOutKinematicScheme(Canvas& canvas, Int16 Left, Int16 Top, Int16 Height,
+                                                           Int16 Width, const Synthesis& synthesis);
+
+// The box all of the layout covers: its shafts and bearings, gears, arrows
+// and texts.
+TextBox schemeExtent(const KinematicSchemeLayout& layout);
+
+void drawKinematicScheme(Canvas& canvas, Int16 Left, Int16 Top, Int16 Height, Int16 Width, const Synthesis& synthesis);
+
+}  // namespace mirtal

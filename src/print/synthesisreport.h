@@ -1,0 +1,35 @@
+#pragma once
+// The synthesis report, drawn on any canvas of a printable area's size (an A4
+// page at 300 units per inch, normally): the title, the six inputs and the
+// settings side by side, the tooth and speeds tables as ruled tables, the
+// worst deviation and the verdict, the labelled speed chart and the kinematic
+// scheme. Font sizes are points; every other distance is device units.
+//
+// The content flows down the pages: a table too long for its page goes on
+// under its header repeated, and the drawings share what is left of the page
+// when both fit there at a useful size; otherwise one or both go to the next.
+// The caller starts each page after the first (a printer's newPage()) before
+// drawing it.
+
+#include "calc/run.h"
+#include "calc/synthesis.h"
+#include "platform/canvas.h"
+
+namespace mirtal {
+
+inline const Text SynthesisReportTitle = U"Мирталь — синтез передач";
+
+// What the report shows; it keeps references only.
+struct SynthesisReport {
+    const RunInputs& inputs;  // the texts as given
+    const SynthesisSettings& settings;
+    const Synthesis& synthesis;
+};
+
+// How many pages a page of PW × PH units needs, at least 1.
+int synthesisReportPageCount(Canvas& canvas, int PW, int PH, const SynthesisReport& report);
+
+// Page `page`, from 0; nothing for a page the report does not have.
+void drawSynthesisReportPage(Canvas& canvas, int PW, int PH, const SynthesisReport& report, int page);
+
+}  // namespace mirtal

@@ -1,0 +1,117 @@
+#pragma once
+// The tooth synthesis of the inputs as they stand on the input page, beside
+// Calculate rather than instead of it: the dialog runs its own calculation on
+// a state of its own, so the window's result, tables and marker stay as they
+// were. Every change of a setting synthesises again at once.
+
+#include "calc/calculation.h"
+#include "calc/run.h"
+#include "calc/synthesis.h"
+#include "platform/canvas.h"
+#include "platform/qt/messagebox.h"
+
+#include <QDialog>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QDialogButtonBox;
+class QLabel;
+class QPrinter;
+class QPushButton;
+class QSpinBox;
+class QTabWidget;
+
+namespace mirtal {
+
+class TResultTable;
+
+// The inputs a synthesis needs and the request does not have, named in one
+// message as the explorer names its own; an edit of blanks only counts as
+// missing.
+std::optional<Text> missingSynthesisInputs(const RunRequest& request);
+
+// A picture of a synthesis in the rectangle Left, Top, Height, Width, in the
+// argument order of the program's other drawings.
+using SynthesisDrawing = std::function<void(Canvas&, Int16 Left, Int16 Top, Int16 Height, Int16 Width, const Synthesis&)>;
+
+// A surface that shows one picture of the synthesis, drawn afresh on each
+// repaint over the whole surface; nothing while nothing was built.
+class TSynthesisPaintBox : public QWidget {
+    Q_OBJECT
+
+public:
+    TSynthesisPaintBox(const Synthesis& synthesis, QWidget* parent);
+    SynthesisDrawing Drawing;
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    const Synthesis& synthesis_;
+};
+
+class TSynthesisDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    // Starts from `settings` (the window's, kept in its design file); what
+    // the user sets is settings() once it closes.
+    TSynthesisDialog(const RunRequest& request, QWidget* owner, const SynthesisSettings& settings = {});
+
+    const Synthesis& synthesis() const { return synthesis_; }
+    const SynthesisSettings& settings() const { return settings_; }
+    MessageBoxes& messages() { return messages_; }
+
+    // The synthesis report as the two buttons give it, without their file and
+    // print dialogs. False, with a message naming the file, when the file
+    // cannot be written in full; whatever was there then stays as it was.
+    bool savePdf(const QString& fileName);
+    bool printOn(QPrinter& printer);
+
+private:
+    void createControls();
+    // The settings as the controls hold them, the synthesis made again and shown.
+    void resynthesize();
+    void synthesizeNow();
+    // The feasible splits listed anew when they changed, the one in use selected.
+    void listSplits();
+    void splitChosen(int index);
+    void showSynthesis();
+    QString inputsText() const;
+    void printClick();
+    void savePdfClick();
+
+    RunRequest request_;
+    TCalcState state_;
+    CalcResult result_;
+    std::vector<int> runSplit_;
+    SynthesisSettings settings_;
+    Synthesis synthesis_;
+    std::vector<std::vector<int>> listed_;  // the splits SplitList offers, in its order
+
+    QLabel *Heading = nullptr, *InputsLine = nullptr;
+    QSpinBox *MinTeethSpin = nullptr, *MaxSumSpin = nullptr;
+    QComboBox *TargetsList = nullptr, *BoxList = nullptr, *SplitList = nullptr;
+    QCheckBox* ConstantPairCheck = nullptr;
+    QLabel *ToothLabel = nullptr, *SpeedsLabel = nullptr;
+    TResultTable *ToothTable = nullptr, *SpeedsTable = nullptr;
+    QLabel *WorstLine = nullptr, *Verdict = nullptr;
+    QTabWidget* Drawings = nullptr;
+    TSynthesisPaintBox *ChartBox = nullptr, *SchemeBox = nullptr;
+    QDialogButtonBox* Buttons = nullptr;
+    QPushButton *PrintButton = nullptr, *SavePdfButton = nullptr, *CloseButton = nullptr;
+
+    RunInputs inputs_;  // the texts the report prints
+    MessageBoxes messages_{this};
+    // Made at the first print: setting up a printer loads the print system.
+    std::unique_ptr<QPrinter> printer_;
+};
+
+}  // namespace mirtal

@@ -1,0 +1,185 @@
+#include "calc/designfile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace mirtal {
+namespace {
+
+const Design WorkedExample{{U"1450", U"100", Text(U"12"), Text(U"1,26 - универсальные"), Text(U"3x2x2"),
+                            Text(U"1-3-2")},
+                           {}};
+
+TEST(DesignFile, IsWrittenInItsDocumentedForm)
+{
+    EXPECT_EQ(designFileText(WorkedExample), R"({
+  "format": "mirtal-design",
+  "version": 1,
+  "inputs": {
+    "in": "1450",
+    "min": "100",
+    "speeds": "12",
+    "ratio": "1,26 - универсальные",
+    "decomposition": "3x2x2",
+    "variant": "1-3-2"
+  },
+  "synthesis": {
+    "zmin": 18,
+    "max_sum": 120,
+    "targets": "standard",
+    "constant_pair": true,
+    "box": "speed",
+    "split": "auto"
+  }
+}
+)");
+}
+
+TEST(DesignFile, ReadsBackEveryInputAndSetting)
+{
+    Design design{{U"31.5 \"об/мин\"", U"", std::nullopt, Text(U"1,78 - простые станки"), std::nullopt, std::nullopt},
+                  {20, 150, SynthesisTargets::Nominal, false, GearboxKind::Feed, std::vector<int>{-1, 6, 7}}};
+    for (const Design& written : {design, WorkedExample}) {
+        DesignFileError error;
+        const std::optional<Design> read = parseDesignFile(designFileText(written), error);
+        ASSERT_TRUE(read) << toUtf8(designFileErrorText(error));
+        EXPECT_EQ(*read, written);
+    }
+}
+
+TEST(DesignFile, TakesTheDefaultsForMissingSettingsAndPassesOverUnknownKeys)
+{
+    DesignFileError error;
+    const std::optional<Design> read = parseDesignFile(R"({"format": "mirtal-design", "version": 1, "later": [1],
+        "inputs": {"in": "1450", "min": "100", "speeds": "12", "ratio": "1,26 - универсальные",
+                   "decomposition": "3x2x2", "variant": "1-3-2", "note": "x"},
+        "synthesis": {"zmin": null, "box": "feed"}})",
+                                                       error);
+    ASSERT_TRUE(read) << toUtf8(designFileErrorText(error));
+    EXPECT_EQ(read->inputs, WorkedExample.inputs);
+    SynthesisSettings expected;
+    expected.box = GearboxKind::Feed;
+    EXPECT_EQ(read->synthesis, expected);
+    ASSERT_TRUE(parseDesignFile(R"({"format": "mirtal-design", "version": 1,
+        "inputs": {"in": "", "min": "", "speeds": null, "ratio": null, "decomposition": null, "variant": null}})",
+                                error));
+}
+
+struct Broken {
+    const char* name;
+    std::string text;
+    DesignFileProblem problem;
+    std::string detail;  // a part of the detail
+};
+
+void PrintTo(const Broken& row, std::ostream* os) { *os << row.name; }
+
+// A valid file with `part` put in place of `was`.
+std::string with(const std::string& was, const std::string& part)
+{
+    std::string text = designFileText(WorkedExample);
+    const std::size_t at = text.find(was);
+    return at == std::string::npos ? "no " + was : text.replace(at, was.size(), part);
+}
+
+class DesignFileRefuses : public testing::TestWithParam<Broken> {};
+
+TEST_P(DesignFileRefuses, SayingWhy)
+{
+    DesignFileError error;
+    EXPECT_FALSE(parseDesignFile(GetParam().text, error));
+    EXPECT_EQ(error.problem, GetParam().problem);
+    EXPECT_NE(toUtf8(error.detail).find(GetParam().detail), std::string::npos) << toUtf8(error.detail);
+    EXPECT_FALSE(designFileErrorText(error).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DesignFile, DesignFileRefuses,
+    testing::Values(
+        Broken{"BadJson", with("\"version\": 1,", "\"version\": 1"), DesignFileProblem::NotJson, "строка 4, позиция 3"},
+        Broken{"NotAnObject", "[1, 2]", DesignFileProblem::NotADesign, ""},
+        Broken{"OtherFormat", with("mirtal-design", "mirtal-catalogue"), DesignFileProblem::NotADesign, ""},
+        Broken{"NoFormat", with("\"format\": \"mirtal-design\",", ""), DesignFileProblem::NotADesign, ""},
+        Broken{"NewerVersion", with("\"version\": 1", "\"version\": 2"), DesignFileProblem::NewerVersion, ""},
+        Broken{"VersionAsText", with("\"version\": 1", "\"version\": \"1\""), DesignFileProblem::Damaged, "version"},
+        Broken{"VersionZero", with("\"version\": 1", "\"version\": 0"), DesignFileProblem::Damaged, "version"},
+        Broken{"VersionFraction", with("\"version\": 1", "\"version\": 1.5"), DesignFileProblem::Damaged, "version"},
+        Broken{"NoInputs", with("\"inputs\"", "\"input\""), DesignFileProblem::Damaged, "«inputs»"},
+        Broken{"EditNull", with("\"1450\"", "null"), DesignFileProblem::Damaged, "«inputs.in» должно быть строкой"},
+        Broken{"ListNumber", with("\"12\"", "12"), DesignFileProblem::Damaged, "«inputs.speeds»"},
+        Broken{"ListMissing", with("\"variant\"", "\"variants\""), DesignFileProblem::Damaged, "нет значения «inputs.variant»"},
+        Broken{"EditTooLong", with("\"1450\"", "\"" + std::string(32768, '1') + "\""), DesignFileProblem::Damaged,
+               "32767"},
+        Broken{"SynthesisArray", with("\"synthesis\": {", "\"synthesis\": [], \"x\": {"), DesignFileProblem::Damaged,
+               "«synthesis»"},
+        Broken{"ZminText", with("\"zmin\": 18", "\"zmin\": \"18\""), DesignFileProblem::Damaged, "synthesis.zmin"},
+        Broken{"ZminOutOfRange", with("\"zmin\": 18", "\"zmin\": 5"), DesignFileProblem::Damaged, "от 12 до 40"},
+        Broken{"UnknownTargets", with("\"standard\"", "\"r20\""), DesignFileProblem::Damaged, "synthesis.targets"},
+        Broken{"ConstantPairText", with("true", "\"on\""), DesignFileProblem::Damaged, "synthesis.constant_pair"},
+        Broken{"SplitNotNumbers", with("\"auto\"", "\"1,x,6\""), DesignFileProblem::Damaged, "synthesis.split"},
+        Broken{"TooLarge", with("\"format\"", std::string(MaxDesignFileBytes, ' ') + "\"format\""),
+               DesignFileProblem::TooLarge, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DesignFile, NewerVersionIsNamedInTheReason)
+{
+    DesignFileError error;
+    ASSERT_FALSE(parseDesignFile(with("\"version\": 1", "\"version\": 3"), error));
+    EXPECT_EQ(error.version, 3);
+    EXPECT_NE(toUtf8(designFileErrorText(error)).find("версия формата 3"), std::string::npos);
+}
+
+TEST(DesignFile, LoadsOnlyARegularFileAndNeverWaitsOnAFifo)
+{
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("mirtal-design-test-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder / "folder");
+    const std::string file = (folder / "a.mirtal").string(), fifo = (folder / "fifo").string();
+    std::ofstream(file) << designFileText(WorkedExample);
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::pair<std::string, std::optional<DesignFileProblem>> cases[] = {
+        {file, std::nullopt},
+        {(folder / "missing.mirtal").string(), DesignFileProblem::Missing},
+        {(folder / "folder").string(), DesignFileProblem::NotAFile},
+        {fifo, DesignFileProblem::NotAFile},
+    };
+    for (const auto& [path, problem] : cases) {
+        DesignFileError error;
+        const std::optional<Design> design = loadDesignFile(path, error);
+        EXPECT_EQ(design.has_value(), !problem) << path;
+        if (problem)
+            EXPECT_EQ(error.problem, *problem) << path;
+        else
+            EXPECT_EQ(design, WorkedExample);
+    }
+    std::filesystem::remove_all(folder);
+}
+
+TEST(DesignFile, SplitNamesReadAsTheCommandLineWritesThem)
+{
+    using Split = std::optional<std::optional<std::vector<int>>>;
+    const std::pair<Text, Split> cases[] = {
+        {U"auto", std::optional<std::vector<int>>{}},
+        {U"0,6,6", std::optional(std::vector<int>{0, 6, 6})},
+        {U" 1 , -2 ", std::optional(std::vector<int>{1, -2})},
+        {U"+3", std::optional(std::vector<int>{3})},
+        {U"", std::nullopt},
+        {U"1,,2", std::nullopt},
+        {U"x", std::nullopt},
+        {U"+-1", std::nullopt},
+        {U"99999999999", std::nullopt},
+        {U"Auto", std::nullopt},
+    };
+    for (const auto& [text, split] : cases)
+        EXPECT_EQ(splitFromName(text), split) << toUtf8(text);
+    EXPECT_EQ(splitName(std::vector<int>{0, -6, 6}), U"0,-6,6");
+}
+
+}  // namespace
+}  // namespace mirtal

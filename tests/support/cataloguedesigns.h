@@ -1,0 +1,31 @@
+#pragma once
+// Every design of a catalogue, run as the window would run it and
+// synthesised under the default settings: what the drawing and report tests
+// sweep, so that none of them is tried on one lucky design only.
+
+#include "calc/run.h"
+#include "calc/synthesis.h"
+
+#include <string>
+#include <vector>
+
+namespace mirtal {
+
+struct SynthesisedDesign {
+    std::string name;  // "24 3x2x2x2 1-2-3-4", for a failure's message
+    RunInputs inputs;
+    SynthesisSettings settings;
+    Synthesis synthesis;
+};
+
+// Each decomposition of every number of speeds of the catalogue in `folder`
+// with each of its variants, run from `in` to `min` at the list item `ratio`
+// ("1,26 - универсальные"). Worked out once per set of arguments; aborts when
+// the catalogue cannot be loaded.
+const std::vector<SynthesisedDesign>& synthesisedCatalogue(const std::string& folder, const Text& in,
+                                                           const Text& min, const Text& ratio);
+
+// The worked example: 1450 -> 100 об/мин, 12 speeds at 1,26, 3x2x2, 1-3-2.
+const SynthesisedDesign& workedExample();
+
+}  // namespace mirtal
