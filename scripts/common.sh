@@ -5,7 +5,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${MIRTAL_BUILD_DIR:-$ROOT/build}"
 
 BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgtest-dev fonts-dejavu-core
-                qt6-translations-l10n xdg-utils)
+                qt6-translations-l10n xdg-utils lld)
 # What the tests need besides: a PDF's text, an X server for screenshots and for the
 # window titles (xprop reads them), the benchmarks.
 TEST_PACKAGES=(poppler-utils xvfb xauth x11-utils imagemagick libbenchmark-dev)

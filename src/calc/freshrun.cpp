@@ -21,15 +21,21 @@ RunInputs inputsShown(const CalcResult& run, const RunRequest& request)
 
 CalcSession::CalcSession() { writeToothTableHeader(toothTable_); }
 
+CalcResult CalcSession::pressResult(const RunRequest& request)
+{
+    CalcResult result = calculate(request, state_);
+    if (result.markerCleared)
+        tag_ = 0;
+    writeResultTables(result, speedsTable_, toothTable_);
+    if (result.completed)
+        tag_ = 1;
+    return result;
+}
+
 FreshRun CalcSession::press(const RunRequest& request)
 {
     FreshRun run;
-    static_cast<CalcResult&>(run) = calculate(request, state_);
-    if (run.markerCleared)
-        tag_ = 0;
-    writeResultTables(run, speedsTable_, toothTable_);
-    if (run.completed)
-        tag_ = 1;
+    static_cast<CalcResult&>(run) = pressResult(request);
     run.errorBoxes = run.message ? 1 : 0;
     run.marker = tag_;
     run.inputs = inputsShown(run, request);
@@ -39,7 +45,20 @@ FreshRun CalcSession::press(const RunRequest& request)
     return run;
 }
 
-FreshRun runFresh(const RunRequest& request) { return CalcSession().press(request); }
+FreshRun CalcSession::pressLast(const RunRequest& request) &&
+{
+    FreshRun run;
+    static_cast<CalcResult&>(run) = pressResult(request);
+    run.errorBoxes = run.message ? 1 : 0;
+    run.marker = tag_;
+    run.inputs = inputsShown(run, request);
+    run.state = state_;
+    run.speedsTable = std::move(speedsTable_);
+    run.toothTable = std::move(toothTable_);
+    return run;
+}
+
+FreshRun runFresh(const RunRequest& request) { return CalcSession().pressLast(request); }
 
 FreshRun runChecked(const RunRequest& request)
 {

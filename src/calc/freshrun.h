@@ -33,8 +33,12 @@ class CalcSession {
 public:
     CalcSession();
     FreshRun press(const RunRequest& request);
+    // The same press as the session's last: its tables move into the run.
+    FreshRun pressLast(const RunRequest& request) &&;
 
 private:
+    CalcResult pressResult(const RunRequest& request);
+
     MemoryTable speedsTable_{SpeedsTableCols, SpeedsTableRows};
     MemoryTable toothTable_{6, ToothTableInitialRows};
     std::int32_t tag_ = 0;

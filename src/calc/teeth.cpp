@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <limits>
-#include <optional>
 
 namespace mirtal {
 
@@ -40,27 +39,37 @@ std::vector<Pair> groupPairs(int i, const GroupArray& reductions, const TCalcSta
 
 bool pairWithinLimit(const Pair& pair) { return pair.representable && withinRatioLimit(pair.u); }
 
-// The rows of the group being tried: each attempt at a sum rewrites the rows
-// of the pairs it fits, and a row keeps the last one written.
+// The rows of the group being tried. An attempt at a sum fits the pairs in
+// order up to the first that does not fit; a row shows the teeth of the last
+// attempt that fitted its pair, so only those few numbers are kept while the
+// sum is being searched, and each row is made once, when the group is done.
 class GroupRows {
 public:
-    GroupRows(int group, int rowBase, std::size_t pairs) : group_(group), rowBase_(rowBase), rows_(pairs) {}
-
-    void set(std::size_t k, const Pair& pair, Int16 z1, Int16 z2, Int16 S)
+    GroupRows(int group, int rowBase, const std::vector<Pair>& pairs)
+        : group_(group), rowBase_(rowBase), pairs_(pairs), teeth_(pairs.size())
     {
-        rows_[k] = GearPair{group_, static_cast<int>(k) + 1, rowBase_ + static_cast<int>(k), pair.power, pair.u, z1, z2, S};
     }
+
+    void set(std::size_t k, Int16 z1, Int16 z2, Int16 S) { teeth_[k] = {z1, z2, S}; }
 
     void appendTo(std::vector<GearPair>& out) const
     {
-        for (const std::optional<GearPair>& row : rows_)
-            if (row)
-                out.push_back(*row);
+        for (std::size_t k = 0; k < teeth_.size(); ++k) {
+            const Teeth& t = teeth_[k];
+            if (t.sum != 0)
+                out.push_back(GearPair{group_, static_cast<int>(k) + 1, rowBase_ + static_cast<int>(k), pairs_[k].power,
+                                       pairs_[k].u, t.z1, t.z2, t.sum});
+        }
     }
 
 private:
+    struct Teeth {
+        Int16 z1 = 0, z2 = 0;
+        Int16 sum = 0;  // 0 while no attempt has fitted the pair
+    };
     int group_, rowBase_;
-    std::vector<std::optional<GearPair>> rows_;
+    const std::vector<Pair>& pairs_;
+    std::vector<Teeth> teeth_;
 };
 
 }  // namespace
@@ -87,7 +96,7 @@ ToothRows CalcTeeth(const GroupArray& reductions, TCalcState& state)
     int rowBase = 1;
     for (int i = 1; i <= state.GroupCount; ++i) {
         const std::vector<Pair> pairs = groupPairs(i, reductions, state);
-        GroupRows rows(i, rowBase, pairs.size());
+        GroupRows rows(i, rowBase, pairs);
         bool fitted = false;
         for (Int16 S = MinToothSum; S <= MaxToothSum && !fitted; ++S) {
             fitted = true;
@@ -102,7 +111,7 @@ ToothRows CalcTeeth(const GroupArray& reductions, TCalcState& state)
                     fitted = false;
                     break;
                 }
-                rows.set(k, pairs[k], z1, z2, S);
+                rows.set(k, z1, z2, S);
             }
         }
         if (!fitted) {
@@ -139,7 +148,7 @@ ToothRows CalcTeeth(const GroupArray& reductions, TCalcState& state)
             for (std::size_t k = 0; k < pairs.size(); ++k) {
                 Int16 z1 = 0, z2 = 0;
                 FitTeeth(z1, z2, best.sum, pairs[k].u, state);
-                rows.set(k, pairs[k], z1, z2, best.sum);
+                rows.set(k, z1, z2, best.sum);
             }
             result.withoutExactSum.push_back(best);
         }

@@ -4,8 +4,8 @@
 #include "calc/freshrun.h"
 #include "calc/run.h"
 #include "calc/synthesisproblem.h"
+#include "drawing.h"
 #include "explore.h"
-#include "export.h"
 #include "listing.h"
 #include "output.h"
 #include "platform/qt/qttext.h"
@@ -14,9 +14,13 @@
 #include "synthesisoptions.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include <algorithm>
 #include <map>
@@ -132,9 +136,36 @@ void write(std::FILE* stream, const std::string& text)
     std::fflush(stream);
 }
 
-void writeJsonLine(std::FILE* out, const QJsonObject& object)
+// Whether the next request has been read into the input's buffer already.
+// Only then may an answer wait in the output's buffer: a caller that sends
+// one request and waits for its answer gets it at once, and a file of many
+// requests is answered without a system call per line.
+bool requestBuffered(std::FILE* in)
 {
-    write(out, QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString() + "\n");
+#if defined(__GLIBC__)
+    return in->_IO_read_ptr < in->_IO_read_end;
+#else
+    return false;
+#endif
+}
+
+void writeAnswerLine(std::FILE* out, std::FILE* in, std::string& line)
+{
+    line.push_back('\n');
+    std::fwrite(line.data(), 1, line.size(), out);
+    if (!requestBuffered(in))
+        std::fflush(out);
+}
+
+void writeUsageLine(std::FILE* out, std::FILE* in, std::string& line, const QString& why)
+{
+    line.clear();
+    JsonWriter json(line);
+    json.beginObject();
+    json.key("usage").value(why.toStdString());
+    json.endObject();
+    json.finish();
+    writeAnswerLine(out, in, line);
 }
 
 std::string helpText(const Options& options)
@@ -317,6 +348,7 @@ std::optional<BatchRequest> requestFromJson(const QByteArray& line, QString& why
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(line, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
+        useQtTranslations();
         why = "строка не является JSON: " + parseError.errorString();
         return std::nullopt;
     }
@@ -391,6 +423,7 @@ constexpr std::size_t MaxBatchLineBytes = 1 << 20;
 int runBatch(std::FILE* in, std::FILE* out, std::FILE* err, bool withCheck)
 {
     std::string line;
+    std::string answerLine;  // reused: its capacity outlives the line
     int c = 0;
     bool pending = false;
     bool tooLong = false;
@@ -399,15 +432,20 @@ int runBatch(std::FILE* in, std::FILE* out, std::FILE* err, bool withCheck)
         const auto request = tooLong ? std::nullopt : requestFromJson(QByteArray::fromStdString(line), why);
         if (request) {
             const Answer a = answer(request->run, request->synthesis);
-            writeJsonLine(out, resultJson(a.run, withCheck, a.synthesisOrNull()));
+            answerLine.clear();
+            JsonWriter json(answerLine);
+            writeResultJson(json, a.run, withCheck, a.synthesisOrNull());
+            json.finish();
+            writeAnswerLine(out, in, answerLine);
         } else {
-            writeJsonLine(out, QJsonObject{{"usage", why}});
+            writeUsageLine(out, in, answerLine, why);
         }
         line.clear();
         pending = false;
         tooLong = false;
     };
-    while ((c = std::fgetc(in)) != EOF) {
+    // The input is this loop's alone: no lock taken per character.
+    while ((c = getc_unlocked(in)) != EOF) {
         if (c == '\n') {
             flushLine();
             continue;
@@ -420,6 +458,7 @@ int runBatch(std::FILE* in, std::FILE* out, std::FILE* err, bool withCheck)
     }
     if (pending)
         flushLine();
+    std::fflush(out);
     if (std::ferror(in)) {
         write(err, "mirtal-calc: не удалось прочитать входные данные пакета\n");
         return ExitFailed;
@@ -435,20 +474,20 @@ struct DiagramsRequest {
 
 // A picture option with the --size it shares with the others, or the reason
 // it is not usable; nothing when the option is not given.
-std::optional<DiagramsRequest> pictureRequest(const QCommandLineParser& parser, const QCommandLineOption& picture,
+std::optional<DiagramsRequest> pictureRequest(const DrawingModule* drawing, const QCommandLineParser& parser, const QCommandLineOption& picture,
                                               const QCommandLineOption& sizeOption, QString& why)
 {
     if (!parser.isSet(picture))
         return std::nullopt;
     DiagramsRequest request{parser.value(picture), DiagramFormat::Svg, DefaultDiagramSize};
-    const auto format = diagramFormatOf(request.fileName);
+    const auto format = drawing->diagramFormatOf(request.fileName);
     if (!format) {
         why = QString("неизвестный формат файла «%1»: нужно расширение .svg, .png или .pdf").arg(request.fileName);
         return std::nullopt;
     }
     request.format = *format;
     if (parser.isSet(sizeOption)) {
-        const auto size = parseDiagramSize(parser.value(sizeOption));
+        const auto size = drawing->parseDiagramSize(parser.value(sizeOption));
         if (!size) {
             why = QString("неверный размер «%1»: нужно ШxВ, два целых числа от 1 до 32767, например 455x293")
                       .arg(parser.value(sizeOption));
@@ -463,6 +502,31 @@ bool isPdf(const QString& fileName) { return fileName.endsWith(".pdf", Qt::CaseI
 
 }  // namespace
 
+void useQtTranslations()
+{
+    static bool installed = [] {
+        // Lives as long as the program: the application object keeps a pointer to it.
+        static QTranslator qtTexts;
+        const bool loaded = qtTexts.load(QLocale(QLocale::Russian), "qtbase", "_",
+                                         QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        return loaded && QCoreApplication::installTranslator(&qtTexts);
+    }();
+    (void)installed;
+}
+
+bool mayDraw(const QStringList& arguments)
+{
+    const Options options;
+    for (const QCommandLineOption* option :
+         {&options.diagrams, &options.report, &options.chart, &options.scheme, &options.synthesisReport})
+        for (const QString& name : option->names())
+            for (const QString& argument : arguments.mid(1))
+                for (const char* dashes : {"--", "-"})
+                    if (argument == QLatin1String(dashes) + name || argument.startsWith(QLatin1String(dashes) + name + "="))
+                        return true;
+    return false;
+}
+
 int runCli(const QStringList& arguments, std::FILE* in, std::FILE* out, std::FILE* err)
 {
     auto usage = [&](const QString& why) {
@@ -474,6 +538,9 @@ int runCli(const QStringList& arguments, std::FILE* in, std::FILE* out, std::FIL
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOptions(options.all());
     if (!parser.parse(arguments)) {
+        // The parser words its messages as it parses: once more, in Russian.
+        useQtTranslations();
+        parser.parse(arguments);
         const QStringList unknown = parser.unknownOptionNames();
         return usage(unknown.isEmpty() ? "неверные параметры: " + parser.errorText()
                                        : QString("неизвестный параметр «%1»").arg(dashed(unknown.first())));
@@ -494,12 +561,21 @@ int runCli(const QStringList& arguments, std::FILE* in, std::FILE* out, std::FIL
         return usage(*why);
     if (const auto why = pathNotUtf8(parser, options))
         return usage(*why);
+    const DrawingModule* drawing = nullptr;
+    if (parser.isSet(options.diagrams) || parser.isSet(options.report) || parser.isSet(options.chart) ||
+        parser.isSet(options.scheme) || parser.isSet(options.synthesisReport)) {
+        std::string failure;
+        if (!(drawing = drawingModule(failure))) {
+            write(err, "mirtal-calc: " + failure + "\n");
+            return ExitFailed;
+        }
+    }
     QString why;
-    const std::optional<DiagramsRequest> diagrams = pictureRequest(parser, options.diagrams, options.size, why);
+    const std::optional<DiagramsRequest> diagrams = pictureRequest(drawing, parser, options.diagrams, options.size, why);
     const std::optional<DiagramsRequest> chart =
-        why.isEmpty() ? pictureRequest(parser, options.chart, options.size, why) : std::nullopt;
+        why.isEmpty() ? pictureRequest(drawing, parser, options.chart, options.size, why) : std::nullopt;
     const std::optional<DiagramsRequest> scheme =
-        why.isEmpty() ? pictureRequest(parser, options.scheme, options.size, why) : std::nullopt;
+        why.isEmpty() ? pictureRequest(drawing, parser, options.scheme, options.size, why) : std::nullopt;
     if (why.isEmpty() && parser.isSet(options.size) && !diagrams && !chart && !scheme)
         why = "параметр --size задаётся только вместе с --diagrams, --chart или --scheme";
     const QString report = parser.value(options.report);
@@ -547,7 +623,7 @@ int runCli(const QStringList& arguments, std::FILE* in, std::FILE* out, std::FIL
     const FreshRun& run = a.run;
     const bool withCheck = parser.isSet(options.check);
     if (parser.isSet(options.json))
-        write(out, QJsonDocument(resultJson(run, withCheck, a.synthesisOrNull())).toJson(QJsonDocument::Indented).toStdString());
+        write(out, resultJson(run, withCheck, a.synthesisOrNull(), JsonLayout::Indented));
     else
         write(out, resultText(run, withCheck, a.synthesisOrNull()));
     if (!run.completed) {
@@ -572,7 +648,7 @@ int runCli(const QStringList& arguments, std::FILE* in, std::FILE* out, std::FIL
     } else {
         if (diagrams) {
             DiagramsPageOutcome drawn;
-            if (!exportDiagrams(diagrams->fileName, diagrams->format, diagrams->size, run.state, drawn))
+            if (!drawing->exportDiagrams(diagrams->fileName, diagrams->format, diagrams->size, run.state, drawn))
                 return notWritten(diagrams->fileName);
             for (const auto& [outcome, name] : {std::pair{drawn.grid, "структурной сетки"},
                                                 std::pair{drawn.chart, "графика частот вращения"}}) {
@@ -584,7 +660,7 @@ int runCli(const QStringList& arguments, std::FILE* in, std::FILE* out, std::FIL
                 status = ExitFailed;
             }
         }
-        if (parser.isSet(options.report) && !exportReport(report, run))
+        if (parser.isSet(options.report) && !drawing->exportReport(report, run))
             return notWritten(report);
     }
     if (!synthesised)
@@ -596,7 +672,7 @@ int runCli(const QStringList& arguments, std::FILE* in, std::FILE* out, std::FIL
         if (!request)
             continue;
         bool drawn = false;
-        if (!exportSynthesisDrawing(request->fileName, request->format, request->size, picture, s, drawn))
+        if (!drawing->exportSynthesisDrawing(request->fileName, request->format, request->size, picture, s, drawn))
             return notWritten(request->fileName);
         if (!drawn) {
             write(err, QString("mirtal-calc: в файле «%1» нет %2: размер %3x%4 слишком мал\n")
@@ -608,7 +684,7 @@ int runCli(const QStringList& arguments, std::FILE* in, std::FILE* out, std::FIL
         }
     }
     if (parser.isSet(options.synthesisReport) &&
-        !exportSynthesisReport(synthesisReport, {run.inputs, a.synthesis->settings, s}))
+        !drawing->exportSynthesisReport(synthesisReport, {run.inputs, a.synthesis->settings, s}))
         return notWritten(synthesisReport);
     return status;
 }

@@ -1,33 +1,45 @@
 #include "cli.h"
-#include "platform/qt/runtimedir.h"
+#include "drawing.h"
 
-#include <QGuiApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
+#include <QCoreApplication>
 
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <new>
 
 int main(int argc, char** argv)
 {
     try {
-        // Drawing into files needs a GUI application object, never a display,
-        // whatever platform the environment names.
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        mirtal::ensureRuntimeDir();
-        // Qt's own options (-platform, -display …) are not this program's:
-        // the application object sees the program name alone.
-        int qtArgc = 1;
-        QGuiApplication app(qtArgc, argv);
         QStringList arguments;
         for (int i = 0; i < argc; ++i)
             arguments << QString::fromLocal8Bit(argv[i]);
-        // The option parser's own messages in the program's language.
-        QTranslator qtTexts;
-        if (qtTexts.load(QLocale(QLocale::Russian), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            QCoreApplication::installTranslator(&qtTexts);
-        return mirtal::cli::runCli(arguments, stdin, stdout, stderr);
+        // Qt's own options (-platform, -display …) are not this program's:
+        // the application object sees the program name alone.
+        int qtArgc = 1;
+        std::unique_ptr<QCoreApplication> app;
+        const mirtal::cli::DrawingModule* drawing = nullptr;
+        if (mirtal::cli::mayDraw(arguments)) {
+            std::string why;
+            drawing = mirtal::cli::drawingModule(why);
+            if (!drawing) {
+                std::fprintf(stderr, "mirtal-calc: %s\n", why.c_str());
+                return mirtal::cli::ExitFailed;
+            }
+            app = drawing->createApplication(qtArgc, argv);
+        } else {
+            app = std::make_unique<QCoreApplication>(qtArgc, argv);
+        }
+        const int status = mirtal::cli::runCli(arguments, stdin, stdout, stderr);
+        if (drawing) {
+            // Every file is written and closed by now. Taking the GUI
+            // application object down would start fontconfig afresh only to
+            // free what the process is about to give back whole.
+            std::fflush(stdout);
+            std::fflush(stderr);
+            std::_Exit(status);
+        }
+        return status;
     } catch (const std::bad_alloc&) {
         std::fputs("mirtal-calc: не хватает памяти\n", stderr);
         return mirtal::cli::ExitFailed;

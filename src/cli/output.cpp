@@ -5,9 +5,9 @@
 #include "calc/synthesistext.h"
 #include "platform/qt/qttext.h"
 
-#include <QJsonArray>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace mirtal::cli {
@@ -57,84 +57,202 @@ std::string alignedTable(const StringTable& table, int first)
 
 namespace {
 
-QJsonValue optionalText(const std::optional<Text>& text)
-{
-    return text ? QJsonValue(toQString(*text)) : QJsonValue(QJsonValue::Null);
-}
-
-QJsonArray groupArray(const GroupArray& values, int count)
-{
-    QJsonArray array;
-    for (int i = 1; i <= count; ++i)
-        array.append(values[i]);
-    return array;
-}
-
-QJsonArray tableJson(const StringTable& table)
-{
-    QJsonArray rows;
-    for (int row = 0; row < table.rowCount(); ++row) {
-        QJsonArray cells;
-        for (int col = 0; col < table.colCount(); ++col)
-            cells.append(toQString(table.cell(col, row)));
-        rows.append(cells);
-    }
-    return rows;
-}
-
 // JSON has no infinity or NaN: a value without a number is null.
-QJsonValue number(Extended value)
+void writeNumber(JsonWriter& w, Extended value)
 {
-    return std::isfinite(value) ? QJsonValue(static_cast<double>(value)) : QJsonValue(QJsonValue::Null);
+    if (std::isfinite(value))
+        w.value(static_cast<double>(value));
+    else
+        w.null();
 }
 
-QJsonArray speedsJson(const std::vector<Extended>& speeds)
+void writeGroupArray(JsonWriter& w, const GroupArray& values, int count)
 {
-    QJsonArray array;
+    w.beginArray();
+    for (int i = 1; i <= count; ++i)
+        w.value(static_cast<int>(values[i]));
+    w.endArray();
+}
+
+void writeTable(JsonWriter& w, const MemoryTable& table)
+{
+    w.beginArray();
+    for (int row = 0; row < table.rowCount(); ++row) {
+        w.beginArray();
+        for (int col = 0; col < table.colCount(); ++col)
+            w.value(table.cellText(col, row));
+        w.endArray();
+    }
+    w.endArray();
+}
+
+void writeSpeeds(JsonWriter& w, const std::vector<Extended>& speeds)
+{
+    w.beginArray();
     for (const Extended speed : speeds)
-        array.append(static_cast<double>(speed));
-    return array;
+        w.value(static_cast<double>(speed));
+    w.endArray();
 }
 
-QJsonArray pairsJson(const std::vector<GearPair>& pairs)
+// The text shaftsText gives, without a string of its own for every pair.
+void writeShafts(JsonWriter& w, int group)
 {
-    QJsonArray array;
-    for (const GearPair& p : pairs)
-        array.append(QJsonObject{{"group", p.group},
-                                 {"shafts", toQString(shaftsText(p.group))},
-                                 {"power", p.power},
-                                 {"ratio", static_cast<double>(p.ratio)},
-                                 {"z1", p.z1},
-                                 {"z2", p.z2},
-                                 {"sum", p.sum}});
-    return array;
+    char text[24];
+    char* end = std::to_chars(text, text + 11, group).ptr;
+    *end++ = '-';
+    end = std::to_chars(end, text + sizeof text, group + 1).ptr;
+    w.value(std::string_view(text, static_cast<std::size_t>(end - text)));
 }
 
-QJsonValue checkJson(const FreshRun& run)
+void writePairs(JsonWriter& w, const std::vector<GearPair>& pairs)
+{
+    w.beginArray();
+    for (const GearPair& p : pairs) {
+        w.beginObject();
+        w.key("group").value(p.group);
+        w.key("power").value(static_cast<int>(p.power));
+        w.key("ratio").value(static_cast<double>(p.ratio));
+        w.key("shafts");
+        writeShafts(w, p.group);
+        w.key("sum").value(static_cast<int>(p.sum));
+        w.key("z1").value(static_cast<int>(p.z1));
+        w.key("z2").value(static_cast<int>(p.z2));
+        w.endObject();
+    }
+    w.endArray();
+}
+
+void writeCheck(JsonWriter& w, const FreshRun& run)
 {
     const std::optional<DesignCheck> check = checkDesign(run);
-    if (!check)
-        return QJsonValue(QJsonValue::Null);
-    QJsonArray speeds;
-    for (const CheckedSpeed& s : check->speeds)
-        speeds.append(QJsonObject{{"number", s.number},
-                                  {"nominal", number(s.nominal)},
-                                  {"standard", number(s.standard)},
-                                  {"actual", number(s.actual)},
-                                  {"deviation_percent", number(s.deviationPercent)},
-                                  {"within_limit", s.withinLimit}});
-    QJsonArray undercut;
-    for (const UndercutGear& g : check->undercut)
-        undercut.append(QJsonObject{
-            {"shafts", toQString(g.shafts)}, {"row", g.row}, {"gear", toQString(g.gear)}, {"teeth", g.teeth}});
-    QJsonArray wideGroups;
-    for (const WideGroup& g : check->wideGroups)
-        wideGroups.append(QJsonObject{{"shafts", toQString(g.shafts)}, {"range", static_cast<double>(g.range)}});
-    return QJsonObject{{"speeds", speeds},
-                       {"too_many_combinations", check->tooManyCombinations},
-                       {"limit_percent", static_cast<double>(check->limitPercent)},
-                       {"undercut", undercut},
-                       {"wide_groups", wideGroups}};
+    if (!check) {
+        w.null();
+        return;
+    }
+    w.beginObject();
+    w.key("limit_percent").value(static_cast<double>(check->limitPercent));
+    w.key("speeds");
+    w.beginArray();
+    for (const CheckedSpeed& s : check->speeds) {
+        w.beginObject();
+        w.key("actual");
+    writeNumber(w, s.actual);
+        w.key("deviation_percent");
+    writeNumber(w, s.deviationPercent);
+        w.key("nominal");
+    writeNumber(w, s.nominal);
+        w.key("number").value(s.number);
+        w.key("standard");
+    writeNumber(w, s.standard);
+        w.key("within_limit").value(s.withinLimit);
+        w.endObject();
+    }
+    w.endArray();
+    w.key("too_many_combinations").value(check->tooManyCombinations);
+    w.key("undercut");
+    w.beginArray();
+    for (const UndercutGear& g : check->undercut) {
+        w.beginObject();
+        w.key("gear").value(g.gear);
+        w.key("row").value(g.row);
+        w.key("shafts").value(g.shafts);
+        w.key("teeth").value(g.teeth);
+        w.endObject();
+    }
+    w.endArray();
+    w.key("wide_groups");
+    w.beginArray();
+    for (const WideGroup& g : check->wideGroups) {
+        w.beginObject();
+        w.key("range").value(static_cast<double>(g.range));
+        w.key("shafts").value(g.shafts);
+        w.endObject();
+    }
+    w.endArray();
+    w.endObject();
+}
+
+void writeInts(JsonWriter& w, const std::vector<int>& values)
+{
+    w.beginArray();
+    for (const int value : values)
+        w.value(value);
+    w.endArray();
+}
+
+void writeSynthesis(JsonWriter& w, const Synthesis& s)
+{
+    const bool built = s.built();
+    w.beginObject();
+    w.key("constant_pair");
+    if (s.constantPair) {
+        w.beginObject();
+        w.key("z1").value(s.constantPair->z1);
+        w.key("z2").value(s.constantPair->z2);
+        w.endObject();
+    } else {
+        w.null();
+    }
+    w.key("default_split");
+    writeInts(w, s.defaultSplit);
+    w.key("groups");
+    w.beginArray();
+    for (std::size_t g = 0; g < s.groups.size(); ++g) {
+        w.beginObject();
+        w.key("pairs");
+        w.beginArray();
+        for (const SynthesisPair& p : s.groups[g].pairs) {
+            w.beginObject();
+            w.key("power").value(p.power);
+            w.key("z1").value(p.z1);
+            w.key("z2").value(p.z2);
+            w.endObject();
+        }
+        w.endArray();
+        w.key("shafts");
+        writeShafts(w, static_cast<int>(g) + 1);
+        w.key("sum").value(s.groups[g].sum);
+        w.endObject();
+    }
+    w.endArray();
+    // What nothing was built for has no figures.
+    w.key("limit_percent");
+    built ? writeNumber(w, s.limitPercent) : w.null();
+    w.key("message").value(s.message);
+    w.key("run_split_feasible").value(s.runSplitFeasible);
+    w.key("speeds");
+    w.beginArray();
+    for (const SynthesisSpeed& speed : s.speeds) {
+        w.beginObject();
+        w.key("actual");
+    writeNumber(w, speed.actual);
+        w.key("deviation_percent");
+    writeNumber(w, speed.deviationPercent);
+        w.key("number").value(speed.number);
+        w.key("target");
+    writeNumber(w, speed.target);
+        w.key("within_limit").value(speed.withinLimit);
+        w.endObject();
+    }
+    w.endArray();
+    w.key("split");
+    writeInts(w, s.split);
+    w.key("splits");
+    w.beginArray();
+    for (const std::vector<int>& split : s.splits)
+        writeInts(w, split);
+    w.endArray();
+    w.key("targets");
+    w.beginArray();
+    for (const Extended target : s.targets)
+        writeNumber(w, target);
+    w.endArray();
+    w.key("total_sum");
+    built ? w.value(s.totalSum) : w.null();
+    w.key("within_limit").value(built && s.withinLimit);
+    w.key("worst_deviation_percent");
+    built ? writeNumber(w, s.worstDeviationPercent) : w.null();
+    w.endObject();
 }
 
 std::string checkText(const FreshRun& run)
@@ -171,14 +289,6 @@ std::string checkText(const FreshRun& run)
     return out;
 }
 
-QJsonArray intArray(const std::vector<int>& values)
-{
-    QJsonArray array;
-    for (const int value : values)
-        array.append(value);
-    return array;
-}
-
 std::string synthesisText(const SynthesisAnswer& answer)
 {
     const Synthesis& s = answer.synthesis;
@@ -199,76 +309,63 @@ std::string synthesisText(const SynthesisAnswer& answer)
 
 }  // namespace
 
-QJsonObject synthesisJson(const Synthesis& s)
+void writeResultJson(JsonWriter& w, const FreshRun& run, bool withCheck, const SynthesisAnswer* synthesis)
 {
-    QJsonArray splits;
-    for (const std::vector<int>& split : s.splits)
-        splits.append(intArray(split));
-    QJsonArray targets;
-    for (const Extended target : s.targets)
-        targets.append(number(target));
-    QJsonArray groups;
-    for (std::size_t g = 0; g < s.groups.size(); ++g) {
-        QJsonArray pairs;
-        for (const SynthesisPair& p : s.groups[g].pairs)
-            pairs.append(QJsonObject{{"power", p.power}, {"z1", p.z1}, {"z2", p.z2}});
-        groups.append(QJsonObject{{"shafts", toQString(shaftsText(static_cast<int>(g) + 1))},
-                                  {"sum", s.groups[g].sum},
-                                  {"pairs", pairs}});
+    // The keys in QJsonObject's order, which is the order of their bytes.
+    const TCalcState& s = run.state;
+    w.beginObject();
+    if (withCheck) {
+        w.key("check");
+        writeCheck(w, run);
     }
-    QJsonArray speeds;
-    for (const SynthesisSpeed& speed : s.speeds)
-        speeds.append(QJsonObject{{"number", speed.number},
-                                  {"target", number(speed.target)},
-                                  {"actual", number(speed.actual)},
-                                  {"deviation_percent", number(speed.deviationPercent)},
-                                  {"within_limit", speed.withinLimit}});
-    const QJsonValue constant = s.constantPair ? QJsonValue(QJsonObject{{"z1", s.constantPair->z1}, {"z2", s.constantPair->z2}})
-                                               : QJsonValue(QJsonValue::Null);
-    const bool built = s.built();
-    return QJsonObject{{"split", intArray(s.split)},
-                       {"default_split", intArray(s.defaultSplit)},
-                       {"splits", splits},
-                       {"run_split_feasible", s.runSplitFeasible},
-                       {"targets", targets},
-                       {"constant_pair", constant},
-                       {"groups", groups},
-                       {"speeds", speeds},
-                       {"worst_deviation_percent", built ? number(s.worstDeviationPercent) : QJsonValue(QJsonValue::Null)},
-                       {"limit_percent", built ? number(s.limitPercent) : QJsonValue(QJsonValue::Null)},
-                       {"within_limit", built && s.withinLimit},
-                       {"total_sum", built ? QJsonValue(s.totalSum) : QJsonValue(QJsonValue::Null)},
-                       {"message", optionalText(s.message)}};
+    w.key("edits");
+    w.beginObject();
+    w.key("in").value(run.editIn);
+    w.key("min").value(run.editMin);
+    w.endObject();
+    w.key("error").value(run.error);
+    w.key("marker").value(static_cast<int>(run.marker));
+    w.key("message").value(run.message);
+    w.key("pairs");
+    writePairs(w, run.pairs);
+    w.key("speeds");
+    writeSpeeds(w, run.speeds);
+    w.key("speeds_table");
+    writeTable(w, run.speedsTable);
+    w.key("state");
+    w.beginObject();
+    w.key("GroupChar");
+    writeGroupArray(w, s.GroupChar, s.GroupCount);
+    w.key("GroupCount").value(static_cast<int>(s.GroupCount));
+    w.key("GroupReduction");
+    writeGroupArray(w, s.GroupReduction, s.GroupCount);
+    w.key("GroupSize");
+    writeGroupArray(w, s.GroupSize, s.GroupCount);
+    w.key("SpeedCount").value(static_cast<int>(s.SpeedCount));
+    w.key("TotalSteps").value(static_cast<int>(s.TotalSteps));
+    w.endObject();
+    if (synthesis) {
+        w.key("synthesis");
+        writeSynthesis(w, synthesis->synthesis);
+    }
+    w.key("tooth_table");
+    writeTable(w, run.toothTable);
+    w.key("warnings");
+    w.beginArray();
+    for (const Text& warning : run.warnings)
+        w.value(warning);
+    w.endArray();
+    w.endObject();
 }
 
-QJsonObject resultJson(const FreshRun& run, bool withCheck, const SynthesisAnswer* synthesis)
+std::string resultJson(const FreshRun& run, bool withCheck, const SynthesisAnswer* synthesis, JsonLayout layout)
 {
-    QJsonArray warnings;
-    for (const Text& warning : run.warnings)
-        warnings.append(toQString(warning));
-    const TCalcState& s = run.state;
-    QJsonObject result{
-        {"marker", run.marker},
-        {"message", optionalText(run.message)},
-        {"error", optionalText(run.error)},
-        {"warnings", warnings},
-        {"edits", QJsonObject{{"in", toQString(run.editIn)}, {"min", toQString(run.editMin)}}},
-        {"state", QJsonObject{{"GroupCount", s.GroupCount},
-                              {"GroupSize", groupArray(s.GroupSize, s.GroupCount)},
-                              {"GroupChar", groupArray(s.GroupChar, s.GroupCount)},
-                              {"GroupReduction", groupArray(s.GroupReduction, s.GroupCount)},
-                              {"TotalSteps", s.TotalSteps},
-                              {"SpeedCount", s.SpeedCount}}},
-        {"speeds_table", tableJson(run.speedsTable)},
-        {"tooth_table", tableJson(run.toothTable)},
-        {"speeds", speedsJson(run.speeds)},
-        {"pairs", pairsJson(run.pairs)},
-    };
-    if (withCheck)
-        result.insert("check", checkJson(run));
-    if (synthesis)
-        result.insert("synthesis", synthesisJson(synthesis->synthesis));
-    return result;
+    std::string out;
+    JsonWriter w(out, layout);
+    writeResultJson(w, run, withCheck, synthesis);
+    w.endDocument();
+    w.finish();
+    return out;
 }
 
 std::string resultText(const FreshRun& run, bool withCheck, const SynthesisAnswer* synthesis)

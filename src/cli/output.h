@@ -4,7 +4,8 @@
 #include "calc/freshrun.h"
 #include "calc/synthesis.h"
 
-#include <QJsonObject>
+#include "jsonwriter.h"
+
 #include <string>
 
 namespace mirtal::cli {
@@ -18,10 +19,12 @@ struct SynthesisAnswer {
 // withCheck adds the design check: a "check" object (null when the run did not
 // complete), or its table and findings after the text. A synthesis adds a
 // "synthesis" object, or its own section after everything of the run.
-QJsonObject resultJson(const FreshRun& run, bool withCheck = false, const SynthesisAnswer* synthesis = nullptr);
+void writeResultJson(JsonWriter& writer, const FreshRun& run, bool withCheck = false,
+                     const SynthesisAnswer* synthesis = nullptr);
+// The same as a document of its own; indented, it ends with a new line.
+std::string resultJson(const FreshRun& run, bool withCheck = false, const SynthesisAnswer* synthesis = nullptr,
+                       JsonLayout layout = JsonLayout::Compact);
 std::string resultText(const FreshRun& run, bool withCheck = false, const SynthesisAnswer* synthesis = nullptr);
-
-QJsonObject synthesisJson(const Synthesis& synthesis);
 
 // Columns padded to their widest cell; rows from `first` up to the last one
 // that holds anything.

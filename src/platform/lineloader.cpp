@@ -1,5 +1,7 @@
 #include "lineloader.h"
 
+#include <algorithm>
+
 #include <cerrno>
 #include <cstdint>
 #include <filesystem>
@@ -76,10 +78,16 @@ std::optional<std::string> loadBytes(const std::string& path, LoadFailure* why)
         return fail(LoadFailure::NotAFile);
     if (static_cast<std::uintmax_t>(info.st_size) > MaxTextFileBytes)
         return fail(LoadFailure::TooLarge);
-    // A file may grow while it is read: one byte beyond the limit tells.
-    std::string bytes(MaxTextFileBytes + 1, '\0');
+    // Room for the file as it stands and a little more: a buffer of the
+    // limit's size, cleared, would be a mebibyte of memory touched at every
+    // start for files of a few hundred bytes. A file may grow while it is
+    // read; the room grows with it, up to one byte beyond the limit, which tells.
+    constexpr std::size_t Beyond = MaxTextFileBytes + 1;
+    std::string bytes(std::min<std::size_t>(static_cast<std::size_t>(info.st_size) + 4096, Beyond), '\0');
     std::size_t size = 0;
-    while (size < bytes.size()) {
+    while (size < Beyond) {
+        if (size == bytes.size())
+            bytes.resize(std::min(2 * bytes.size(), Beyond));
         const ssize_t got = ::read(fd, bytes.data() + size, bytes.size() - size);
         if (got < 0 && errno == EINTR)
             continue;

@@ -53,6 +53,8 @@ public:
     void setRowCount(int rows) override;
     Text cell(int col, int row) const override;
     void setCell(int col, int row, const Text& text) override;
+    // The cell itself, for readers of many cells that need no copy of each.
+    const Text& cellText(int col, int row) const { return cells_[index(col, row)]; }
 
 private:
     std::size_t index(int col, int row) const;

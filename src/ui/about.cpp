@@ -1,5 +1,6 @@
 #include "about.h"
 
+#include "application.h"
 #include "datafolder.h"
 #include "settings.h"
 
@@ -149,7 +150,7 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner)
     OKButton = new QPushButton("OK", this);
     OKButton->setObjectName("OKButton");
     OKButton->setGeometry(160, 232, 73, 25);
-    OKButton->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    OKButton->setIcon(resourceIcon(":/ok.bmp"));
     OKButton->setFont(boldFont(font()));
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, [this] { OKButtonClick(); });

@@ -19,6 +19,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPageSetupDialog>
+#include <QPrinter>
 #include <QPrintDialog>
 #include <QScopeGuard>
 #include <QScreen>
@@ -35,6 +36,8 @@ TForm1::TForm1()
     createMenu();
 }
 
+TForm1::~TForm1() { FormDestroy(); }
+
 QPrinter& TForm1::printer()
 {
     if (!printer_) {
@@ -44,8 +47,6 @@ QPrinter& TForm1::printer()
     }
     return *printer_;
 }
-
-TForm1::~TForm1() { FormDestroy(); }
 
 bool TForm1::FormCreate(const std::string& folder)
 {

@@ -2,6 +2,7 @@
 
 #include "form1.h"
 
+#include "application.h"
 #include "resulttable.h"
 #include "paintbox.h"
 
@@ -152,10 +153,12 @@ void TForm1::createControls()
 
     BBtnOK = place<QPushButton>(inputs, "BBtnOK", 240, 244, 97, 33);
     BBtnOK->setText("Расчет");
-    BBtnOK->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    // The program's own icons: the style's standard ones cost an icon theme
+    // lookup on every start.
+    BBtnOK->setIcon(resourceIcon(":/ok.bmp"));
     BBtnClear = place<QPushButton>(inputs, "BBtnClear", 352, 244, 97, 33);
     BBtnClear->setText("Очистить");
-    BBtnClear->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    BBtnClear->setIcon(resourceIcon(":/clear.bmp"));
 
     QWidget::setTabOrder(EdVhod, EdMinVyh);
     QWidget::setTabOrder(EdMinVyh, CBNumbVel);

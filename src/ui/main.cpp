@@ -1,5 +1,6 @@
 #include "application.h"
 #include "form1.h"
+#include "platform/qt/firstpaint.h"
 #include "platform/qt/runtimedir.h"
 #include "settings.h"
 
@@ -29,6 +30,7 @@ try {
     }
     mirtal::ensureRuntimeDir();
     QApplication app(argc, argv);
+    mirtal::FirstPaintProbe::installIfAsked();
     mirtal::setUpApplication();
     // Qt's own dialogs (print, page setup) speak the program's language.
     QTranslator qtTexts;

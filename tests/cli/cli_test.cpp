@@ -14,6 +14,10 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
+
+#include <poll.h>
+#include <unistd.h>
 
 namespace mirtal::cli {
 namespace {
@@ -253,6 +257,42 @@ TEST(Cli, BatchAnswersEveryLineInOrderAndGoesOnAfterABadOne)
     EXPECT_EQ(third["edits"].toObject()["in"].toString(), "31,5");
     EXPECT_TRUE(jsonOf(lines[3].toStdString()).contains("usage"));
     EXPECT_TRUE(jsonOf(lines[4].toStdString()).contains("usage"));
+}
+
+// A caller that sends one request and waits for its answer gets it before it
+// sends the next: the batch holds back no answer while no request is waiting.
+TEST(Cli, BatchAnswersEachRequestBeforeTheNextArrives)
+{
+    int requests[2], answers[2];
+    ASSERT_EQ(pipe(requests), 0);
+    ASSERT_EQ(pipe(answers), 0);
+    std::FILE* in = fdopen(requests[0], "r");
+    std::FILE* out = fdopen(answers[1], "w");
+    std::FILE* err = std::tmpfile();
+    int status = -1;
+    std::thread batch([&] { status = runCli({"mirtal-calc", "--batch"}, in, out, err); });
+    auto answer = [&] {
+        std::string line;
+        pollfd ready{answers[0], POLLIN, 0};
+        char c = 0;
+        while (poll(&ready, 1, 20000) == 1 && read(answers[0], &c, 1) == 1 && c != '\n')
+            line.push_back(c);
+        return line;
+    };
+    const std::string request = R"({"in":"1450","min":"100","speeds":"12","ratio":"1,26","decomposition":"3x2x2",)"
+                                R"("variant":"1-3-2"})"
+                                "\n";
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_EQ(write(requests[1], request.data(), request.size()), static_cast<ssize_t>(request.size()));
+        EXPECT_EQ(jsonOf(answer())["marker"].toInt(), 1);
+    }
+    close(requests[1]);
+    batch.join();
+    EXPECT_EQ(status, ExitCompleted);
+    std::fclose(in);
+    std::fclose(out);
+    std::fclose(err);
+    close(answers[0]);
 }
 
 TEST(Cli, BatchAnswersALineLongerThanOneMebibyteWithAnErrorAndGoesOn)

@@ -158,6 +158,36 @@ TEST(Process, AFileThatCannotBeCreatedIsOneLineOfErrorWithoutQtsWarnings)
     }
 }
 
+// What the dynamic loader reports loading: a text-only run loads no GUI
+// library, a drawing run its drawing module and what that needs.
+std::string loadedLibraries(const QStringList& arguments)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LD_DEBUG", "files");
+    return runProgram(arguments, environment).err;
+}
+
+TEST(Process, ATextOnlyRunLoadsNoGuiLibrary)
+{
+    for (const QStringList& arguments : {WorkedExample, WorkedExample + QStringList{"--json", "--check"},
+                                         QStringList{"--list"}, QStringList{"--help"}}) {
+        const std::string loaded = loadedLibraries(arguments);
+        EXPECT_NE(loaded.find("libQt6Core.so"), std::string::npos) << loaded.substr(0, 2000);
+        for (const char* library : {"libQt6Gui.so", "libQt6Widgets.so", "libQt6PrintSupport.so", "libQt6Svg.so",
+                                    "mirtal-calc-drawing.so"})
+            EXPECT_EQ(loaded.find(library), std::string::npos) << library;
+    }
+}
+
+TEST(Process, ADrawingRunLoadsItsModule)
+{
+    QTemporaryDir dir;
+    const std::string loaded = loadedLibraries(WorkedExample + QStringList{"--report", dir.filePath("r.pdf")});
+    EXPECT_NE(loaded.find("mirtal-calc-drawing.so"), std::string::npos);
+    EXPECT_NE(loaded.find("libQt6Gui.so"), std::string::npos);
+    EXPECT_FALSE(contentsOf(dir.filePath("r.pdf")).isEmpty());
+}
+
 TEST(Process, SpeaksRussianInTheOptionParsersMessages)
 {
     const Ended ended = runProgram({"--in"});

@@ -14,6 +14,13 @@ mv "$root/installed" "$root/moved"
 mkdir "$root/elsewhere"
 cd "$root/elsewhere"
 
+# mirtal-calc loads its drawing module from where the install put it, seen
+# from the program's own folder: the moved copy still draws.
+"$root/moved/bin/mirtal-calc" --in 1450 --min 100 --speeds 12 --ratio 1,26 --decomposition 3x2x2 --variant 1-3-2 \
+    --report report.pdf >/dev/null
+[ -s report.pdf ] || { echo "the moved mirtal-calc wrote no report"; exit 1; }
+rm report.pdf
+
 # Prints "window" once the main window is shown, "message" once an error box
 # is, "nothing" when neither has come after ten seconds.
 watch='

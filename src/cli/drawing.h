@@ -1,0 +1,38 @@
+#pragma once
+// What mirtal-calc draws (--diagrams, --report, and the synthesis's --chart,
+// --scheme and --synthesis-report) lives in a module of its own,
+// loaded only by a run that draws: a text-only run then loads no GUI library,
+// whose loading alone takes longer than such a whole run. A program that
+// links the drawing side itself (the tests) uses it directly.
+
+#include "export.h"
+
+#include <QCoreApplication>
+
+#include <memory>
+#include <string>
+
+namespace mirtal::cli {
+
+struct DrawingModule {
+    // The application object a drawing run needs: a QGuiApplication on the
+    // offscreen platform, whatever platform the environment names.
+    std::unique_ptr<QCoreApplication> (*createApplication)(int& argc, char** argv);
+    std::optional<DiagramFormat> (*diagramFormatOf)(const QString& fileName);
+    std::optional<QSize> (*parseDiagramSize)(const QString& text);
+    bool (*exportReport)(const QString& fileName, const FreshRun& run);
+    bool (*exportDiagrams)(const QString& fileName, DiagramFormat format, QSize size, const TCalcState& state,
+                           DiagramsPageOutcome& drawn);
+    bool (*exportSynthesisDrawing)(const QString& fileName, DiagramFormat format, QSize size,
+                                   SynthesisPicture picture, const Synthesis& synthesis, bool& drawn);
+    bool (*exportSynthesisReport)(const QString& fileName, const SynthesisReport& report);
+};
+
+// The drawing side, loaded at the first call; nullptr when it cannot be, and
+// `why` then says so.
+const DrawingModule* drawingModule(std::string& why);
+
+}  // namespace mirtal::cli
+
+// The module's one entry point.
+extern "C" const mirtal::cli::DrawingModule* mirtalCalcDrawingModule();

@@ -1,0 +1,27 @@
+// The drawing module's side: the exporters and the GUI application object.
+
+#include "drawing.h"
+#include "platform/qt/runtimedir.h"
+
+#include <QGuiApplication>
+
+namespace mirtal::cli {
+
+namespace {
+
+std::unique_ptr<QCoreApplication> createApplication(int& argc, char** argv)
+{
+    // Drawing into files needs a GUI application object, never a display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    ensureRuntimeDir();
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+const DrawingModule Module{createApplication, diagramFormatOf,        parseDiagramSize,     exportReport,
+                           exportDiagrams,    exportSynthesisDrawing, exportSynthesisReport};
+
+}  // namespace
+
+}  // namespace mirtal::cli
+
+extern "C" const mirtal::cli::DrawingModule* mirtalCalcDrawingModule() { return &mirtal::cli::Module; }

@@ -1,0 +1,70 @@
+#pragma once
+// How long a program takes to show its window, measured from outside: with
+// MIRTAL_FIRST_PAINT set, once the first frame has been painted the program
+// prints one line, "first-paint <monotonic ns> <peak KiB>", and ends at once.
+// The measuring side reads the monotonic clock before it starts the program.
+// Header-only, so that a bare Qt program compared with the window carries the
+// same probe and nothing else of the project.
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QObject>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+namespace mirtal {
+
+// VmHWM of /proc/self/status: the most memory the process has had resident.
+inline long peakResidentKiB()
+{
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    if (!status)
+        return -1;
+    char line[256];
+    long kib = -1;
+    while (std::fgets(line, sizeof line, status))
+        if (std::strncmp(line, "VmHWM:", 6) == 0)
+            kib = std::strtol(line + 6, nullptr, 10);
+    std::fclose(status);
+    return kib;
+}
+
+class FirstPaintProbe : public QObject {
+public:
+    using QObject::QObject;
+
+    // Watches every object of the application when the environment asks.
+    static void installIfAsked()
+    {
+        if (qEnvironmentVariableIsSet("MIRTAL_FIRST_PAINT"))
+            QCoreApplication::instance()->installEventFilter(new FirstPaintProbe(QCoreApplication::instance()));
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !seen_) {
+            seen_ = true;
+            // Queued behind the rest of the frame: the time is that of a
+            // window painted whole, not of its first widget.
+            QTimer::singleShot(0, [] {
+                timespec now{};
+                clock_gettime(CLOCK_MONOTONIC, &now);
+                std::printf("first-paint %lld %ld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec,
+                            peakResidentKiB());
+                std::fflush(stdout);
+                std::_Exit(0);
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool seen_ = false;
+};
+
+}  // namespace mirtal
