@@ -4,6 +4,7 @@
 // of every ratio, the rounding of every tooth sum tried, and the formatting of
 // every number the answer shows (the table texts and the JSON numbers).
 
+#include "shippedcatalogue.h"
 #include "batchlines.h"
 #include "calc/freshrun.h"
 #include "calc/teeth.h"
@@ -23,21 +24,10 @@ namespace {
 
 constexpr std::size_t BatchDesigns = 2000;
 
-const Catalogue& catalogue()
-{
-    static const Catalogue c = [] {
-        Catalogue loaded;
-        if (loadCatalogue(MIRTAL_DATA_DIR, loaded))
-            std::abort();
-        return loaded;
-    }();
-    return c;
-}
-
 const std::vector<std::string>& designLines()
 {
     static const std::vector<std::string> lines =
-        bench::batchLines(catalogue(), BatchDesigns, 7, bench::BatchMix::Completing);
+        bench::batchLines(shippedCatalogue(), BatchDesigns, 7, bench::BatchMix::Completing);
     return lines;
 }
 

@@ -1,3 +1,4 @@
+#include "shippedcatalogue.h"
 #include "calc/explorer.h"
 #include "calc/freshrun.h"
 #include "catalogue/check.h"
@@ -13,17 +14,6 @@ namespace {
 const std::array<Text, 6> Ratios = {U"1,06 - вспомогательное", U"1,12 - автоматы",       U"1,26 - универсальные",
                                     U"1,41 - универсальные",   U"1,56 - простые станки", U"1,78 - простые станки"};
 
-const Catalogue& shipped()
-{
-    static const Catalogue catalogue = [] {
-        Catalogue c;
-        if (loadCatalogue(MIRTAL_DATA_DIR, c))
-            std::abort();
-        return c;
-    }();
-    return catalogue;
-}
-
 // The 24-speed block: 10 decompositions, 132 designs, each run from a fresh
 // start and checked; the argument picks the ratio.
 void Sweep24Speeds(benchmark::State& state)
@@ -32,7 +22,7 @@ void Sweep24Speeds(benchmark::State& state)
     state.SetLabel(toUtf8(ratio.substr(0, 4)));
     std::size_t designs = 0;
     for (auto _ : state) {
-        auto candidates = exploreCandidates(shipped(), U"24");
+        auto candidates = exploreCandidates(shippedCatalogue(), U"24");
         const std::vector<ExploredDesign> ranked =
             exploreVariants({U"1450", U"100", U"24", ratio, std::move(candidates.value())});
         designs = ranked.size();

@@ -1,3 +1,4 @@
+#include "shippedcatalogue.h"
 #include "calc/steps.h"
 #include "calc/structure.h"
 #include "calc/synthesis.h"
@@ -12,17 +13,6 @@ namespace mirtal {
 namespace {
 
 const std::array<Extended, 6> Ratios = {1.06L, 1.12L, 1.26L, 1.41L, 1.56L, 1.78L};
-
-const Catalogue& catalogue()
-{
-    static const Catalogue c = [] {
-        Catalogue loaded;
-        if (loadCatalogue(MIRTAL_DATA_DIR, loaded))
-            std::abort();
-        return loaded;
-    }();
-    return c;
-}
 
 struct Design {
     Text name;
@@ -52,7 +42,7 @@ std::vector<Design> catalogueDesigns(Extended Fi)
 {
     std::vector<Design> designs;
     for (const Text speeds : {U"4", U"6", U"8", U"9", U"12", U"16", U"18", U"24"}) {
-        const std::vector<ExploreCandidate> candidates = exploreCandidates(catalogue(), speeds).value();
+        const std::vector<ExploreCandidate> candidates = exploreCandidates(shippedCatalogue(), speeds).value();
         for (const ExploreCandidate& candidate : candidates)
             for (const Text& variant : candidate.variants)
                 designs.push_back(designOf(candidate.decomposition, variant, Fi));

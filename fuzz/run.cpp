@@ -17,20 +17,6 @@ using mirtal::fuzz::require;
 
 namespace {
 
-std::optional<Text> listText(const std::vector<std::string_view>& texts, std::size_t i)
-{
-    if (i >= texts.size() || texts[i] == std::string_view("\0", 1))
-        return std::nullopt;
-    return fromUtf8(texts[i]);
-}
-
-RunRequest requestAt(const std::vector<std::string_view>& texts, std::size_t first)
-{
-    auto edit = [&](std::size_t i) { return i < texts.size() ? fromUtf8(texts[i]) : Text(); };
-    return {edit(first), edit(first + 1), listText(texts, first + 2), listText(texts, first + 3),
-            listText(texts, first + 4), listText(texts, first + 5)};
-}
-
 bool sameDesign(const TCalcState& a, const TCalcState& b)
 {
     if (a.GroupCount != b.GroupCount || a.SpeedCount != b.SpeedCount || a.TotalSteps != b.TotalSteps ||
@@ -99,8 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!bytes.empty() && bytes.back() == '\n')
         bytes.remove_suffix(1);
     const std::vector<std::string_view> texts = fuzz::splitInto(bytes, '\n', 12);
-    const RunRequest first = requestAt(texts, 0);
-    const RunRequest second = texts.size() > 6 ? requestAt(texts, 6) : first;
+    const RunRequest first = fuzz::requestAt(texts, 0);
+    const RunRequest second = texts.size() > 6 ? fuzz::requestAt(texts, 6) : first;
 
     const FreshRun freshFirst = runFresh(first);
     fuzz::checkRun(first, freshFirst);

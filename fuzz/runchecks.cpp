@@ -12,6 +12,24 @@ namespace mirtal::fuzz {
 
 namespace {
 
+std::optional<Text> listText(const std::vector<std::string_view>& texts, std::size_t i)
+{
+    if (i >= texts.size() || texts[i] == std::string_view("\0", 1))
+        return std::nullopt;
+    return fromUtf8(texts[i]);
+}
+
+}  // namespace
+
+RunRequest requestAt(const std::vector<std::string_view>& texts, std::size_t first)
+{
+    auto edit = [&](std::size_t i) { return i < texts.size() ? fromUtf8(texts[i]) : Text(); };
+    return {edit(first), edit(first + 1), listText(texts, first + 2), listText(texts, first + 3),
+            listText(texts, first + 4), listText(texts, first + 5)};
+}
+
+namespace {
+
 bool positiveReal(const Text& text)
 {
     Extended value = 0;

@@ -4,7 +4,14 @@
 
 #include "calc/freshrun.h"
 
+#include <string_view>
+#include <vector>
+
 namespace mirtal::fuzz {
+
+// The six texts from `first` on as a request: the two edits, then the four
+// lists, a list whose text is missing or a lone NUL byte without a selection.
+RunRequest requestAt(const std::vector<std::string_view>& texts, std::size_t first);
 
 // True when the run gets past the speed and list checks: both edits (after
 // normalisation) read as positive reals and all four lists have a selection.

@@ -10,6 +10,7 @@
 // without the constant pair) and a split as "r1,r2,…" (empty: the default).
 
 #include "invariant.h"
+#include "runchecks.h"
 
 #include "calc/synthesisproblem.h"
 #include "platform/convert.h"
@@ -23,13 +24,6 @@ using namespace mirtal;
 using mirtal::fuzz::require;
 
 namespace {
-
-std::optional<Text> listText(const std::vector<std::string_view>& texts, std::size_t i)
-{
-    if (i >= texts.size() || texts[i] == std::string_view("\0", 1))
-        return std::nullopt;
-    return fromUtf8(texts[i]);
-}
 
 std::optional<int> wholeNumber(std::string_view text)
 {
@@ -128,9 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!bytes.empty() && bytes.back() == '\n')
         bytes.remove_suffix(1);
     const std::vector<std::string_view> texts = fuzz::splitInto(bytes, '\n', 10);
-    auto edit = [&](std::size_t i) { return i < texts.size() ? fromUtf8(texts[i]) : Text(); };
-    const RunRequest request{edit(0), edit(1), listText(texts, 2), listText(texts, 3), listText(texts, 4),
-                             listText(texts, 5)};
+    const RunRequest request = fuzz::requestAt(texts, 0);
     const SynthesisSettings settings = settingsAt(texts);
     TCalcState state;
     const CalcResult result = calculate(request, state);

@@ -32,7 +32,7 @@ CalcResult CalcSession::pressResult(const RunRequest& request)
     return result;
 }
 
-FreshRun CalcSession::press(const RunRequest& request)
+FreshRun CalcSession::pressedWithoutTables(const RunRequest& request)
 {
     FreshRun run;
     static_cast<CalcResult&>(run) = pressResult(request);
@@ -40,6 +40,12 @@ FreshRun CalcSession::press(const RunRequest& request)
     run.marker = tag_;
     run.inputs = inputsShown(run, request);
     run.state = state_;
+    return run;
+}
+
+FreshRun CalcSession::press(const RunRequest& request)
+{
+    FreshRun run = pressedWithoutTables(request);
     run.speedsTable = speedsTable_;
     run.toothTable = toothTable_;
     return run;
@@ -47,12 +53,7 @@ FreshRun CalcSession::press(const RunRequest& request)
 
 FreshRun CalcSession::pressLast(const RunRequest& request) &&
 {
-    FreshRun run;
-    static_cast<CalcResult&>(run) = pressResult(request);
-    run.errorBoxes = run.message ? 1 : 0;
-    run.marker = tag_;
-    run.inputs = inputsShown(run, request);
-    run.state = state_;
+    FreshRun run = pressedWithoutTables(request);
     run.speedsTable = std::move(speedsTable_);
     run.toothTable = std::move(toothTable_);
     return run;

@@ -38,6 +38,8 @@ public:
 
 private:
     CalcResult pressResult(const RunRequest& request);
+    // The press as a run, everything but the two tables.
+    FreshRun pressedWithoutTables(const RunRequest& request);
 
     MemoryTable speedsTable_{SpeedsTableCols, SpeedsTableRows};
     MemoryTable toothTable_{6, ToothTableInitialRows};

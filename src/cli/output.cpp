@@ -136,14 +136,14 @@ void writeCheck(JsonWriter& w, const FreshRun& run)
     for (const CheckedSpeed& s : check->speeds) {
         w.beginObject();
         w.key("actual");
-    writeNumber(w, s.actual);
+        writeNumber(w, s.actual);
         w.key("deviation_percent");
-    writeNumber(w, s.deviationPercent);
+        writeNumber(w, s.deviationPercent);
         w.key("nominal");
-    writeNumber(w, s.nominal);
+        writeNumber(w, s.nominal);
         w.key("number").value(s.number);
         w.key("standard");
-    writeNumber(w, s.standard);
+        writeNumber(w, s.standard);
         w.key("within_limit").value(s.withinLimit);
         w.endObject();
     }
@@ -225,12 +225,12 @@ void writeSynthesis(JsonWriter& w, const Synthesis& s)
     for (const SynthesisSpeed& speed : s.speeds) {
         w.beginObject();
         w.key("actual");
-    writeNumber(w, speed.actual);
+        writeNumber(w, speed.actual);
         w.key("deviation_percent");
-    writeNumber(w, speed.deviationPercent);
+        writeNumber(w, speed.deviationPercent);
         w.key("number").value(speed.number);
         w.key("target");
-    writeNumber(w, speed.target);
+        writeNumber(w, speed.target);
         w.key("within_limit").value(speed.withinLimit);
         w.endObject();
     }

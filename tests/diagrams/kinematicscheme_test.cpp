@@ -102,16 +102,6 @@ void expectSound(const Synthesis& s, const KinematicSchemeLayout& l, const Frame
     }
 }
 
-struct SweepCase {
-    const char* name;
-    const char32_t* ratio;
-    const char32_t* min;
-    Frame frame;
-    int leastBuilt;
-};
-
-void PrintTo(const SweepCase& sweep, std::ostream* os) { *os << sweep.name; }
-
 class SchemeOfEveryDesign : public ::testing::TestWithParam<SweepCase> {};
 
 TEST_P(SchemeOfEveryDesign, KeepsTheGeometryOfItsGearsInsideItsRectangle)

@@ -31,16 +31,6 @@ const RecordedText* find(const std::vector<RecordedText>& texts, const Text& tex
 // one, in a rectangle away from the origin.
 // At 1,26 most designs of four groups span more than a group can; the sweep
 // counts what was built so that it never passes on nothing.
-struct SweepCase {
-    const char* name;
-    const char32_t* ratio;
-    const char32_t* min;
-    Frame frame;
-    int leastBuilt;
-};
-
-void PrintTo(const SweepCase& sweep, std::ostream* os) { *os << sweep.name; }
-
 class ChartOfEveryDesign : public ::testing::TestWithParam<SweepCase> {};
 
 TEST_P(ChartOfEveryDesign, StaysInItsRectangleWithoutOverlappingTexts)

@@ -5,6 +5,9 @@
 
 #include "calc/run.h"
 #include "calc/synthesis.h"
+#include "recordingcanvas.h"
+
+#include <ostream>
 
 #include <string>
 #include <vector>
@@ -24,6 +27,19 @@ struct SynthesisedDesign {
 // the catalogue cannot be loaded.
 const std::vector<SynthesisedDesign>& synthesisedCatalogue(const std::string& folder, const Text& in,
                                                            const Text& min, const Text& ratio);
+
+// One sweep of the catalogue for the drawing tests: from 1450 to `min` at the
+// list item `ratio`, drawn into `frame`; at least `leastBuilt` designs must
+// be synthesised, so that a sweep never passes on nothing.
+struct SweepCase {
+    const char* name;
+    const char32_t* ratio;
+    const char32_t* min;
+    Frame frame;
+    int leastBuilt;
+};
+
+inline void PrintTo(const SweepCase& sweep, std::ostream* os) { *os << sweep.name; }
 
 // The worked example: 1450 -> 100 об/мин, 12 speeds at 1,26, 3x2x2, 1-3-2.
 const SynthesisedDesign& workedExample();
