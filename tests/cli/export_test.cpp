@@ -232,6 +232,7 @@ TEST_F(Export, FailingInAReadOnlyFolderKeepsTheOldFile)
         EXPECT_NE(outcome.err.find(file(name).toStdString()), std::string::npos) << outcome.err;
         EXPECT_EQ(contentsOf(file(name)), "old");
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{name});
+        QFile::remove(file(name));
     }
 }
 

@@ -109,6 +109,23 @@ TEST_P(WithoutDisplay, EveryPathRunsWhateverPlatformTheEnvironmentNames)
 INSTANTIATE_TEST_SUITE_P(Process, WithoutDisplay, testing::ValuesIn(displayRows),
                          [](const auto& info) { return info.param.name; });
 
+// Run from cron or a bare session, a drawing run has no runtime folder named
+// (or an empty name): it takes Qt's own fallback without Qt's warning.
+TEST(Process, ADrawingRunWithoutARuntimeFolderSaysNothing)
+{
+    for (const bool empty : {false, true}) {
+        SCOPED_TRACE(empty ? "empty" : "unset");
+        QTemporaryDir dir;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("XDG_RUNTIME_DIR");
+        if (empty)
+            environment.insert("XDG_RUNTIME_DIR", "");
+        const Ended ended = runProgram(WorkedExample + QStringList{"--diagrams", dir.filePath("d.svg")}, environment);
+        EXPECT_EQ(ended.status, 0) << ended.err;
+        EXPECT_EQ(ended.err, "");
+    }
+}
+
 struct WriteErrorRow {
     std::string name;
     QStringList export_;  // the option and the file name

@@ -11,7 +11,8 @@ namespace mirtal {
 
 void ensureRuntimeDir()
 {
-    if (qEnvironmentVariableIsSet("XDG_RUNTIME_DIR"))
+    // Qt takes an empty variable for an unset one, and warns all the same.
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
         return;
     const QByteArray dir = QDir::tempPath().toLocal8Bit() + "/runtime-" + QByteArray::number(getuid());
     struct stat info {};
