@@ -83,6 +83,20 @@ std::vector<Text> synthesisNotBuiltLines(const std::vector<ExploredDesign>& desi
     return lines;
 }
 
+Text synthesisSummary(const std::vector<ExploredDesign>& designs)
+{
+    int within = 0, beyond = 0, notBuilt = 0;
+    for (const ExploredDesign& design : designs) {
+        switch (synthesisRankGroupOf(design)) {
+        case SynthesisRankGroup::BuiltWithinLimit: ++within; break;
+        case SynthesisRankGroup::BuiltBeyondLimit: ++beyond; break;
+        case SynthesisRankGroup::NotBuilt: ++notBuilt; break;
+        }
+    }
+    return U" После синтеза все частоты в допуске: " + intToText(within) + U", с отклонениями сверх допуска: " +
+           intToText(beyond) + U", синтез невозможен: " + intToText(notBuilt) + U".";
+}
+
 Text explorerSummary(const std::vector<ExploredDesign>& designs)
 {
     int within = 0, beyond = 0, failed = 0;

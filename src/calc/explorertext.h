@@ -42,6 +42,9 @@ std::array<Text, ExplorerColumnCount> explorerCells(const ExploredDesign& design
 
 // How many designs fall into each rank group, as one line.
 Text explorerSummary(const std::vector<ExploredDesign>& designs);
+// The same counts after the synthesis, by which a synthesised sweep is ranked:
+// " После синтеза все частоты в допуске: 22, …", to follow that summary.
+Text synthesisSummary(const std::vector<ExploredDesign>& designs);
 
 // The synthesis's columns, to the right of ExplorerColumns when the sweep synthesises.
 enum ExplorerSynthesisColumn {

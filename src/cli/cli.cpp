@@ -101,6 +101,8 @@ struct Options {
     }
     // What only a single run's synthesis writes.
     QList<const QCommandLineOption*> synthesisExports() const { return {&synthesisReport, &chart, &scheme}; }
+    // What draws, and so needs the drawing module and a GUI application.
+    QList<const QCommandLineOption*> drawing() const { return QList{&diagrams, &report} + synthesisExports(); }
     QList<QCommandLineOption> all() const
     {
         QList<QCommandLineOption> options;
@@ -217,9 +219,8 @@ std::optional<QString> modeConflict(const QCommandLineParser& parser, const Opti
 // byte; a file of that name would be another file than the one meant.
 std::optional<QString> pathNotUtf8(const QCommandLineParser& parser, const Options& options)
 {
-    for (const QCommandLineOption* option : {&options.catalogue, &options.diagrams, &options.report, &options.design,
-                                             &options.saveDesign, &options.synthesisReport, &options.chart,
-                                             &options.scheme})
+    for (const QCommandLineOption* option : QList{&options.catalogue, &options.design, &options.saveDesign} +
+                                                options.drawing())
         if (parser.isSet(*option) && parser.value(*option).contains(QChar::ReplacementCharacter))
             return QString("путь «%1» параметра %2 не является текстом UTF-8")
                 .arg(parser.value(*option), dashed(*option));
@@ -517,8 +518,7 @@ void useQtTranslations()
 bool mayDraw(const QStringList& arguments)
 {
     const Options options;
-    for (const QCommandLineOption* option :
-         {&options.diagrams, &options.report, &options.chart, &options.scheme, &options.synthesisReport})
+    for (const QCommandLineOption* option : options.drawing())
         for (const QString& name : option->names())
             for (const QString& argument : arguments.mid(1))
                 for (const char* dashes : {"--", "-"})
@@ -562,8 +562,9 @@ int runCli(const QStringList& arguments, std::FILE* in, std::FILE* out, std::FIL
     if (const auto why = pathNotUtf8(parser, options))
         return usage(*why);
     const DrawingModule* drawing = nullptr;
-    if (parser.isSet(options.diagrams) || parser.isSet(options.report) || parser.isSet(options.chart) ||
-        parser.isSet(options.scheme) || parser.isSet(options.synthesisReport)) {
+    const QList<const QCommandLineOption*> drawingOptions = options.drawing();
+    if (std::any_of(drawingOptions.begin(), drawingOptions.end(),
+                    [&](const QCommandLineOption* option) { return parser.isSet(*option); })) {
         std::string failure;
         if (!(drawing = drawingModule(failure))) {
             write(err, "mirtal-calc: " + failure + "\n");

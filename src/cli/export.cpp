@@ -85,35 +85,6 @@ bool exportPicture(const QString& fileName, DiagramFormat format, QSize size, co
     return written && file.commit();
 }
 
-// Passes every call on and counts the strokes: a drawing that finds no room
-// in its rectangle draws none.
-class StrokeCounter : public Canvas {
-public:
-    explicit StrokeCounter(Canvas& canvas) : canvas_(canvas) {}
-    int strokes = 0;
-
-    void setPenColor(std::uint32_t rgb) override { canvas_.setPenColor(rgb); }
-    void setPenWidth(int width) override { canvas_.setPenWidth(width); }
-    void moveTo(int x, int y) override { canvas_.moveTo(x, y); }
-    void lineTo(int x, int y) override
-    {
-        ++strokes;
-        canvas_.lineTo(x, y);
-    }
-    void ellipse(int x1, int y1, int x2, int y2) override
-    {
-        ++strokes;
-        canvas_.ellipse(x1, y1, x2, y2);
-    }
-    void setFontSize(int points) override { canvas_.setFontSize(points); }
-    void textOut(int x, int y, const Text& text) override { canvas_.textOut(x, y, text); }
-    int textWidth(const Text& text) override { return canvas_.textWidth(text); }
-    int textHeight(const Text& text) override { return canvas_.textHeight(text); }
-
-private:
-    Canvas& canvas_;
-};
-
 }  // namespace
 
 std::optional<DiagramFormat> diagramFormatOf(const QString& fileName)
@@ -155,13 +126,11 @@ bool exportSynthesisDrawing(const QString& fileName, DiagramFormat format, QSize
                             const Synthesis& synthesis, bool& drawn)
 {
     return exportPicture(fileName, format, size, [&](Canvas& canvas, QSize whole) {
-        StrokeCounter counter(canvas);
         const auto height = static_cast<Int16>(whole.height()), width = static_cast<Int16>(whole.width());
-        if (picture == SynthesisPicture::Chart)
-            drawSynthesisChart(counter, 0, 0, height, width, synthesis);
-        else
-            drawKinematicScheme(counter, 0, 0, height, width, synthesis);
-        drawn = counter.strokes > 0;
+        const DiagramOutcome outcome = picture == SynthesisPicture::Chart
+                                           ? drawSynthesisChart(canvas, 0, 0, height, width, synthesis)
+                                           : drawKinematicScheme(canvas, 0, 0, height, width, synthesis);
+        drawn = outcome == DiagramOutcome::Drawn;
     });
 }
 

@@ -329,14 +329,13 @@ std::optional<KinematicSchemeLayout> layOutKinematicScheme(Canvas& canvas, Int16
     return std::nullopt;
 }
 
-void drawKinematicScheme(Canvas& canvas, Int16 Left, Int16 Top, Int16 Height, Int16 Width, const Synthesis& synthesis)
+DiagramOutcome drawKinematicScheme(Canvas& canvas, Int16 Left, Int16 Top, Int16 Height, Int16 Width, const Synthesis& synthesis)
 {
     Sketch s;
     const auto layout = layOutKinematicScheme(canvas, Left, Top, Height, Width, synthesis);
     if (!layout) {
         s.reject(DiagramOutcome::TooNarrow);
-        s.drawOn(canvas);
-        return;
+        return s.drawOn(canvas);
     }
     const KinematicSchemeLayout& l = *layout;
     Checked16& n = s.n;
@@ -377,7 +376,7 @@ void drawKinematicScheme(Canvas& canvas, Int16 Left, Int16 Top, Int16 Height, In
             s.text(n.fit(text.box.x), n.fit(text.box.y), text.text);
     }
     s.penWidth(1);
-    s.drawOn(canvas);
+    return s.drawOn(canvas);
 }
 
 }  // namespace mirtal

@@ -22,6 +22,7 @@
 // left out, then the shaft numbers.
 
 #include "calc/synthesis.h"
+#include "diagrams.h"
 #include "platform/canvas.h"
 #include "textbox.h"
 
@@ -90,6 +91,7 @@ std::optional<KinematicSchemeLayout> layOutKinematicScheme(Canvas& canvas, Int16
 // and texts.
 TextBox schemeExtent(const KinematicSchemeLayout& layout);
 
-void drawKinematicScheme(Canvas& canvas, Int16 Left, Int16 Top, Int16 Height, Int16 Width, const Synthesis& synthesis);
+// Whether the scheme was drawn, or why not.
+DiagramOutcome drawKinematicScheme(Canvas& canvas, Int16 Left, Int16 Top, Int16 Height, Int16 Width, const Synthesis& synthesis);
 
 }  // namespace mirtal

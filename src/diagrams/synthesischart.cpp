@@ -471,7 +471,7 @@ void sketchChart(Sketch& s, const ChartModel& m, const ChartLayout& l)
 
 }  // namespace
 
-void drawSynthesisChart(Canvas& canvas, Int16 Left, Int16 Top, Int16 Height, Int16 Width, const Synthesis& synthesis)
+DiagramOutcome drawSynthesisChart(Canvas& canvas, Int16 Left, Int16 Top, Int16 Height, Int16 Width, const Synthesis& synthesis)
 {
     // A chart that cannot be drawn leaves its rectangle empty; the synthesis's
     // own message says why when it built nothing, so no reason is passed on.
@@ -486,7 +486,7 @@ void drawSynthesisChart(Canvas& canvas, Int16 Left, Int16 Top, Int16 Height, Int
     } else {
         s.reject(DiagramOutcome::TooNarrow);
     }
-    s.drawOn(canvas);
+    return s.drawOn(canvas);
 }
 
 }  // namespace mirtal

@@ -144,19 +144,7 @@ std::optional<QString> synthesisNotBuilt(const ExploredDesign& design)
 // Calculate's groups as the command line counts them, then the synthesis's, by which the table is ranked.
 QString summaryOf(const std::vector<ExploredDesign>& designs)
 {
-    int within = 0, beyond = 0, notBuilt = 0;
-    for (const ExploredDesign& design : designs) {
-        switch (synthesisRankGroupOf(design)) {
-        case SynthesisRankGroup::BuiltWithinLimit: ++within; break;
-        case SynthesisRankGroup::BuiltBeyondLimit: ++beyond; break;
-        case SynthesisRankGroup::NotBuilt: ++notBuilt; break;
-        }
-    }
-    return toQString(explorerSummary(designs)) +
-           QString(" После синтеза все частоты в допуске: %1, с отклонениями сверх допуска: %2, синтез невозможен: %3.")
-               .arg(within)
-               .arg(beyond)
-               .arg(notBuilt);
+    return toQString(explorerSummary(designs) + synthesisSummary(designs));
 }
 
 const char* const Hint =

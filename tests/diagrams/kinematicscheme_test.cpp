@@ -107,11 +107,9 @@ class SchemeOfEveryDesign : public ::testing::TestWithParam<SweepCase> {};
 TEST_P(SchemeOfEveryDesign, KeepsTheGeometryOfItsGearsInsideItsRectangle)
 {
     const Frame f = GetParam().frame;
-    int built = 0;
-    for (const SynthesisedDesign& design : synthesisedCatalogue(MIRTAL_DATA_DIR, U"1450", GetParam().min, GetParam().ratio)) {
-        if (!design.synthesis.built())
-            continue;
-        ++built;
+    const std::vector<const SynthesisedDesign*> built = builtDesigns(MIRTAL_DATA_DIR, GetParam());
+    for (const SynthesisedDesign* each : built) {
+        const SynthesisedDesign& design = *each;
         SCOPED_TRACE(design.name);
         const auto layout = laidOut(design.synthesis, f);
         ASSERT_TRUE(layout);
@@ -125,7 +123,7 @@ TEST_P(SchemeOfEveryDesign, KeepsTheGeometryOfItsGearsInsideItsRectangle)
         for (std::size_t i = 0; i < texts.size(); ++i)
             EXPECT_EQ(texts[i].text, layout->texts[i].text);
     }
-    EXPECT_GE(built, GetParam().leastBuilt);
+    EXPECT_GE(static_cast<int>(built.size()), GetParam().leastBuilt);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -36,11 +36,9 @@ class ChartOfEveryDesign : public ::testing::TestWithParam<SweepCase> {};
 TEST_P(ChartOfEveryDesign, StaysInItsRectangleWithoutOverlappingTexts)
 {
     const Frame f = GetParam().frame;
-    int built = 0;
-    for (const SynthesisedDesign& design : synthesisedCatalogue(MIRTAL_DATA_DIR, U"1450", GetParam().min, GetParam().ratio)) {
-        if (!design.synthesis.built())
-            continue;
-        ++built;
+    const std::vector<const SynthesisedDesign*> built = builtDesigns(MIRTAL_DATA_DIR, GetParam());
+    for (const SynthesisedDesign* each : built) {
+        const SynthesisedDesign& design = *each;
         SCOPED_TRACE(design.name);
         const RecordingCanvas canvas = drawn(design.synthesis, f);
         const std::vector<RecordedLine> lines = canvas.lines();
@@ -64,7 +62,7 @@ TEST_P(ChartOfEveryDesign, StaysInItsRectangleWithoutOverlappingTexts)
         EXPECT_EQ(canvas.penColor(), Black);
         EXPECT_EQ(canvas.penWidth(), 1);
     }
-    EXPECT_GE(built, GetParam().leastBuilt);
+    EXPECT_GE(static_cast<int>(built.size()), GetParam().leastBuilt);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -59,4 +59,13 @@ const std::vector<SynthesisedDesign>& synthesisedCatalogue(const std::string& fo
     return sweep->second;
 }
 
+std::vector<const SynthesisedDesign*> builtDesigns(const std::string& folder, const SweepCase& sweep)
+{
+    std::vector<const SynthesisedDesign*> built;
+    for (const SynthesisedDesign& design : synthesisedCatalogue(folder, U"1450", sweep.min, sweep.ratio))
+        if (design.synthesis.built())
+            built.push_back(&design);
+    return built;
+}
+
 }  // namespace mirtal

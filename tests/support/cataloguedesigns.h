@@ -41,6 +41,9 @@ struct SweepCase {
 
 inline void PrintTo(const SweepCase& sweep, std::ostream* os) { *os << sweep.name; }
 
+// The designs of the catalogue in `folder` that the synthesis built in the sweep.
+std::vector<const SynthesisedDesign*> builtDesigns(const std::string& folder, const SweepCase& sweep);
+
 // The worked example: 1450 -> 100 об/мин, 12 speeds at 1,26, 3x2x2, 1-3-2.
 const SynthesisedDesign& workedExample();
 
