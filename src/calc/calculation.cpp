@@ -156,4 +156,27 @@ void writeResultTables(const CalcResult& result, StringTable& speedsTable, Strin
     }
 }
 
+std::optional<Text> missingInputs(const RunRequest& request, const Text& purpose, bool designLists)
+{
+    const auto blank = [](const Text& text) {
+        return std::all_of(text.begin(), text.end(), [](char32_t c) { return c == U' '; });
+    };
+    std::vector<Text> missing;
+    if (blank(request.in))
+        missing.push_back(U"частоту вращения на входе");
+    if (blank(request.min))
+        missing.push_back(U"минимальную частоту вращения на выходе");
+    if (!request.speeds)
+        missing.push_back(U"число скоростей");
+    if (!request.ratio)
+        missing.push_back(U"показатель геометрической прогрессии");
+    if (designLists && !request.decomposition)
+        missing.push_back(U"разложение скоростей по ступеням");
+    if (designLists && !request.variant)
+        missing.push_back(U"структурный вариант");
+    if (missing.empty())
+        return std::nullopt;
+    return U"Ошибка! Для " + purpose + U" укажите: " + joined(missing, U", ") + U"!";
+}
+
 }  // namespace mirtal

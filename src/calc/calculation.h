@@ -73,6 +73,12 @@ CalcResult calculate(const RunRequest& request, TCalcState& state);
 // the run itself then says what is wrong with them.
 std::optional<Text> requestProblem(const RunRequest& request);
 
+// The inputs a command needs and the request does not have, named in one
+// message, "Ошибка! Для <purpose> укажите: …!"; an edit of blanks only counts
+// as missing. Without `designLists` the decomposition and the variant are not
+// asked for.
+std::optional<Text> missingInputs(const RunRequest& request, const Text& purpose, bool designLists);
+
 // What the run shows in the two tables: the rows of its pairs (the others
 // emptied) once it reached the tooth numbers, and the speeds table once it
 // completed; nothing else is touched.

@@ -159,11 +159,6 @@ bool synthesisRanksBefore(const ExploredDesign& a, const ExploredDesign& b)
     return a.sweepIndex < b.sweepIndex;
 }
 
-bool blank(const Text& text)
-{
-    return std::all_of(text.begin(), text.end(), [](char32_t c) { return c == U' '; });
-}
-
 }  // namespace
 
 RankGroup rankGroupOf(const ExploredDesign& design)
@@ -242,21 +237,10 @@ void rankExplored(const ExploreRequest& request, std::vector<ExploredDesign>& de
 
 std::optional<Text> missingExploreInputs(const Text& in, const Text& min, bool speedsSelected, bool ratioSelected)
 {
-    std::vector<Text> missing;
-    if (blank(in))
-        missing.push_back(U"частоту вращения на входе");
-    if (blank(min))
-        missing.push_back(U"минимальную частоту вращения на выходе");
-    if (!speedsSelected)
-        missing.push_back(U"число скоростей");
-    if (!ratioSelected)
-        missing.push_back(U"показатель геометрической прогрессии");
-    if (missing.empty())
-        return std::nullopt;
-    Text message = U"Ошибка! Для подбора варианта укажите: ";
-    for (std::size_t i = 0; i < missing.size(); ++i)
-        message += (i > 0 ? U", " : U"") + missing[i];
-    return message + U"!";
+    const std::optional<Text> selected = Text();
+    return missingInputs({in, min, speedsSelected ? selected : std::nullopt, ratioSelected ? selected : std::nullopt,
+                          std::nullopt, std::nullopt},
+                         U"подбора варианта", false);
 }
 
 std::optional<Text> exploreInputsProblem(const Text& in, const Text& min, bool speedsSelected, bool ratioSelected)

@@ -47,11 +47,6 @@ constexpr QSize DrawingAtLeast(320, 180);
 constexpr int RowsShown = 12;
 constexpr int RowsAtLeast = 6;
 
-bool blank(const Text& text)
-{
-    return std::all_of(text.begin(), text.end(), [](char32_t c) { return c == U' '; });
-}
-
 QLabel* label(QWidget* parent, const char* name, const QString& text)
 {
     auto* l = new QLabel(text, parent);
@@ -82,22 +77,7 @@ TResultTable* synthesisTable(QWidget* parent, const char* name)
 
 std::optional<Text> missingSynthesisInputs(const RunRequest& request)
 {
-    std::vector<Text> missing;
-    if (blank(request.in))
-        missing.push_back(U"частоту вращения на входе");
-    if (blank(request.min))
-        missing.push_back(U"минимальную частоту вращения на выходе");
-    if (!request.speeds)
-        missing.push_back(U"число скоростей");
-    if (!request.ratio)
-        missing.push_back(U"показатель геометрической прогрессии");
-    if (!request.decomposition)
-        missing.push_back(U"разложение скоростей по ступеням");
-    if (!request.variant)
-        missing.push_back(U"структурный вариант");
-    if (missing.empty())
-        return std::nullopt;
-    return U"Ошибка! Для синтеза передач укажите: " + joined(missing, U", ") + U"!";
+    return missingInputs(request, U"синтеза передач", true);
 }
 
 TSynthesisPaintBox::TSynthesisPaintBox(const Synthesis& synthesis, QWidget* parent)
