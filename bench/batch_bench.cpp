@@ -6,7 +6,7 @@
 
 #include "shippedcatalogue.h"
 #include "batchlines.h"
-#include "calc/freshrun.h"
+#include "press/session.h"
 #include "calc/teeth.h"
 #include "cli/cli.h"
 #include "cli/jsonwriter.h"
@@ -69,10 +69,10 @@ std::vector<DesignInputs> designInputs()
         }
         const FreshRun run = runChecked({values[0], values[1], values[2], values[3], values[4], values[5]});
         DesignInputs d;
-        d.Fi = run.Fi;
-        d.speeds = static_cast<int>(run.speeds.size());
-        d.lowest = run.speeds.front();
-        for (const GearPair& pair : run.pairs) {
+        d.Fi = run.design.Fi;
+        d.speeds = static_cast<int>(run.design.speeds.size());
+        d.lowest = run.design.speeds.front();
+        for (const GearPair& pair : run.design.pairs) {
             if (static_cast<std::size_t>(pair.group) > d.powers.size())
                 d.powers.emplace_back();
             d.powers.back().push_back(pair.power);

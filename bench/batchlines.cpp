@@ -1,6 +1,6 @@
 #include "batchlines.h"
 
-#include "calc/freshrun.h"
+#include "press/session.h"
 #include "catalogue/explorecandidates.h"
 
 #include <algorithm>
@@ -39,7 +39,7 @@ bool completes(const Design& design, const char* in, const char* min, const char
 {
     return runChecked({fromUtf8(in), fromUtf8(min), fromUtf8(design.speeds), fromUtf8(ratio),
                        fromUtf8(design.decomposition), fromUtf8(design.variant)})
-        .completed;
+        .design.completed;
 }
 
 std::vector<Design> catalogueDesigns(const Catalogue& catalogue)

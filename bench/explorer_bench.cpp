@@ -1,6 +1,6 @@
 #include "shippedcatalogue.h"
 #include "calc/explorer.h"
-#include "calc/freshrun.h"
+#include "press/session.h"
 #include "catalogue/check.h"
 #include "catalogue/explorecandidates.h"
 
@@ -40,7 +40,7 @@ void SingleRun(benchmark::State& state)
                              Text(U"1-3-2")};
     for (auto _ : state) {
         const FreshRun run = runFresh(request);
-        benchmark::DoNotOptimize(run.completed);
+        benchmark::DoNotOptimize(run.design.completed);
     }
 }
 BENCHMARK(SingleRun)->Unit(benchmark::kMicrosecond);

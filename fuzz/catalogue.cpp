@@ -176,7 +176,7 @@ struct Cascade {
         const FreshRun run = runFresh(request);
         fuzz::checkRun(request, run);
         if (sound)
-            require(!run.error, "a sound catalogue never leads to a conversion error");
+            require(!run.design.error, "a sound catalogue never leads to a conversion error");
     }
 };
 

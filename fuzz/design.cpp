@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     DesignFileError error;
-    const std::optional<Design> design = parseDesignFile(bytes, error);
+    const std::optional<DesignDocument> design = parseDesignFile(bytes, error);
     if (!design) {
         require(!designFileErrorText(error).empty(), "a refused file has a reason");
         return 0;
@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(!text || text->size() <= MaxDesignTextLength, "every text fits an edit");
     require(!synthesisSettingsProblem(design->synthesis), "the settings of a read design are usable");
     DesignFileError again;
-    const std::optional<Design> reread = parseDesignFile(designFileText(*design), again);
+    const std::optional<DesignDocument> reread = parseDesignFile(designFileText(*design), again);
     require(reread.has_value() && *reread == *design, "a design reads back from its own text unchanged");
     return 0;
 }

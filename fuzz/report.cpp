@@ -7,6 +7,7 @@
 #include "support/recordingcanvas.h"
 #include "print/report.h"
 
+#include <algorithm>
 #include <set>
 
 using namespace mirtal;
@@ -48,15 +49,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int unitsPerInch = 50 + bytes.next(256) * 4;
     const int toothRows = 1 + bytes.next(256);
 
-    TCalcState state;
-    state.GroupCount = static_cast<Int16>(bytes.next(13));
+    Design design;
+    const int groupCount = bytes.next(13);
+    std::vector<DesignGroup> read;
     for (int i = 1; i <= MaxGroups; ++i) {
-        state.GroupSize[i] = static_cast<Int16>(bytes.next(10));
-        state.GroupChar[i] = static_cast<Int16>(bytes.next16() - 0x4000);
-        state.GroupReduction[i] = static_cast<Int16>(bytes.next16() - 0x8000);
+        DesignGroup group;
+        group.size = static_cast<Int16>(bytes.next(10));
+        group.characteristic = static_cast<Int16>(bytes.next16() - 0x4000);
+        group.reduction = static_cast<Int16>(bytes.next16() - 0x8000);
+        read.push_back(group);
     }
-    state.TotalSteps = static_cast<Int16>(bytes.next16() - 0x100);
-    state.SpeedCount = static_cast<Int16>(bytes.next(60));
+    // Beyond MaxGroups the last group read repeats: the report must refuse them all the same.
+    for (int i = 0; i < groupCount; ++i)
+        design.groups.push_back(read[static_cast<std::size_t>(std::min(i, MaxGroups - 1))]);
+    design.totalSteps = static_cast<Int16>(bytes.next16() - 0x100);
+    design.speedCount = static_cast<Int16>(bytes.next(60));
 
     const std::vector<std::string_view> pieces = fuzz::splitInto(bytes.rest, '\n', 8 + 24 + 6 * 300);
     std::size_t piece = 0;
@@ -80,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
 
     RecordingCanvas canvas(unitsPerInch);
-    drawReport(canvas, PW, PH, credit, inputs, speeds, teeth, state, state.ChartExtent);
+    drawReport(canvas, PW, PH, credit, inputs, speeds, teeth, design);
 
     const std::vector<CanvasCall>& calls = canvas.calls();
     require(!calls.empty() && calls.front() == CanvasCall::fontSize(10), "the report starts with the header's font");

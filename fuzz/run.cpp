@@ -47,7 +47,8 @@ bool sameTable(const StringTable& a, const StringTable& b, int fromRow)
 
 bool sameOutcome(const FreshRun& a, const FreshRun& b)
 {
-    return a.completed == b.completed && a.message == b.message && a.error == b.error && a.warnings == b.warnings;
+    return a.design.completed == b.design.completed && a.design.message == b.design.message &&
+           a.design.error == b.design.error && a.design.warnings == b.design.warnings;
 }
 
 // The second press against a fresh run of the same inputs, and against what
@@ -58,22 +59,22 @@ void checkSecondPress(const RunRequest& request, const FreshRun& before, const F
     require(sameOutcome(second, fresh), "a press ends as the same press on a fresh window does");
     if (!fuzz::passesInputChecks(request)) {
         require(second.marker == before.marker, "a press stopped by the input checks keeps the marker");
-        require(second.state == before.state, "a press stopped by the input checks keeps the state");
+        require(second.record == before.record, "a press stopped by the input checks keeps the state");
         require(sameTable(second.speedsTable, before.speedsTable, 0) &&
                     sameTable(second.toothTable, before.toothTable, 0),
                 "a press stopped by the input checks keeps both tables");
         return;
     }
-    if (second.completed) {
+    if (second.design.completed) {
         require(second.marker == 1, "a completed press sets the marker");
-        require(sameDesign(second.state, fresh.state), "no value of an earlier press enters the design");
+        require(sameDesign(second.record, fresh.record), "no value of an earlier press enters the design");
         require(sameTable(second.speedsTable, fresh.speedsTable, 0), "no earlier speed stays in the speeds table");
         require(sameTable(second.toothTable, fresh.toothTable, 0), "no earlier pair stays in the tooth table");
         require(second.toothTable.rowCount() >= before.toothTable.rowCount(), "the tooth table never shrinks");
         return;
     }
     require(second.marker == 0, "a failed design is never shown as a result");
-    require(second.state.Speeds == before.state.Speeds, "a failed press keeps the earlier speeds");
+    require(second.record.Speeds == before.record.Speeds, "a failed press keeps the earlier speeds");
     require(sameTable(second.speedsTable, before.speedsTable, 0), "a failed press keeps the earlier speeds table");
 }
 
@@ -96,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CalcSession window;
     const FreshRun pressedFirst = window.press(first);
     require(pressedFirst.errorBoxes <= 1, "a press shows at most one error box");
-    require(sameOutcome(pressedFirst, freshFirst) && pressedFirst.state == freshFirst.state &&
+    require(sameOutcome(pressedFirst, freshFirst) && pressedFirst.record == freshFirst.record &&
                 sameTable(pressedFirst.speedsTable, freshFirst.speedsTable, 0) &&
                 sameTable(pressedFirst.toothTable, freshFirst.toothTable, 0),
             "a press on a new window is the fresh run");

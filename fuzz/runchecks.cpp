@@ -30,11 +30,7 @@ RunRequest requestAt(const std::vector<std::string_view>& texts, std::size_t fir
 
 namespace {
 
-bool positiveReal(const Text& text)
-{
-    Extended value = 0;
-    return readSpeed(text, value);
-}
+bool positiveReal(const Text& text) { return readSpeed(text).has_value(); }
 
 std::int32_t integerCell(const StringTable& table, int col, int row)
 {
@@ -45,7 +41,7 @@ std::int32_t integerCell(const StringTable& table, int col, int row)
 
 void checkSpeedsTable(const FreshRun& run)
 {
-    const TCalcState& s = run.state;
+    const TCalcState& s = run.record;
     for (int b = 0; b < SpeedsTableRows; ++b) {
         for (int a = 0; a < SpeedsTableCols; ++a) {
             const int k = SpeedsTableCols * b + a + 1;
@@ -57,7 +53,7 @@ void checkSpeedsTable(const FreshRun& run)
 
 void checkToothTable(const FreshRun& run)
 {
-    const TCalcState& s = run.state;
+    const TCalcState& s = run.record;
     const StringTable& table = run.toothTable;
     require(table.cell(0, 0) == U"Валы" && table.cell(5, 0) == U"Сумма Z", "the header row stays");
     const Extended tolerance = (s.Fi - 1) / 10;
@@ -89,7 +85,7 @@ void checkToothTable(const FreshRun& run)
     for (; row < table.rowCount(); ++row)
         for (int col = 0; col < table.colCount(); ++col)
             require(table.cell(col, row).empty(), "rows below the design's pairs are empty");
-    require(static_cast<int>(run.warnings.size()) == groupsOutsideTolerance,
+    require(static_cast<int>(run.design.warnings.size()) == groupsOutsideTolerance,
             "one warning for each group whose pairs miss the tolerance");
 }
 
@@ -97,8 +93,8 @@ void checkToothTable(const FreshRun& run)
 // series nIn / Fi^k the one nearest to nMin (up to the rounding of the divisions).
 void checkLowestSpeed(const FreshRun& run)
 {
-    const TCalcState& s = run.state;
-    const Extended nIn = strToFloat(run.editIn), nMin = strToFloat(run.editMin), lowest = s.Speeds[1];
+    const TCalcState& s = run.record;
+    const Extended nIn = strToFloat(run.design.editIn), nMin = strToFloat(run.design.editMin), lowest = s.Speeds[1];
     const Extended logError = std::fabs(std::log(lowest) - (std::log(nIn) - s.TotalSteps * std::log(s.Fi)));
     require(logError <= 1e-12L * (std::fabs(std::log(nIn)) + s.TotalSteps * std::log(s.Fi) + 1),
             "the lowest speed is nIn divided TotalSteps times by Fi");
@@ -111,9 +107,9 @@ void checkLowestSpeed(const FreshRun& run)
 
 void checkCompleted(const FreshRun& run)
 {
-    const TCalcState& s = run.state;
+    const TCalcState& s = run.record;
     require(run.marker == 1, "a completed run sets the marker to 1");
-    require(!run.message && !run.error, "a completed run shows no error");
+    require(!run.design.message && !run.design.error, "a completed run shows no error");
     require(s.GroupCount >= 1 && s.GroupCount <= MaxGroups, "a completed run has 1 to 10 groups");
     require(s.SpeedCount >= 1 && s.SpeedCount <= MaxSpeeds, "a completed run has 1 to 50 speeds");
     require(s.TotalSteps >= 1, "a completed run has at least one step");
@@ -145,29 +141,29 @@ bool passesInputChecks(const RunRequest& request)
 
 void checkRun(const RunRequest& request, const FreshRun& run)
 {
-    require(run.editIn == normalisedSpeedText(request.in) && run.editMin == normalisedSpeedText(request.min),
+    require(run.design.editIn == normalisedSpeedText(request.in) && run.design.editMin == normalisedSpeedText(request.min),
             "both edits show their normalised texts");
-    require(run.completed == (run.marker == 1), "the marker is 1 exactly after a completed run");
-    if (run.completed) {
+    require(run.design.completed == (run.marker == 1), "the marker is 1 exactly after a completed run");
+    if (run.design.completed) {
         checkCompleted(run);
         return;
     }
     require(run.marker == 0, "a failed run from a fresh start leaves the marker 0");
-    require(run.message.has_value() != run.error.has_value(), "a failed run ends with one message or one error");
-    require(run.warnings.empty(), "a failed run gives no warning");
-    if (run.error)
-        require(!run.error->empty(), "a conversion error has a text");
+    require(run.design.message.has_value() != run.design.error.has_value(), "a failed run ends with one message or one error");
+    require(run.design.warnings.empty(), "a failed run gives no warning");
+    if (run.design.error)
+        require(!run.design.error->empty(), "a conversion error has a text");
     if (!passesInputChecks(request)) {
-        require(run.message == (positiveReal(run.editIn) && positiveReal(run.editMin) ? ListSelectionError
+        require(run.design.message == (positiveReal(run.design.editIn) && positiveReal(run.design.editMin) ? ListSelectionError
                                                                                         : SpeedInputError),
                 "the speed check comes first, then the list check");
-        require(run.state == TCalcState(), "a run stopped by the input checks leaves the state alone");
+        require(run.record == TCalcState(), "a run stopped by the input checks leaves the state alone");
         return;
     }
-    if (run.message)
-        require(*run.message == SpeedInputError || *run.message == RatioLimitError,
+    if (run.design.message)
+        require(*run.design.message == SpeedInputError || *run.design.message == RatioLimitError,
                 "a run past the input checks ends only with the speed or the ratio message");
-    require(run.state.Speeds == TCalcState().Speeds, "a failed run writes no speed");
+    require(run.record.Speeds == TCalcState().Speeds, "a failed run writes no speed");
     for (int b = 0; b < SpeedsTableRows; ++b)
         for (int a = 0; a < SpeedsTableCols; ++a)
             require(run.speedsTable.cell(a, b).empty(), "a failed run writes no speeds table cell");

@@ -2,7 +2,7 @@
 // What every calculation run promises, whatever its inputs: checked by the
 // run and catalogue fuzz targets on each run they make.
 
-#include "calc/freshrun.h"
+#include "press/session.h"
 
 #include <string_view>
 #include <vector>

@@ -124,10 +124,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::string_view> texts = fuzz::splitInto(bytes, '\n', 10);
     const RunRequest request = fuzz::requestAt(texts, 0);
     const SynthesisSettings settings = settingsAt(texts);
-    TCalcState state;
-    const CalcResult result = calculate(request, state);
-    const Synthesis s = synthesizeRun(result, state, settings);
-    const auto problem = synthesisProblem(result, state);
+    const Design design = calculate(request);
+    const Synthesis s = synthesizeRun(design, settings);
+    const auto problem = synthesisProblem(design);
     require(problem.has_value() || !s.built(), "no synthesis without a problem");
     require(s.built() != s.message.has_value(), "built, or a reason");
     if (s.built())

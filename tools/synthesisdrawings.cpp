@@ -6,7 +6,6 @@
 // Run with QT_QPA_PLATFORM=offscreen:
 //   synthesisdrawings OUT_DIR [WxH [IN MIN SPEEDS RATIO DECOMPOSITION VARIANT]]
 
-#include "calc/freshrun.h"
 #include "calc/synthesisproblem.h"
 #include "diagrams/kinematicscheme.h"
 #include "diagrams/synthesischart.h"
@@ -122,16 +121,16 @@ int main(int argc, char** argv)
         request = {arg(3), arg(4), arg(5), arg(6), arg(7), arg(8)};
     }
 
-    const mirtal::FreshRun run = mirtal::runFresh(request);
+    const mirtal::Design design = mirtal::calculate(request);
     const mirtal::SynthesisSettings settings;
-    const mirtal::Synthesis synthesis = mirtal::synthesizeRun(run, run.state, settings);
+    const mirtal::Synthesis synthesis = mirtal::synthesizeRun(design, settings);
     if (!synthesis.built()) {
         std::fprintf(stderr, "synthesisdrawings: %s\n", mirtal::toUtf8(*synthesis.message).c_str());
         return 1;
     }
 
     const auto height = static_cast<mirtal::Int16>(size.height()), width = static_cast<mirtal::Int16>(size.width());
-    const mirtal::SynthesisReport report{run.inputs, settings, synthesis};
+    const mirtal::SynthesisReport report{mirtal::inputsShown(design, request), settings, synthesis};
     const bool written =
         savePng(out + "/synthesis-chart.png", size, 96,
                 [&](Canvas& canvas) { mirtal::drawSynthesisChart(canvas, 0, 0, height, width, synthesis); }) &&

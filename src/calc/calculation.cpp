@@ -19,60 +19,117 @@ Text groupWarning(const GroupWithoutExactSum& group)
            intToText(group.sum) + U" с наименьшим отклонением " + formatFixed(group.deviation, 18, 6) + U".";
 }
 
-// The run after the input checks; a malformed list item raises EConvertError.
-void calculateDesign(const RunRequest& request, Extended nIn, Extended nMin, TCalcState& state, CalcResult& r)
-{
-    ParseStructure(*request.decomposition, *request.variant, state);
-    if (state.GroupCount == 0)
-        throw EConvertError(U"Разложение «" + *request.decomposition + U"» не содержит ни одной группы");
+// A GroupCount ParseStructure has not written: it writes 0 to MaxGroups.
+constexpr Int16 GroupCountUnwritten = -1;
 
-    Extended n = nIn;
+// The structure as ParseStructure leaves it in the run's own record; a
+// failure after the number of groups keeps that number in the design.
+void readStructure(const RunRequest& request, TCalcState& state, Design& d)
+{
+    state.GroupCount = GroupCountUnwritten;
+    try {
+        ParseStructure(*request.decomposition, *request.variant, state);
+    } catch (const EConvertError&) {
+        if (state.GroupCount != GroupCountUnwritten) {
+            d.groupCount = state.GroupCount;
+            d.reached = RunStage::GroupCount;
+        }
+        throw;
+    }
+    d.groupCount = state.GroupCount;
+    for (int i = 1; i <= state.GroupCount; ++i)
+        d.groups.push_back({state.GroupSize[i], state.GroupChar[i], 0});
+    d.reached = RunStage::Structure;
+}
+
+// Fi and the number of speeds, each read from its list item.
+void readSeries(const RunRequest& request, TCalcState& state, Design& d)
+{
     state.TotalSteps = 0;
-    state.Fi = strToFloat(request.ratio->substr(0, 4));
+    d.reached = RunStage::StepsCleared;
+    state.Fi = strToFloat(ratioNumberText(*request.ratio));
+    d.Fi = state.Fi;
+    d.reached = RunStage::Ratio;
     if (!(state.Fi > 1))
         throw EConvertError(U"Показатель прогрессии «" + *request.ratio + U"» должен быть больше 1");
-    r.Fi = state.Fi;
     const std::int32_t speedCount = strToInt(*request.speeds);
     if (speedCount < 1 || speedCount > MaxSpeeds)
         throw EConvertError(U"Число скоростей «" + *request.speeds + U"» должно быть от 1 до " +
                             intToText(MaxSpeeds));
     state.SpeedCount = static_cast<Int16>(speedCount);
+    d.speedCount = state.SpeedCount;
+    d.reached = RunStage::SpeedCount;
+}
 
-    if (!stepSearch(nIn, nMin, n, state)) {
-        r.message = SpeedInputError;
-        return;
+// The steps, their split, the teeth and the speeds; false where the run ends
+// with its message.
+bool calculateSeries(TCalcState& state, Design& d)
+{
+    Extended n = 0;
+    const bool counted = stepSearch(d.inputSpeed, d.minimumSpeed, n, state);
+    d.totalSteps = state.TotalSteps;
+    d.reached = RunStage::Steps;
+    if (!counted) {
+        d.message = SpeedInputError;
+        return false;
     }
-    r.totalSteps = state.TotalSteps;
+    d.lowestSpeed = n * state.Fi;
     splitReductions(state);
+    for (int i = 1; i <= state.GroupCount; ++i)
+        d.groups[static_cast<std::size_t>(i - 1)].reduction = state.GroupReduction[i];
+    d.reached = RunStage::Reductions;
 
     state.RatioError = false;
     const GroupArray reductions = state.GroupReduction;
     ToothRows rows = CalcTeeth(reductions, state);
-    r.teethWritten = true;
-    r.pairs = std::move(rows.pairs);
+    d.ratioError = state.RatioError;
+    d.pairs = std::move(rows.pairs);
+    d.reached = RunStage::Teeth;
     if (state.RatioError) {
-        r.message = RatioLimitError;
-        return;
+        d.message = RatioLimitError;
+        return false;
     }
 
-    OneBased<Extended, MaxSpeeds> speeds;
-    speeds[1] = n * state.Fi;
+    std::vector<Extended> speeds{d.lowestSpeed};
     for (int k = 2; k <= state.SpeedCount; ++k)
-        speeds[k] = speeds[k - 1] * state.Fi;
+        speeds.push_back(speeds.back() * state.Fi);
     // A speed beyond the extended range is no result to show.
-    if (!std::isfinite(speeds[state.SpeedCount])) {
-        r.message = SpeedInputError;
-        return;
+    if (!std::isfinite(speeds.back())) {
+        d.message = SpeedInputError;
+        return false;
     }
-    state.Speeds = speeds;
-    for (int k = 1; k <= state.SpeedCount; ++k)
-        r.speeds.push_back(state.Speeds[k]);
+    d.speeds = std::move(speeds);
+    d.reached = RunStage::Speeds;
     for (const GroupWithoutExactSum& group : rows.withoutExactSum)
-        r.warnings.push_back(groupWarning(group));
-    r.completed = true;
+        d.warnings.push_back(groupWarning(group));
+    return true;
+}
+
+// The run after the input checks, on a record of its own; a malformed list
+// item raises EConvertError.
+void calculateDesign(const RunRequest& request, Design& d)
+{
+    TCalcState state;
+    readStructure(request, state, d);
+    if (state.GroupCount == 0)
+        throw EConvertError(U"Разложение «" + *request.decomposition + U"» не содержит ни одной группы");
+    readSeries(request, state, d);
+    d.completed = calculateSeries(state, d);
 }
 
 }  // namespace
+
+RunInputs inputsShown(const Design& design, const RunRequest& request)
+{
+    return {design.editIn,
+            design.editMin,
+            request.speeds.value_or(Text()),
+            request.ratio.value_or(Text()),
+            request.decomposition.value_or(Text()),
+            request.variant.value_or(Text())};
+}
+
+Text ratioNumberText(const Text& item) { return item.substr(0, 4); }
 
 Text normalisedSpeedText(Text text)
 {
@@ -80,47 +137,37 @@ Text normalisedSpeedText(Text text)
     return text;
 }
 
-void clearTableRows(StringTable& table, int fromRow)
+std::optional<Extended> readSpeed(Text text)
 {
-    for (int row = fromRow; row < table.rowCount(); ++row)
-        for (int col = 0; col < table.colCount(); ++col)
-            table.setCell(col, row, Text());
+    Extended value = 0;
+    if (tryStrToFloat(normalisedSpeedText(std::move(text)), value) && value > 0)
+        return value;
+    return std::nullopt;
 }
 
-bool readSpeed(Text text, Extended& value)
+Design calculate(const RunRequest& request)
 {
-    return tryStrToFloat(normalisedSpeedText(std::move(text)), value) && value > 0;
-}
-
-void writeToothTableHeader(StringTable& table)
-{
-    static const Text header[] = {U"Валы", U"Передат.отнош.", U"Степень fi", U"Z1", U"Z2", U"Сумма Z"};
-    for (int col = 0; col < 6; ++col)
-        table.setCell(col, 0, header[col]);
-}
-
-CalcResult calculate(const RunRequest& request, TCalcState& state)
-{
-    CalcResult r;
-    r.editIn = normalisedSpeedText(request.in);
-    r.editMin = normalisedSpeedText(request.min);
-    Extended nIn = 0, nMin = 0;
-    if (!readSpeed(r.editIn, nIn) || !readSpeed(r.editMin, nMin)) {
-        r.message = SpeedInputError;
-        return r;
+    Design d;
+    d.editIn = normalisedSpeedText(request.in);
+    d.editMin = normalisedSpeedText(request.min);
+    const std::optional<Extended> nIn = readSpeed(d.editIn), nMin = nIn ? readSpeed(d.editMin) : std::nullopt;
+    if (!nIn || !nMin) {
+        d.message = SpeedInputError;
+        return d;
     }
     if (!request.speeds || !request.ratio || !request.decomposition || !request.variant) {
-        r.message = ListSelectionError;
-        return r;
+        d.message = ListSelectionError;
+        return d;
     }
-    r.inputSpeed = nIn;
-    r.markerCleared = true;
+    d.inputSpeed = *nIn;
+    d.minimumSpeed = *nMin;
+    d.reached = RunStage::InputsRead;
     try {
-        calculateDesign(request, nIn, nMin, state, r);
+        calculateDesign(request, d);
     } catch (const EConvertError& e) {
-        r.error = e.message();
+        d.error = e.message();
     }
-    return r;
+    return d;
 }
 
 std::optional<Text> requestProblem(const RunRequest& request)
@@ -133,27 +180,6 @@ std::optional<Text> requestProblem(const RunRequest& request)
         return std::nullopt;
     return U"Ошибка! Разложение «" + *request.decomposition + U"» даёт " + intToText(*speeds) +
            U" скоростей, а не " + intToText(count) + U"!";
-}
-
-void writeResultTables(const CalcResult& result, StringTable& speedsTable, StringTable& toothTable)
-{
-    if (result.teethWritten) {
-        // Rows below this design's pairs must not show an earlier, larger design.
-        clearTableRows(toothTable, 1);
-        writeToothRows(result.pairs, toothTable);
-    }
-    if (!result.completed)
-        return;
-    const int count = static_cast<int>(result.speeds.size());
-    for (int b = 0; b < SpeedsTableRows; ++b) {
-        for (int a = 0; a < SpeedsTableCols; ++a) {
-            const int k = SpeedsTableCols * b + a + 1;
-            speedsTable.setCell(a, b,
-                                k <= count ? U"n" + intToText(k) + U"=" +
-                                                 formatSpeed(result.speeds[static_cast<std::size_t>(k - 1)])
-                                           : Text());
-        }
-    }
 }
 
 std::optional<Text> missingInputs(const RunRequest& request, const Text& purpose, bool designLists)

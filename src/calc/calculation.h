@@ -1,12 +1,10 @@
 #pragma once
-// Calculate as a value: the six input texts in, what the run found out.
-// Every front end goes through calculate(): the window's button adapter
-// (run.h) shows the result in its controls, the command line and the sweep
-// read the values, and writeResultTables() gives the two tables' texts.
+// Calculate as a value: the six input texts in, one Design out (design.h).
+// Every front end goes through calculate(): the window shows the design in
+// its controls and keeps its record, the command line and the sweep read the
+// values.
 
-#include "calcstate.h"
-#include "platform/controls.h"
-#include "teeth.h"
+#include "design.h"
 
 #include <optional>
 #include <vector>
@@ -18,9 +16,6 @@ inline const Text ListSelectionError = U"Ошибка! Выберите знач
 inline const Text RatioLimitError =
     U"Ошибка! Конструкция невозможна!\rНарушено ограничение на передаточноеотношение: 1/4<=i<=2!";
 
-constexpr int SpeedsTableCols = 6;
-constexpr int SpeedsTableRows = 4;
-
 // The six inputs; a list left empty (nullopt) has no selection.
 struct RunRequest {
     Text in, min;
@@ -28,44 +23,30 @@ struct RunRequest {
     bool operator==(const RunRequest&) const = default;
 };
 
-struct CalcResult {
-    bool completed = false;
-    std::optional<Text> message;  // the error box the run ended with
-    std::optional<Text> error;    // the conversion error of a malformed list item
-    std::vector<Text> warnings;   // shown after a completed run
-    Text editIn, editMin;         // the edits after normalisation
-    // The run got past the input checks: from there on the marker is 0 until
-    // the run completes, so a failed design is never shown as a result.
-    bool markerCleared = false;
-    // The run reached the tooth numbers: the tooth table's rows below the
-    // header were emptied and `pairs` written, also when it failed there.
-    bool teethWritten = false;
-    std::vector<GearPair> pairs;
-    std::vector<Extended> speeds;  // of a completed run, lowest first
-    Extended inputSpeed = 0;       // nIn, once read
-    Extended Fi = 0;               // once read
-    // Steps of Fi from nIn down to the lowest speed, once the step search found
-    // them: speed m (from 1) is nominally nIn·Fi^(m - 1 - totalSteps).
-    int totalSteps = 0;
+// The texts a calculation was made from, as the reports print them: the
+// edits after normalisation and the four selected items (a list without a
+// selection as the empty text).
+struct RunInputs {
+    Text in, min, speeds, ratio, decomposition, variant;
+    bool operator==(const RunInputs&) const = default;
 };
+RunInputs inputsShown(const Design& design, const RunRequest& request);
+
+// The number of a ratio list item as Calculate reads it, its first four
+// characters: "1,26" of "1,26 - универсальные".
+Text ratioNumberText(const Text& item);
 
 // A speed edit's text as Calculate writes it back: every point a decimal comma.
 Text normalisedSpeedText(Text text);
 
-// Empties every cell of rows `fromRow` and below; the row count stays.
-void clearTableRows(StringTable& table, int fromRow);
-
 // A speed text as Calculate reads it: a point taken for the decimal comma,
 // then a real above zero (zero or less would keep the step search from ever
 // ending).
-bool readSpeed(Text text, Extended& value);
+std::optional<Extended> readSpeed(Text text);
 
-// The tooth table's header row, written once when the window is created.
-void writeToothTableHeader(StringTable& table);
-
-// One run of Calculate on `state`, which holds the design afterwards as far as
-// the run got (the window passes its own).
-CalcResult calculate(const RunRequest& request, TCalcState& state);
+// One run of Calculate, from nothing but the request. A malformed list item
+// ends it with `error` set, as the conversion error the window reports.
+Design calculate(const RunRequest& request);
 
 // Why a request cannot give what it asks for: a decomposition whose pair
 // counts multiply to another number than the number of speeds would calculate
@@ -78,10 +59,5 @@ std::optional<Text> requestProblem(const RunRequest& request);
 // as missing. Without `designLists` the decomposition and the variant are not
 // asked for.
 std::optional<Text> missingInputs(const RunRequest& request, const Text& purpose, bool designLists);
-
-// What the run shows in the two tables: the rows of its pairs (the others
-// emptied) once it reached the tooth numbers, and the speeds table once it
-// completed; nothing else is touched.
-void writeResultTables(const CalcResult& result, StringTable& speedsTable, StringTable& toothTable);
 
 }  // namespace mirtal

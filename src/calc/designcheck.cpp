@@ -40,19 +40,19 @@ long long combinationCount(const std::vector<std::vector<GearPair>>& groups)
 // The standard speeds of the run's series, position 1 (its lowest speed n1)
 // first; none for a ratio that steps through R40 by no whole number, or an
 // n1 outside the standard speeds.
-std::optional<std::vector<Extended>> seriesStandards(const CalcResult& result)
+std::optional<std::vector<Extended>> seriesStandards(const Design& design)
 {
-    const std::optional<int> steps = standardRatioSteps(result.Fi);
-    if (!steps || result.speeds.empty())
+    const std::optional<int> steps = standardRatioSteps(design.Fi);
+    if (!steps || design.speeds.empty())
         return std::nullopt;
-    return standardSpeeds(result.speeds.front(), *steps, static_cast<int>(result.speeds.size()));
+    return standardSpeeds(design.speeds.front(), *steps, static_cast<int>(design.speeds.size()));
 }
 
-std::vector<CheckedSpeed> multiplyOut(const CalcResult& result, const std::vector<std::vector<GearPair>>& groups)
+std::vector<CheckedSpeed> multiplyOut(const Design& design, const std::vector<std::vector<GearPair>>& groups)
 {
-    const Extended nIn = result.inputSpeed, Fi = result.Fi;
+    const Extended nIn = design.inputSpeed, Fi = design.Fi;
     const Extended limit = 10 * (Fi - 1);
-    const std::optional<std::vector<Extended>> standards = seriesStandards(result);
+    const std::optional<std::vector<Extended>> standards = seriesStandards(design);
     std::vector<CheckedSpeed> speeds;
     std::vector<std::size_t> taken(groups.size(), 0);
     while (true) {
@@ -69,7 +69,7 @@ std::vector<CheckedSpeed> multiplyOut(const CalcResult& result, const std::vecto
         speed.actual = nIn * (driving / driven);
         // Speed m of the series is nIn·Fi^(m - 1 - totalSteps). Groups whose
         // ranges leave gaps reach powers past the series' last place.
-        const long long position = static_cast<long long>(speed.power) + result.totalSteps + 1;
+        const long long position = static_cast<long long>(speed.power) + design.totalSteps + 1;
         if (standards && position >= 1 && position <= static_cast<long long>(standards->size())) {
             speed.standard = (*standards)[static_cast<std::size_t>(position - 1)];
             speed.deviationPercent = (speed.actual / speed.standard - 1) * 100;
@@ -96,19 +96,19 @@ std::vector<CheckedSpeed> multiplyOut(const CalcResult& result, const std::vecto
 
 }  // namespace
 
-std::optional<DesignCheck> checkDesign(const CalcResult& result)
+std::optional<DesignCheck> checkDesign(const Design& design)
 {
-    const Extended nIn = result.inputSpeed, Fi = result.Fi;
-    if (!result.completed || !(nIn > 0) || !std::isfinite(nIn) || !(Fi > 1) || !std::isfinite(Fi))
+    const Extended nIn = design.inputSpeed, Fi = design.Fi;
+    if (!design.completed || !(nIn > 0) || !std::isfinite(nIn) || !(Fi > 1) || !std::isfinite(Fi))
         return std::nullopt;
-    const std::vector<std::vector<GearPair>> groups = groupsOf(result.pairs);
+    const std::vector<std::vector<GearPair>> groups = groupsOf(design.pairs);
 
     DesignCheck check;
     check.limitPercent = 10 * (Fi - 1);
     check.combinations = combinationCount(groups);
     check.tooManyCombinations = check.combinations > MaxCheckedCombinations;
     if (check.combinations > 0 && !check.tooManyCombinations)
-        check.speeds = multiplyOut(result, groups);
+        check.speeds = multiplyOut(design, groups);
 
     for (std::size_t g = 0; g < groups.size(); ++g) {
         const int group = static_cast<int>(g) + 1;

@@ -76,6 +76,6 @@ struct DesignCheck {
 };
 
 // The check of a run, nullopt when it did not complete.
-std::optional<DesignCheck> checkDesign(const CalcResult& result);
+std::optional<DesignCheck> checkDesign(const Design& design);
 
 }  // namespace mirtal

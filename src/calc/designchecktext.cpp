@@ -54,16 +54,14 @@ std::array<Text, 6> checkSpeedCells(const CheckedSpeed& speed)
             withinLimitText(speed.withinLimit)};
 }
 
-void writeCheckTable(const DesignCheck& check, StringTable& table)
+TextGrid checkTable(const DesignCheck& check)
 {
-    table.setRowCount(static_cast<int>(check.speeds.size()) + 1);
-    for (int col = 0; col < static_cast<int>(CheckColumns.size()); ++col)
-        table.setCell(col, 0, CheckColumns[static_cast<std::size_t>(col)]);
-    for (std::size_t k = 0; k < check.speeds.size(); ++k) {
-        const std::array<Text, 6> cells = checkSpeedCells(check.speeds[k]);
-        for (int col = 0; col < static_cast<int>(cells.size()); ++col)
-            table.setCell(col, static_cast<int>(k) + 1, cells[static_cast<std::size_t>(col)]);
+    TextGrid grid{{CheckColumns.begin(), CheckColumns.end()}};
+    for (const CheckedSpeed& speed : check.speeds) {
+        const std::array<Text, 6> cells = checkSpeedCells(speed);
+        grid.emplace_back(cells.begin(), cells.end());
     }
+    return grid;
 }
 
 Text limitLine(const DesignCheck& check)

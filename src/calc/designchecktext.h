@@ -33,8 +33,8 @@ Text limitPercentText(Extended percent);
 // The cells of one speed, in the order of CheckColumns.
 std::array<Text, 6> checkSpeedCells(const CheckedSpeed& speed);
 
-// Header row 0 and one row per speed; the row count is set to fit.
-void writeCheckTable(const DesignCheck& check, StringTable& table);
+// The header and one row per speed.
+TextGrid checkTable(const DesignCheck& check);
 
 // "Допустимое отклонение: ±2,6 %".
 Text limitLine(const DesignCheck& check);

@@ -48,7 +48,7 @@ void setInputText(RunRequest& inputs, std::size_t key, std::optional<Text> text)
         *lists[key - 2] = std::move(text);
 }
 
-std::optional<Design> damaged(DesignFileError& error, const Text& detail)
+std::optional<DesignDocument> damaged(DesignFileError& error, const Text& detail)
 {
     error = {DesignFileProblem::Damaged, detail, 0};
     return std::nullopt;
@@ -149,7 +149,7 @@ bool isBlank(char32_t c) { return c == U' ' || c == U'\t'; }
 
 }  // namespace
 
-std::string designFileText(const Design& design)
+std::string designFileText(const DesignDocument& design)
 {
     Value inputs = Value::object();
     for (std::size_t key = 0; key < InputKeys.size(); ++key) {
@@ -173,7 +173,7 @@ std::string designFileText(const Design& design)
     return json::write(file) + "\n";
 }
 
-std::optional<Design> parseDesignFile(std::string_view bytes, DesignFileError& error)
+std::optional<DesignDocument> parseDesignFile(std::string_view bytes, DesignFileError& error)
 {
     if (bytes.size() > MaxDesignFileBytes) {
         error = {DesignFileProblem::TooLarge, {}, 0};
@@ -201,7 +201,7 @@ std::optional<Design> parseDesignFile(std::string_view bytes, DesignFileError& e
         error = {DesignFileProblem::NewerVersion, {}, *number};
         return std::nullopt;
     }
-    Design design;
+    DesignDocument design;
     const Value* inputs = document->find(U"inputs");
     if (!inputs || !inputs->isObject())
         return damaged(error, U"значение «inputs» должно быть объектом");
@@ -217,7 +217,7 @@ std::optional<Design> parseDesignFile(std::string_view bytes, DesignFileError& e
     return design;
 }
 
-std::optional<Design> loadDesignFile(const std::string& path, DesignFileError& error)
+std::optional<DesignDocument> loadDesignFile(const std::string& path, DesignFileError& error)
 {
     LoadFailure why = LoadFailure::Unreadable;
     const std::optional<std::string> bytes = loadBytes(path, &why);

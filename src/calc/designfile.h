@@ -32,10 +32,10 @@ constexpr std::size_t MaxDesignFileBytes = 1 << 20;
 // The longest text a one-line edit of the window holds.
 constexpr std::size_t MaxDesignTextLength = 32767;
 
-struct Design {
+struct DesignDocument {
     RunRequest inputs;
     SynthesisSettings synthesis;
-    bool operator==(const Design&) const = default;
+    bool operator==(const DesignDocument&) const = default;
 };
 
 enum class DesignFileProblem {
@@ -56,14 +56,14 @@ struct DesignFileError {
 };
 
 // The file's text, ending with a line end.
-std::string designFileText(const Design& design);
+std::string designFileText(const DesignDocument& design);
 
 // The design of a file's bytes, or nothing with `error` saying why.
-std::optional<Design> parseDesignFile(std::string_view bytes, DesignFileError& error);
+std::optional<DesignDocument> parseDesignFile(std::string_view bytes, DesignFileError& error);
 
 // The design of the file at `path`, read as the catalogue files are: only a
 // regular file of at most MaxDesignFileBytes.
-std::optional<Design> loadDesignFile(const std::string& path, DesignFileError& error);
+std::optional<DesignDocument> loadDesignFile(const std::string& path, DesignFileError& error);
 
 // Why the file could not be used, as a clause after the file's name:
 // "это не файл проекта «Мирталь»".

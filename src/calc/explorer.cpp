@@ -25,37 +25,30 @@ Text noVariantsMessage(const Text& decomposition)
            decomposition + U"».";
 }
 
-// The structure alone, parsed into a scratch state so that the formula is
-// known whatever became of the run.
-void describeStructure(ExploredDesign& design)
+// The formula, the gears and the fan of a design's structure.
+void describeStructure(ExploredDesign& design, const std::vector<DesignGroup>& groups)
 {
-    TCalcState state;
-    try {
-        ParseStructure(design.decomposition, *design.variant, state);
-    } catch (const EConvertError&) {
-        return;
-    }
-    if (state.GroupCount == 0)
+    if (groups.empty())
         return;
     long long speeds = 1;
     int pairs = 0;
-    Text groups;
+    Text formula;
     design.fan = true;
-    for (int i = 1; i <= state.GroupCount; ++i) {
-        speeds *= state.GroupSize[i];
-        pairs += state.GroupSize[i];
-        if (i > 1)
-            groups += U"·";
-        groups += intToText(state.GroupSize[i]) + U"(" + intToText(state.GroupChar[i]) + U")";
-        if (i > 1 && state.GroupChar[i] < state.GroupChar[i - 1])
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        speeds *= groups[i].size;
+        pairs += groups[i].size;
+        if (i > 0)
+            formula += U"·";
+        formula += intToText(groups[i].size) + U"(" + intToText(groups[i].characteristic) + U")";
+        if (i > 0 && groups[i].characteristic < groups[i - 1].characteristic)
             design.fan = false;
     }
-    design.formula = intToText(speeds) + U" = " + groups;
+    design.formula = intToText(speeds) + U" = " + formula;
     design.gears = 2 * pairs;
 }
 
 // What the pairs and the check say of a completed run.
-void describeResult(ExploredDesign& design, const CalcResult& run)
+void describeResult(ExploredDesign& design, const Design& run)
 {
     const std::optional<DesignCheck> check = checkDesign(run);
     if (!check) {
@@ -93,12 +86,12 @@ ExploredSynthesis summaryOf(const Synthesis& synthesis)
     return summary;
 }
 
-// A design that was never run has no tooth numbers either; the synthesis of
-// an empty run says so in the same words as of a run that stopped early.
+// A design that was never run has no tooth numbers either; its synthesis
+// says so in the same words as of a run that stopped early.
 void synthesiseUnrun(const ExploreRequest& request, ExploredDesign& design)
 {
     if (request.synthesis)
-        design.synthesis = summaryOf(synthesizeRun(CalcResult{}, TCalcState{}, *request.synthesis));
+        design.synthesis = summaryOf(synthesisWithoutProblem(*request.synthesis));
 }
 
 ExploredDesign explore(const ExploreRequest& request, const Text& decomposition, const Text& variant)
@@ -106,17 +99,20 @@ ExploredDesign explore(const ExploreRequest& request, const Text& decomposition,
     ExploredDesign design;
     design.decomposition = decomposition;
     design.variant = variant;
-    describeStructure(design);
     const RunRequest runRequest{request.in, request.min, request.speeds, request.ratio, decomposition, variant};
+    // The structure is read once: by the run, or, where the run does not
+    // get that far, on its own.
+    const auto parsedAlone = [&] { return structureOf(decomposition, variant).value_or(std::vector<DesignGroup>{}); };
     if (const std::optional<Text> problem = requestProblem(runRequest)) {
+        describeStructure(design, parsedAlone());
         design.message = problem;
         synthesiseUnrun(request, design);
         return design;
     }
-    TCalcState state;
-    const CalcResult run = calculate(runRequest, state);
+    const Design run = calculate(runRequest);
+    describeStructure(design, run.reached >= RunStage::Structure ? run.groups : parsedAlone());
     if (request.synthesis)
-        design.synthesis = summaryOf(synthesizeRun(run, state, *request.synthesis));
+        design.synthesis = summaryOf(synthesizeRun(run, *request.synthesis));
     if (run.completed)
         describeResult(design, run);
     else if (run.message)
@@ -247,8 +243,7 @@ std::optional<Text> exploreInputsProblem(const Text& in, const Text& min, bool s
 {
     if (auto missing = missingExploreInputs(in, min, speedsSelected, ratioSelected))
         return missing;
-    Extended value = 0;
-    if (!readSpeed(in, value) || !readSpeed(min, value))
+    if (!readSpeed(in) || !readSpeed(min))
         return SpeedInputError;
     return std::nullopt;
 }

@@ -57,6 +57,22 @@ void ParseStructure(const Text& decomposition, const Text& variant, TCalcState& 
     }
 }
 
+std::optional<std::vector<DesignGroup>> structureOf(const Text& decomposition, const Text& variant)
+{
+    TCalcState state;
+    try {
+        ParseStructure(decomposition, variant, state);
+    } catch (const EConvertError&) {
+        return std::nullopt;
+    }
+    if (state.GroupCount == 0)
+        return std::nullopt;
+    std::vector<DesignGroup> groups;
+    for (int i = 1; i <= state.GroupCount; ++i)
+        groups.push_back({state.GroupSize[i], state.GroupChar[i], 0});
+    return groups;
+}
+
 std::optional<long long> decompositionSpeeds(const Text& decomposition)
 {
     int groups = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calcstate.h"
+#include "design.h"
 #include "platform/text.h"
 
 #include <optional>
@@ -18,6 +19,11 @@ namespace mirtal {
 // decomposition leaves the state as it was; a later one leaves the new
 // GroupCount with the old sizes and characteristics.
 void ParseStructure(const Text& decomposition, const Text& variant, TCalcState& state);
+
+// The groups of a structural formula as ParseStructure reads them, for a
+// reader without a record; nothing where ParseStructure raises, or for a
+// decomposition without groups.
+std::optional<std::vector<DesignGroup>> structureOf(const Text& decomposition, const Text& variant);
 
 // The number of speeds a decomposition gives, the product of its pair counts
 // as ParseStructure reads them; nothing for a text it would refuse or one

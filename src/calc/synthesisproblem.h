@@ -13,12 +13,15 @@ namespace mirtal {
 // The problem of a run that got as far as the tooth numbers, also when its
 // own tooth fit failed there (a structure Calculate refuses at the ratio limit
 // may well be built by the synthesis); nothing for a run that ended earlier.
-std::optional<SynthesisProblem> synthesisProblem(const CalcResult& result, const TCalcState& state);
+std::optional<SynthesisProblem> synthesisProblem(const Design& design);
 
 inline const Text SynthesisWithoutTeeth = U"Синтез невозможен: расчёт остановился раньше чисел зубьев.";
 
-// The synthesis of a run's problem; of a run that poses none, a synthesis
-// whose message says so.
-Synthesis synthesizeRun(const CalcResult& result, const TCalcState& state, const SynthesisSettings& settings);
+// The synthesis of a design that poses no problem: nothing built, and why.
+Synthesis synthesisWithoutProblem(const SynthesisSettings& settings, Extended inputSpeed = 0);
+
+// The synthesis of a design's problem; of a design that poses none, a
+// synthesis whose message says so.
+Synthesis synthesizeRun(const Design& design, const SynthesisSettings& settings);
 
 }  // namespace mirtal

@@ -14,14 +14,12 @@ namespace {
 
 constexpr int AllDigits = 18;
 
-void writeTable(const SynthesisRow& header, const std::vector<SynthesisRow>& rows, StringTable& table)
+TextGrid gridOf(const SynthesisRow& header, const std::vector<SynthesisRow>& rows)
 {
-    table.setRowCount(static_cast<int>(rows.size()) + 1);
-    for (std::size_t col = 0; col < header.size(); ++col)
-        table.setCell(static_cast<int>(col), 0, header[col]);
-    for (std::size_t k = 0; k < rows.size(); ++k)
-        for (std::size_t col = 0; col < header.size(); ++col)
-            table.setCell(static_cast<int>(col), static_cast<int>(k) + 1, rows[k][col]);
+    TextGrid grid{{header.begin(), header.end()}};
+    for (const SynthesisRow& row : rows)
+        grid.emplace_back(row.begin(), row.end());
+    return grid;
 }
 
 SynthesisRow toothRow(const Text& shafts, int z1, int z2, int sum)
@@ -60,14 +58,14 @@ std::vector<SynthesisRow> synthesisSpeedRows(const Synthesis& synthesis)
     return rows;
 }
 
-void writeSynthesisToothTable(const Synthesis& synthesis, StringTable& table)
+TextGrid synthesisToothTable(const Synthesis& synthesis)
 {
-    writeTable(SynthesisToothColumns, synthesisToothRows(synthesis), table);
+    return gridOf(SynthesisToothColumns, synthesisToothRows(synthesis));
 }
 
-void writeSynthesisSpeedsTable(const Synthesis& synthesis, StringTable& table)
+TextGrid synthesisSpeedsTable(const Synthesis& synthesis)
 {
-    writeTable(synthesisSpeedColumns(synthesis.targetKind), synthesisSpeedRows(synthesis), table);
+    return gridOf(synthesisSpeedColumns(synthesis.targetKind), synthesisSpeedRows(synthesis));
 }
 
 Text toothRatioText(int z1, int z2)

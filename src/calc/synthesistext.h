@@ -4,7 +4,7 @@
 // findings as lines. Every text says it is the synthesis, so that it is never
 // taken for Calculate's own tooth numbers.
 
-#include "platform/controls.h"
+#include "platform/text.h"
 #include "synthesis.h"
 
 #include <array>
@@ -27,9 +27,9 @@ std::vector<SynthesisRow> synthesisToothRows(const Synthesis& synthesis);
 // One row per speed, by number.
 std::vector<SynthesisRow> synthesisSpeedRows(const Synthesis& synthesis);
 
-// The header in row 0 and the rows below it; the row count is set to fit.
-void writeSynthesisToothTable(const Synthesis& synthesis, StringTable& table);
-void writeSynthesisSpeedsTable(const Synthesis& synthesis, StringTable& table);
+// The tables as grids of texts: the header first, then the rows.
+TextGrid synthesisToothTable(const Synthesis& synthesis);
+TextGrid synthesisSpeedsTable(const Synthesis& synthesis);
 
 // z1/z2 with four decimals: "0,5111".
 Text toothRatioText(int z1, int z2);

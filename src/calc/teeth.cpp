@@ -160,18 +160,10 @@ ToothRows CalcTeeth(const GroupArray& reductions, TCalcState& state)
 
 Text shaftsText(int group) { return intToText(group) + U"-" + intToText(group + 1); }
 
-void writeToothRows(const std::vector<GearPair>& pairs, StringTable& table)
+std::vector<Text> toothRowCells(const GearPair& pair)
 {
-    for (const GearPair& pair : pairs) {
-        if (pair.row >= table.rowCount())
-            table.setRowCount(pair.row + 1);
-        table.setCell(0, pair.row, shaftsText(pair.group));
-        table.setCell(1, pair.row, formatRatio(pair.ratio));
-        table.setCell(2, pair.row, intToText(pair.power));
-        table.setCell(3, pair.row, intToText(pair.z1));
-        table.setCell(4, pair.row, intToText(pair.z2));
-        table.setCell(5, pair.row, intToText(pair.sum));
-    }
+    return {shaftsText(pair.group), formatRatio(pair.ratio), intToText(pair.power),
+            intToText(pair.z1),     intToText(pair.z2),      intToText(pair.sum)};
 }
 
 }  // namespace mirtal

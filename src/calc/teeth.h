@@ -5,7 +5,7 @@
 // table per pair, from row 1, groups in order.
 
 #include "calcstate.h"
-#include "platform/controls.h"
+#include "platform/text.h"
 
 #include <vector>
 
@@ -37,6 +37,7 @@ struct GearPair {
     Extended ratio = 0;  // Fi^power
     Int16 z1 = 0, z2 = 0;
     Int16 sum = 0;  // the group's tooth sum
+    bool operator==(const GearPair&) const = default;
 };
 
 struct ToothRows {
@@ -55,8 +56,8 @@ ToothRows CalcTeeth(const GroupArray& reductions, TCalcState& state);
 // "1-2": the two shafts a group joins.
 Text shaftsText(int group);
 
-// The rows into the tooth table, raising its row count where they need more
-// rows; the other rows stay as they are.
-void writeToothRows(const std::vector<GearPair>& pairs, StringTable& table);
+// The six cells of a pair's row in the tooth table: shafts, ratio, power,
+// z1, z2, sum.
+std::vector<Text> toothRowCells(const GearPair& pair);
 
 }  // namespace mirtal

@@ -1,13 +1,12 @@
 #include "cli.h"
 
 #include "calc/designfile.h"
-#include "calc/freshrun.h"
-#include "calc/run.h"
 #include "calc/synthesisproblem.h"
 #include "drawing.h"
 #include "explore.h"
 #include "listing.h"
 #include "output.h"
+#include "press/session.h"
 #include "platform/qt/qttext.h"
 #include "platform/qt/replacingfile.h"
 #include "settings.h"
@@ -414,7 +413,7 @@ Answer answer(const RunRequest& request, const std::optional<SynthesisSettings>&
 {
     Answer a{runChecked(request), std::nullopt};
     if (settings)
-        a.synthesis = SynthesisAnswer{*settings, synthesizeRun(a.run, a.run.state, *settings)};
+        a.synthesis = SynthesisAnswer{*settings, synthesizeRun(a.run.design, *settings)};
     return a;
 }
 
@@ -587,11 +586,11 @@ int runCli(const QStringList& arguments, std::FILE* in, std::FILE* out, std::FIL
         why = QString("отчёт о синтезе записывается только в файл .pdf, а не «%1»").arg(synthesisReport);
     if (!why.isEmpty())
         return usage(why);
-    Design design;
+    DesignDocument design;
     if (parser.isSet(options.design)) {
         const QString fileName = parser.value(options.design);
         DesignFileError error;
-        const std::optional<Design> read = loadDesignFile(QFile::encodeName(fileName).toStdString(), error);
+        const std::optional<DesignDocument> read = loadDesignFile(QFile::encodeName(fileName).toStdString(), error);
         if (!read)
             return usage(QString("файл проекта «%1» не открыт: %2").arg(fileName, toQString(designFileErrorText(error))));
         design = *read;
@@ -622,15 +621,16 @@ int runCli(const QStringList& arguments, std::FILE* in, std::FILE* out, std::FIL
     }
     const Answer a = answer(request, synthesis);
     const FreshRun& run = a.run;
+    const Design& calculated = run.design;
     const bool withCheck = parser.isSet(options.check);
     if (parser.isSet(options.json))
         write(out, resultJson(run, withCheck, a.synthesisOrNull(), JsonLayout::Indented));
     else
         write(out, resultText(run, withCheck, a.synthesisOrNull()));
-    if (!run.completed) {
+    if (!calculated.completed) {
         if (arguments.size() <= 1)
             write(err, "mirtal-calc: параметры не заданы; их список: mirtal-calc --help\n");
-        else if (run.message == ListSelectionError)
+        else if (calculated.message == ListSelectionError)
             if (const QStringList missing = missingListOptions(parser, options, request); !missing.isEmpty())
                 write(err, QString("mirtal-calc: %1 %2\n")
                                .arg(missing.size() == 1 ? "не задан параметр" : "не заданы параметры",
@@ -640,7 +640,7 @@ int runCli(const QStringList& arguments, std::FILE* in, std::FILE* out, std::FIL
     auto notWritten = [&](const QString& fileName) { return usage("не удалось записать файл «" + fileName + "»"); };
     const bool synthesised = a.synthesis && a.synthesis->synthesis.built();
     int status = a.synthesis && !synthesised ? ExitFailed : ExitCompleted;
-    if (!run.completed) {
+    if (!calculated.completed) {
         // The synthesis is an answer of its own: a structure whose tooth fit
         // Calculate refuses may well be built by it. The diagrams and the
         // report are of Calculate's design and need it complete.
@@ -649,7 +649,7 @@ int runCli(const QStringList& arguments, std::FILE* in, std::FILE* out, std::FIL
     } else {
         if (diagrams) {
             DiagramsPageOutcome drawn;
-            if (!drawing->exportDiagrams(diagrams->fileName, diagrams->format, diagrams->size, run.state, drawn))
+            if (!drawing->exportDiagrams(diagrams->fileName, diagrams->format, diagrams->size, calculated, drawn))
                 return notWritten(diagrams->fileName);
             for (const auto& [outcome, name] : {std::pair{drawn.grid, "структурной сетки"},
                                                 std::pair{drawn.chart, "графика частот вращения"}}) {

@@ -21,7 +21,7 @@ struct DrawingModule {
     std::optional<DiagramFormat> (*diagramFormatOf)(const QString& fileName);
     std::optional<QSize> (*parseDiagramSize)(const QString& text);
     bool (*exportReport)(const QString& fileName, const FreshRun& run);
-    bool (*exportDiagrams)(const QString& fileName, DiagramFormat format, QSize size, const TCalcState& state,
+    bool (*exportDiagrams)(const QString& fileName, DiagramFormat format, QSize size, const Design& design,
                            DiagramsPageOutcome& drawn);
     bool (*exportSynthesisDrawing)(const QString& fileName, DiagramFormat format, QSize size,
                                    SynthesisPicture picture, const Synthesis& synthesis, bool& drawn);

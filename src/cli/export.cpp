@@ -112,13 +112,11 @@ std::optional<QSize> parseDiagramSize(const QString& text)
     return QSize(width, height);
 }
 
-bool exportDiagrams(const QString& fileName, DiagramFormat format, QSize size, const TCalcState& state,
+bool exportDiagrams(const QString& fileName, DiagramFormat format, QSize size, const Design& design,
                     DiagramsPageOutcome& drawn)
 {
     return exportPicture(fileName, format, size, [&](Canvas& canvas, QSize whole) {
-        Int16 chartExtent = 0;
-        drawn = drawDiagramsPage(canvas, static_cast<Int16>(whole.height()), static_cast<Int16>(whole.width()), state,
-                                 chartExtent);
+        drawn = drawDiagramsPage(canvas, static_cast<Int16>(whole.height()), static_cast<Int16>(whole.width()), design);
     });
 }
 
@@ -147,9 +145,7 @@ bool exportReport(const QString& fileName, const FreshRun& run)
     QIODevice* device = file.open();
     if (!device)
         return false;
-    Int16 chartExtent = 0;
-    return writeReportPdf(*device, run.inputs, run.speedsTable, run.toothTable, run.state, chartExtent) &&
-           file.commit();
+    return writeReportPdf(*device, run.inputs, run.speedsTable, run.toothTable, run.design) && file.commit();
 }
 
 }  // namespace mirtal::cli

@@ -4,8 +4,7 @@
 // printed report. Every export is written whole or not at all: next to its
 // target under a temporary name, renamed over it once complete.
 
-#include "calc/calcstate.h"
-#include "calc/freshrun.h"
+#include "press/session.h"
 #include "diagrams/diagrams.h"
 #include "print/synthesisreport.h"
 
@@ -33,7 +32,7 @@ bool exportReport(const QString& fileName, const FreshRun& run);
 
 // False when the file cannot be written in full, as for the report. `drawn`
 // tells which of the two diagrams the file holds.
-bool exportDiagrams(const QString& fileName, DiagramFormat format, QSize size, const TCalcState& state,
+bool exportDiagrams(const QString& fileName, DiagramFormat format, QSize size, const Design& design,
                     DiagramsPageOutcome& drawn);
 
 enum class SynthesisPicture { Chart, Scheme };

@@ -29,6 +29,13 @@ std::string messageLines(const Text& message)
     return toUtf8(withLineBreaks(message, U'\n')) + "\n";
 }
 
+std::string alignedTable(const TextGrid& grid)
+{
+    MemoryTable table(grid.empty() ? 0 : static_cast<int>(grid.front().size()), 0);
+    fillTable(table, grid);
+    return alignedTable(table, 0);
+}
+
 std::string alignedTable(const StringTable& table, int first)
 {
     int last = table.rowCount() - 1;
@@ -122,9 +129,9 @@ void writePairs(JsonWriter& w, const std::vector<GearPair>& pairs)
     w.endArray();
 }
 
-void writeCheck(JsonWriter& w, const FreshRun& run)
+void writeCheck(JsonWriter& w, const Design& design)
 {
-    const std::optional<DesignCheck> check = checkDesign(run);
+    const std::optional<DesignCheck> check = checkDesign(design);
     if (!check) {
         w.null();
         return;
@@ -255,18 +262,16 @@ void writeSynthesis(JsonWriter& w, const Synthesis& s)
     w.endObject();
 }
 
-std::string checkText(const FreshRun& run)
+std::string checkText(const Design& design)
 {
-    const std::optional<DesignCheck> check = checkDesign(run);
+    const std::optional<DesignCheck> check = checkDesign(design);
     if (!check)
         return toUtf8(CheckUnavailable) + "\n";
     std::string out = toUtf8(CheckTitle) + "\n";
     if (check->tooManyCombinations) {
         out += toUtf8(tooManyCombinationsLine(*check)) + "\n";
     } else {
-        MemoryTable table(static_cast<int>(CheckColumns.size()), 1);
-        writeCheckTable(*check, table);
-        out += alignedTable(table, 0);
+        out += alignedTable(checkTable(*check));
     }
     out += toUtf8(limitLine(*check)) + "\n";
     auto findings = [&](const Text& heading, const std::vector<Text>& lines) {
@@ -298,11 +303,7 @@ std::string synthesisText(const SynthesisAnswer& answer)
     if (!s.built())
         return out + messageLines(*s.message);
     out += toUtf8(splitLine(s)) + "\n\n";
-    MemoryTable teeth(static_cast<int>(SynthesisToothColumns.size()), 1);
-    writeSynthesisToothTable(s, teeth);
-    MemoryTable speeds(static_cast<int>(SynthesisToothColumns.size()), 1);
-    writeSynthesisSpeedsTable(s, speeds);
-    out += alignedTable(teeth, 0) + "\n" + alignedTable(speeds, 0);
+    out += alignedTable(synthesisToothTable(s)) + "\n" + alignedTable(synthesisSpeedsTable(s));
     out += toUtf8(worstDeviationLine(s)) + "\n" + toUtf8(verdictLine(s)) + "\n";
     return out;
 }
@@ -312,24 +313,25 @@ std::string synthesisText(const SynthesisAnswer& answer)
 void writeResultJson(JsonWriter& w, const FreshRun& run, bool withCheck, const SynthesisAnswer* synthesis)
 {
     // The keys in QJsonObject's order, which is the order of their bytes.
-    const TCalcState& s = run.state;
+    const Design& d = run.design;
+    const TCalcState& s = run.record;
     w.beginObject();
     if (withCheck) {
         w.key("check");
-        writeCheck(w, run);
+        writeCheck(w, d);
     }
     w.key("edits");
     w.beginObject();
-    w.key("in").value(run.editIn);
-    w.key("min").value(run.editMin);
+    w.key("in").value(d.editIn);
+    w.key("min").value(d.editMin);
     w.endObject();
-    w.key("error").value(run.error);
+    w.key("error").value(d.error);
     w.key("marker").value(static_cast<int>(run.marker));
-    w.key("message").value(run.message);
+    w.key("message").value(d.message);
     w.key("pairs");
-    writePairs(w, run.pairs);
+    writePairs(w, d.pairs);
     w.key("speeds");
-    writeSpeeds(w, run.speeds);
+    writeSpeeds(w, d.speeds);
     w.key("speeds_table");
     writeTable(w, run.speedsTable);
     w.key("state");
@@ -352,7 +354,7 @@ void writeResultJson(JsonWriter& w, const FreshRun& run, bool withCheck, const S
     writeTable(w, run.toothTable);
     w.key("warnings");
     w.beginArray();
-    for (const Text& warning : run.warnings)
+    for (const Text& warning : d.warnings)
         w.value(warning);
     w.endArray();
     w.endObject();
@@ -372,14 +374,15 @@ std::string resultText(const FreshRun& run, bool withCheck, const SynthesisAnswe
 {
     std::string out = "Частоты вращения:\n" + alignedTable(run.speedsTable, 0) +
                       "\nЧисла зубьев для зубчатых колес:\n" + alignedTable(run.toothTable, 0);
-    if (run.message)
-        out += "\n" + messageLines(*run.message);
-    if (run.error)
-        out += "\n" + messageLines(*run.error);
-    for (const Text& warning : run.warnings)
+    const Design& d = run.design;
+    if (d.message)
+        out += "\n" + messageLines(*d.message);
+    if (d.error)
+        out += "\n" + messageLines(*d.error);
+    for (const Text& warning : d.warnings)
         out += "\n" + messageLines(warning);
     if (withCheck)
-        out += "\n" + checkText(run);
+        out += "\n" + checkText(d);
     if (synthesis)
         out += "\n" + synthesisText(*synthesis);
     return out;

@@ -1,7 +1,7 @@
 #pragma once
 // How a run's result is written: aligned plain text or one JSON object.
 
-#include "calc/freshrun.h"
+#include "press/session.h"
 #include "calc/synthesis.h"
 
 #include "jsonwriter.h"
@@ -29,6 +29,7 @@ std::string resultText(const FreshRun& run, bool withCheck = false, const Synthe
 // Columns padded to their widest cell; rows from `first` up to the last one
 // that holds anything.
 std::string alignedTable(const StringTable& table, int first);
+std::string alignedTable(const TextGrid& grid);
 
 // A message of the system as lines of text, each of its breaks a new line.
 std::string messageLines(const Text& message);

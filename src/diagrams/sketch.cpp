@@ -4,18 +4,22 @@
 
 namespace mirtal {
 
-bool groupCountDrawable(const TCalcState& state)
+Int16 groupCount(const Design& design) { return static_cast<Int16>(design.groups.size()); }
+
+const DesignGroup& groupOf(const Design& design, int d) { return design.groups.at(static_cast<std::size_t>(d - 1)); }
+
+bool groupCountDrawable(const Design& design)
 {
-    return state.GroupCount >= 1 && state.GroupCount <= MaxGroups;
+    return !design.groups.empty() && design.groups.size() <= static_cast<std::size_t>(MaxGroups);
 }
 
-std::int64_t fanCallCount(const TCalcState& state)
+std::int64_t fanCallCount(const Design& design)
 {
     // Per pair a dot and a two-call ray; from the second pair on, x - 1 dots
     // between neighbouring rays. A group without pairs ends the tree there.
     std::int64_t nodes = 1, calls = 0;
-    for (int d = 1; d <= state.GroupCount; ++d) {
-        const std::int64_t p = state.GroupSize[d], x = state.GroupChar[d];
+    for (const DesignGroup& group : design.groups) {
+        const std::int64_t p = group.size, x = group.characteristic;
         if (p < 1)
             break;
         calls += nodes * (3 * p + (x > 1 ? (p - 1) * (x - 1) : 0));

@@ -3,7 +3,7 @@
 // range, and a buffer of canvas calls that reaches the canvas only when every
 // value of the drawing was in range.
 
-#include "calc/calcstate.h"
+#include "calc/design.h"
 #include "diagrams.h"
 #include "platform/canvas.h"
 
@@ -49,11 +49,15 @@ using Checked32 = Checked<std::int32_t>;
 // nonsense state can ask for billions.
 constexpr std::int64_t MaxFanCalls = 200000;
 
-// The number of canvas calls all fans of `state` make, or MaxFanCalls + 1 when
-// it is larger; `state` must have 1 to MaxGroups groups.
-std::int64_t fanCallCount(const TCalcState& state);
+// The number of canvas calls all fans of `design` make, or MaxFanCalls + 1
+// when it is larger; `design` must have 1 to MaxGroups groups.
+std::int64_t fanCallCount(const Design& design);
 
-bool groupCountDrawable(const TCalcState& state);
+bool groupCountDrawable(const Design& design);
+
+// The groups as both diagrams count them, 1 to groupCount(design).
+Int16 groupCount(const Design& design);
+const DesignGroup& groupOf(const Design& design, int d);
 
 class Sketch {
 public:
@@ -99,12 +103,12 @@ Int16 sketchShafts(Sketch& s, Int16 Left, Int16 Top, Int16 Height, Int16 Width, 
 // dot for every speed its characteristic skips, then depth first below(Xi, Yi)
 // for the fans of the groups further down.
 template <typename RayEnd, typename Below>
-void walkFan(Sketch& s, Int16 DY, Int16 DX, Int16 X, Int16 Y, Int16 d, const TCalcState& state, RayEnd rayEnd,
+void walkFan(Sketch& s, Int16 DY, Int16 DX, Int16 X, Int16 Y, Int16 d, const Design& design, RayEnd rayEnd,
              Below below)
 {
     Checked16& n = s.n;
-    const Int16 p = state.GroupSize[d];
-    const Int16 x = state.GroupChar[d];
+    const Int16 p = groupOf(design, d).size;
+    const Int16 x = groupOf(design, d).characteristic;
     for (int i = 1; i <= p && n.ok(); ++i) {
         const Int16 Xi = rayEnd(i);
         const Int16 Yi = n.add(Y, DY);
@@ -113,7 +117,7 @@ void walkFan(Sketch& s, Int16 DY, Int16 DX, Int16 X, Int16 Y, Int16 d, const TCa
         if (x != 1 && i != 1)
             for (int j = 1; j <= n.sub(x, 1) && n.ok(); ++j)
                 s.dot(n.sub(Xi, n.mul(j, DX)), Yi);
-        if (d < state.GroupCount)
+        if (d < groupCount(design))
             below(Xi, Yi);
     }
 }

@@ -50,6 +50,16 @@ public:
     virtual void setCell(int col, int row, const Text& text) = 0;
 };
 
+// The grid's rows as the table's rows from `firstRow` on, the row count set
+// to end with them.
+inline void fillTable(StringTable& table, const TextGrid& grid, int firstRow = 0)
+{
+    table.setRowCount(firstRow + static_cast<int>(grid.size()));
+    for (std::size_t r = 0; r < grid.size(); ++r)
+        for (std::size_t col = 0; col < grid[r].size(); ++col)
+            table.setCell(static_cast<int>(col), firstRow + static_cast<int>(r), grid[r][col]);
+}
+
 // Where a command's messages go: the modal error box of the window, a record
 // in the command-line front end and in tests. Each call returns once the user
 // has dismissed the message.

@@ -10,6 +10,8 @@
 namespace mirtal {
 
 using Text = std::u32string;
+// Rows of cells, as a table shows them.
+using TextGrid = std::vector<std::vector<Text>>;
 
 // Invalid UTF-8 becomes U+FFFD, one replacement per offending byte.
 Text fromUtf8(std::string_view bytes);

@@ -48,8 +48,7 @@ std::array<const Text*, 6> inputTexts(const RunInputs& inputs)
 }
 
 void drawReport(Canvas& canvas, int PW, int PH, const Text& author, const RunInputs& inputs,
-                const StringTable& speedsTable, const StringTable& toothTable, const TCalcState& state,
-                Int16& ChartExtent)
+                const StringTable& speedsTable, const StringTable& toothTable, const Design& design)
 {
     canvas.setFontSize(10);
     canvas.textOut(Margin, 10, author);
@@ -77,10 +76,10 @@ void drawReport(Canvas& canvas, int PW, int PH, const Text& author, const RunInp
     const int W = (2 * PW) / 3;
     const int L = (PW - W) / 2;
     DrawStructGrid(canvas, static_cast<Int16>(L), static_cast<Int16>(y), static_cast<Int16>(H),
-                   static_cast<Int16>(W), state);
+                   static_cast<Int16>(W), design);
     y += H + 10;
     DrawSpeedChart(canvas, static_cast<Int16>(L), static_cast<Int16>(y), static_cast<Int16>(H),
-                   static_cast<Int16>(W), state, ChartExtent);
+                   static_cast<Int16>(W), design);
     y += H + 10;
 
     canvas.textOut(Margin, y, SpeedsHeading);

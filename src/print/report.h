@@ -1,13 +1,12 @@
 #pragma once
 // The one-page printed report, drawn on any canvas of the printable area's
 // size: a header line, the inputs of the calculation, the structural grid and
-// the speed chart (from the state, through the diagram routines), and the two
+// the speed chart (from the design, through the diagram routines), and the two
 // result tables as ruled tables. Font sizes are points; every other distance
 // is device units. Whatever falls below the page is cut by the device; the
 // report never asks for a second page.
 
-#include "calc/calcstate.h"
-#include "calc/run.h"
+#include "calc/calculation.h"
 #include "platform/canvas.h"
 #include "platform/controls.h"
 
@@ -29,7 +28,6 @@ std::array<const Text*, 6> inputTexts(const RunInputs& inputs);
 // `author` is the credit in the top left corner; `inputs` the texts the
 // result was calculated from.
 void drawReport(Canvas& canvas, int PW, int PH, const Text& author, const RunInputs& inputs,
-                const StringTable& speedsTable, const StringTable& toothTable, const TCalcState& state,
-                Int16& ChartExtent);
+                const StringTable& speedsTable, const StringTable& toothTable, const Design& design);
 
 }  // namespace mirtal

@@ -11,7 +11,7 @@
 // The caller starts each page after the first (a printer's newPage()) before
 // drawing it.
 
-#include "calc/run.h"
+#include "calc/calculation.h"
 #include "calc/synthesis.h"
 #include "platform/canvas.h"
 

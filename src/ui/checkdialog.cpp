@@ -47,7 +47,7 @@ TCheckDialog::TCheckDialog(const DesignCheck& check, QWidget* owner) : QDialog(o
     table->setObjectName("CheckTable");
     table->setColumnCount(static_cast<int>(CheckColumns.size()));
     TableStringGrid grid(*table, true);
-    writeCheckTable(check, grid);
+    fillTable(grid, checkTable(check));
     table->alignCells();
     for (int row = 0; row < table->rowCount(); ++row)
         if (!check.speeds[static_cast<std::size_t>(row)].withinLimit)

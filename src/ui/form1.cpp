@@ -124,9 +124,12 @@ void TForm1::BBtnOKClick()
     });
     Controls c = controls();
     CalcForm form = calcForm(c);
-    CalcResult result = runCalculation(form, CalcState);
-    if (result.completed)
-        calculated_ = Calculated{currentInputs(form), std::move(result)};
+    const RunRequest request = requestOf(form);
+    const Design design = calculate(request);
+    CalcState = recordOver(CalcState, design);
+    if (design.completed)
+        calculated_ = Calculated{inputsShown(design, request), design};
+    showCalculation(form, design);
 }
 
 void TForm1::BBtnClearClick()
@@ -159,11 +162,13 @@ void TForm1::CBStupenChange()
 
 void TForm1::PaintBox1Paint(QPainter& painter)
 {
-    if (Tag != 1)
+    if (Tag != 1 || !calculated_)
         return;
     QPainterCanvas canvas(painter);
-    drawDiagramsPage(canvas, static_cast<Int16>(PaintBox1->height()), static_cast<Int16>(PaintBox1->width()),
-                     CalcState, CalcState.ChartExtent);
+    const DiagramsPageOutcome drawn = drawDiagramsPage(canvas, static_cast<Int16>(PaintBox1->height()),
+                                                       static_cast<Int16>(PaintBox1->width()), calculated_->design);
+    if (drawn.ChartExtent)
+        CalcState.ChartExtent = *drawn.ChartExtent;
 }
 
 void TForm1::miPrintClick()
@@ -188,7 +193,7 @@ bool TForm1::printResult(QPrinter& target)
     // The inputs printed are those of the result beside them, not whatever
     // the edits and lists hold by now.
     const Controls c = controls();
-    return printReport(target, calculated_->inputs, c.StringGrid1, c.StringGrid2, CalcState, CalcState.ChartExtent);
+    return printReport(target, calculated_->inputs, c.StringGrid1, c.StringGrid2, calculated_->design);
 }
 
 void TForm1::miPrintSetupClick()
@@ -204,7 +209,7 @@ void TForm1::miCheckClick()
 {
     std::optional<DesignCheck> check;
     if (Tag == 1 && calculated_)
-        check = checkDesign(calculated_->result);
+        check = checkDesign(calculated_->design);
     if (!check) {
         messages_.showError(CheckUnavailable);
         return;

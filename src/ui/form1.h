@@ -5,7 +5,7 @@
 // the work (calc, catalogue, diagrams, print) and reports what comes back.
 
 #include "calc/designfile.h"
-#include "calc/run.h"
+#include "press/press.h"
 #include "catalogue/catalogue.h"
 #include "filechooser.h"
 #include "platform/qt/messagebox.h"
@@ -72,7 +72,7 @@ public:
     QString designPath() const { return designPath_; }
     // What a design file of the window holds now: the inputs as shown and
     // the synthesis settings.
-    Design currentDesign() const;
+    DesignDocument currentDesign() const;
     // The design differs from what was last opened or saved (from the empty
     // page while no file was).
     bool isModified() const { return currentDesign() != savedDesign_; }
@@ -170,12 +170,12 @@ private:
     // The result on show and what it was calculated from; empty while Tag is not 1.
     struct Calculated {
         RunInputs inputs;
-        CalcResult result;
+        Design design;
     };
     std::optional<Calculated> calculated_;
     bool shown_ = false;
     QString designPath_;
-    Design savedDesign_;  // as last opened or saved
+    DesignDocument savedDesign_;  // as last opened or saved
     // Kept as the file gave them, for the file and the synthesis to read.
     SynthesisSettings synthesisSettings_;
 };

@@ -100,7 +100,7 @@ void TForm1::createFileMenuPart(FileMenuPart part)
     }
 }
 
-Design TForm1::currentDesign() const
+DesignDocument TForm1::currentDesign() const
 {
     const Controls c = controls();
     auto item = [](const PickList& list) {
@@ -147,7 +147,7 @@ bool TForm1::openDesignFile(const QString& path)
 {
     const QString absolute = QFileInfo(path).absoluteFilePath();
     DesignFileError error;
-    const std::optional<Design> design = loadDesignFile(QFile::encodeName(absolute).toStdString(), error);
+    const std::optional<DesignDocument> design = loadDesignFile(QFile::encodeName(absolute).toStdString(), error);
     if (!design) {
         messages_.showError(designOpenMessage(shownName(absolute), designFileErrorText(error)));
         return false;
@@ -259,7 +259,7 @@ bool TForm1::saveDesignAs()
 bool TForm1::saveDesignTo(const QString& path)
 {
     const QString absolute = QFileInfo(path).absoluteFilePath();
-    const Design design = currentDesign();
+    const DesignDocument design = currentDesign();
     const bool existed = QFileInfo(absolute).exists();
     if (!replaceFile(absolute, QByteArray::fromStdString(designFileText(design)))) {
         messages_.showError(U"Ошибка! Файл «" + shownName(absolute) + U"» не сохранён: записать его не удалось." +
@@ -318,9 +318,9 @@ Text TForm1::tablesCsv() const
     const Controls c = controls();
     Text csv = csvLine({fromQString(Label7->text())}) + csvRows(c.StringGrid1) + U"\r\n" +
                csvLine({fromQString(Label8->text())}) + csvRows(c.StringGrid2);
-    if (const std::optional<DesignCheck> check = checkDesign(calculated_->result)) {
+    if (const std::optional<DesignCheck> check = checkDesign(calculated_->design)) {
         MemoryTable table(static_cast<int>(CheckColumns.size()), 1);
-        writeCheckTable(*check, table);
+        fillTable(table, checkTable(*check));
         csv += U"\r\n" + csvLine({CheckTitle}) + csvRows(table);
     }
     return csv;

@@ -97,16 +97,11 @@ void TSynthesisPaintBox::paintEvent(QPaintEvent*)
 }
 
 TSynthesisDialog::TSynthesisDialog(const RunRequest& request, QWidget* owner, const SynthesisSettings& settings)
-    : QDialog(owner), request_(request), result_(calculate(request_, state_)), settings_(settings)
+    : QDialog(owner), request_(request), design_(calculate(request_)), settings_(settings)
 {
-    if (const auto problem = synthesisProblem(result_, state_))
+    if (const auto problem = synthesisProblem(design_))
         runSplit_ = problem->runSplit;
-    inputs_ = {result_.editIn,
-               result_.editMin,
-               request_.speeds.value_or(Text()),
-               request_.ratio.value_or(Text()),
-               request_.decomposition.value_or(Text()),
-               request_.variant.value_or(Text())};
+    inputs_ = inputsShown(design_, request_);
     createControls();
     // Measured in the fonts and margins the style gives them when shown.
     ensurePolished();
@@ -298,10 +293,10 @@ QString TSynthesisDialog::inputsText() const
 {
     auto item = [](const std::optional<Text>& text) { return text ? toQString(*text) : QString("—"); };
     // The ratio's item without its note: "1,26 - универсальные" is φ = 1,26.
-    const QString ratio = item(request_.ratio).section(" - ", 0, 0);
+    const QString ratio = request_.ratio ? toQString(ratioNumberText(*request_.ratio)).trimmed() : item(request_.ratio);
     return QString("Исходные данные: nвх = %1 об/мин, nmin = %2 об/мин, число скоростей %3, φ = %4, разложение %5, "
                    "вариант %6")
-        .arg(toQString(result_.editIn).trimmed(), toQString(result_.editMin).trimmed(), item(request_.speeds), ratio,
+        .arg(toQString(design_.editIn).trimmed(), toQString(design_.editMin).trimmed(), item(request_.speeds), ratio,
              item(request_.decomposition), item(request_.variant));
 }
 
@@ -322,13 +317,13 @@ void TSynthesisDialog::synthesizeNow()
     // Nothing thrown may reach the event loop: what went wrong is shown in
     // place of the synthesis.
     try {
-        synthesis_ = synthesizeRun(result_, state_, settings_);
+        synthesis_ = synthesizeRun(design_, settings_);
         // A split chosen for one kind of gearbox may not fit the other's
         // ratios: the default then takes its place, as the list shows it.
         if (settings_.split && std::find(synthesis_.splits.begin(), synthesis_.splits.end(), *settings_.split) ==
                                    synthesis_.splits.end()) {
             settings_.split.reset();
-            synthesis_ = synthesizeRun(result_, state_, settings_);
+            synthesis_ = synthesizeRun(design_, settings_);
         }
     } catch (const std::exception& e) {
         synthesis_ = Synthesis();
@@ -377,12 +372,12 @@ void TSynthesisDialog::showSynthesis()
         button->setEnabled(synthesis_.built());
     ToothTable->setRowCount(0);
     TableStringGrid teeth(*ToothTable, true);
-    writeSynthesisToothTable(synthesis_, teeth);
+    fillTable(teeth, synthesisToothTable(synthesis_));
     ToothTable->alignCells();
 
     SpeedsTable->setRowCount(0);
     TableStringGrid speeds(*SpeedsTable, true);
-    writeSynthesisSpeedsTable(synthesis_, speeds);
+    fillTable(speeds, synthesisSpeedsTable(synthesis_));
     SpeedsTable->alignCells();
     for (std::size_t k = 0; k < synthesis_.speeds.size(); ++k)
         if (!synthesis_.speeds[k].withinLimit)
@@ -401,8 +396,8 @@ void TSynthesisDialog::showSynthesis()
     WorstLine->setVisible(synthesis_.built());
     Text verdict = verdictLine(synthesis_);
     // A run that stopped before the tooth numbers says itself why.
-    if (!result_.teethWritten)
-        if (const auto why = result_.error ? result_.error : result_.message)
+    if (!design_.reachedTeeth())
+        if (const auto why = design_.error ? design_.error : design_.message)
             verdict += U"\n" + withLineBreaks(*why, U' ');
     Verdict->setText(toQString(verdict));
 

@@ -1,11 +1,9 @@
 #pragma once
 // The tooth synthesis of the inputs as they stand on the input page, beside
-// Calculate rather than instead of it: the dialog runs its own calculation on
-// a state of its own, so the window's result, tables and marker stay as they
-// were. Every change of a setting synthesises again at once.
+// Calculate rather than instead of it: the dialog runs its own calculation,
+// so the window's result, tables and marker stay as they were. Every change of a setting synthesises again at once.
 
 #include "calc/calculation.h"
-#include "calc/run.h"
 #include "calc/synthesis.h"
 #include "platform/canvas.h"
 #include "platform/qt/messagebox.h"
@@ -89,8 +87,7 @@ private:
     void savePdfClick();
 
     RunRequest request_;
-    TCalcState state_;
-    CalcResult result_;
+    Design design_;
     std::vector<int> runSplit_;
     SynthesisSettings settings_;
     Synthesis synthesis_;

@@ -1,6 +1,6 @@
 #include "calc/designcheck.h"
 #include "calc/designchecktext.h"
-#include "calc/freshrun.h"
+#include "press/session.h"
 #include "calc/preferred.h"
 
 #include <gtest/gtest.h>
@@ -50,8 +50,8 @@ const DesignCheck& workedExampleCheck()
 {
     static const DesignCheck check = [] {
         const FreshRun run = runFresh(workedExample());
-        EXPECT_TRUE(run.completed);
-        return checkDesign(run).value();
+        EXPECT_TRUE(run.design.completed);
+        return checkDesign(run.design).value();
     }();
     return check;
 }
@@ -114,7 +114,7 @@ TEST(DesignCheck, MarksEveryGearBelowSeventeenTeethOfTheWorkedExample)
 TEST(DesignCheck, WritesTheWorkedExampleAsATable)
 {
     MemoryTable table(6, 1);
-    writeCheckTable(workedExampleCheck(), table);
+    fillTable(table, checkTable(workedExampleCheck()));
     ASSERT_EQ(table.rowCount(), 13);
     auto row = [&](int r) {
         std::vector<Text> cells;
@@ -135,9 +135,9 @@ TEST(DesignCheck, TakesTheTeethOfAnOddToothSumAsTheyStand)
     // One group of three pairs at Fi 1,06, sum 65; limit ±0,6 %. n1 = 909,75
     // lies 1,08 % above its standard 900, so no speed can keep the limit.
     const FreshRun run = runFresh({U"1450", U"900", Text(U"3"), Text(U"1,06"), Text(U"3"), Text(U"1")});
-    ASSERT_TRUE(run.completed);
+    ASSERT_TRUE(run.design.completed);
     ASSERT_EQ(run.toothTable.cell(5, 1), U"65");
-    const DesignCheck check = checkDesign(run).value();
+    const DesignCheck check = checkDesign(run.design).value();
     ASSERT_EQ(check.speeds.size(), 3u);
     // 1450 · 25/40; 1450 · 26/39; 1450 · 27/38
     expectSpeed(check, {"n1", 1, -8, {1}, 909.747938L, 900, 906.25L, 0.6944L, false});
@@ -152,8 +152,8 @@ TEST(DesignCheck, ListsBothCombinationsOfAnOverlappingSpeedGroupOnesPairFirst)
     // Equal order numbers give both groups characteristic 1: 1-2: 16/25 (Fi^-2),
     // 18/23 (-1); 2-3: 24/24 (0), 27/21 (+1). Powers -2, -1, -1, 0.
     const FreshRun run = runFresh({U"1450", U"900", Text(U"4"), Universal, Text(U"2x2"), Text(U"1-1")});
-    ASSERT_TRUE(run.completed);
-    const DesignCheck check = checkDesign(run).value();
+    ASSERT_TRUE(run.design.completed);
+    const DesignCheck check = checkDesign(run.design).value();
     ASSERT_EQ(check.speeds.size(), 4u);
     // 1450 · 16/25 · 24/24
     expectSpeed(check, {"n1", 1, -2, {1, 3}, 913.328294L, 900, 928, 3.1111L, false});
@@ -169,7 +169,7 @@ TEST(DesignCheck, ListsBothCombinationsOfAnOverlappingSpeedGroupOnesPairFirst)
 // characteristic 1 and reduction 0, so pair k has the power k - 1; every pair
 // 20/20 unless changed.
 struct HandDesign {
-    CalcResult result;
+    Design result;
 
     explicit HandDesign(const std::vector<Int16>& sizes)
     {
@@ -204,6 +204,31 @@ TEST(DesignCheck, MarksSixteenTeethButNotSeventeenAndAGroupWiderThanEight)
     EXPECT_EQ(wideGroupText(check.wideGroups[0]), U"валы 1-2: 11,08");
 }
 
+// A group's range is its fastest ratio over its slowest, wide beyond 8.
+struct RangeCase {
+    const char* name;
+    Extended fi;
+    Int16 power;  // of the group's second pair, the first at power 0
+    bool wide;
+    friend void PrintTo(const RangeCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class GroupRange : public ::testing::TestWithParam<RangeCase> {};
+
+TEST_P(GroupRange, IsWideJustAboveEightAndNotJustBelow)
+{
+    HandDesign design({2});
+    design.result.Fi = GetParam().fi;
+    design.row(2).power = GetParam().power;
+    design.row(2).ratio = Power(GetParam().fi, GetParam().power);
+    EXPECT_EQ(checkDesign(design.result).value().wideGroups.size(), GetParam().wide ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boundary, GroupRange,
+                         ::testing::Values(RangeCase{"NineStepsOf126Give8_0045", 1.26L, 9, true},
+                                           RangeCase{"SixStepsOf141Give7_8579", 1.41L, 6, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(DesignCheck, MultipliesOutUpToTheBoundAndBeyondItChecksOnlyTheGears)
 {
     const HandDesign atBound({8, 8, 8, 8});
@@ -227,13 +252,13 @@ TEST(DesignCheck, MultipliesOutUpToTheBoundAndBeyondItChecksOnlyTheGears)
 TEST(DesignCheck, ReadsThePairsNotTheTextsOfTheirRows)
 {
     FreshRun run = runFresh(workedExample());
-    const DesignCheck before = checkDesign(run).value();
+    const DesignCheck before = checkDesign(run.design).value();
     // Whatever a table cell shows, the check goes by the run's values.
     run.toothTable.setCell(4, 7, U"");
     run.toothTable.setCell(3, 2, U"-13");
     run.toothTable.setCell(2, 5, U"3");
     run.toothTable.setCell(0, 4, U"1-2");
-    const DesignCheck after = checkDesign(run).value();
+    const DesignCheck after = checkDesign(run.design).value();
     ASSERT_EQ(after.speeds.size(), before.speeds.size());
     for (std::size_t k = 0; k < after.speeds.size(); ++k)
         EXPECT_EQ(after.speeds[k].actual, before.speeds[k].actual);
@@ -245,11 +270,11 @@ TEST(DesignCheck, GivesNoCheckOfARunThatEndedWithAMessage)
     RunRequest request = workedExample();
     request.ratio = Text(U"1,78 - простые станки");
     const FreshRun run = runFresh(request);
-    ASSERT_FALSE(run.completed);
-    EXPECT_FALSE(checkDesign(run).has_value());
+    ASSERT_FALSE(run.design.completed);
+    EXPECT_FALSE(checkDesign(run.design).has_value());
     FreshRun withoutSpeed = runFresh(workedExample());
-    withoutSpeed.inputSpeed = 0;
-    EXPECT_FALSE(checkDesign(withoutSpeed).has_value());
+    withoutSpeed.design.inputSpeed = 0;
+    EXPECT_FALSE(checkDesign(withoutSpeed.design).has_value());
 }
 
 // The standard column of a whole run and the deviation it gives, worked out
@@ -267,10 +292,10 @@ class StandardColumn : public ::testing::TestWithParam<StandardColumnCase> {};
 TEST_P(StandardColumn, FollowsTheRatiosOwnSeriesAndMeasuresTheDeviationFromIt)
 {
     const FreshRun run = runFresh(GetParam().request);
-    ASSERT_TRUE(run.completed);
-    const DesignCheck check = checkDesign(run).value();
+    ASSERT_TRUE(run.design.completed);
+    const DesignCheck check = checkDesign(run.design).value();
     MemoryTable table(6, 1);
-    writeCheckTable(check, table);
+    fillTable(table, checkTable(check));
     ASSERT_EQ(check.speeds.size(), GetParam().standards.size());
     for (std::size_t k = 0; k < check.speeds.size(); ++k) {
         EXPECT_EQ(table.cell(2, static_cast<int>(k) + 1), GetParam().standards[k]) << "n" << k + 1;

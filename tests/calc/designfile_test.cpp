@@ -12,7 +12,7 @@
 namespace mirtal {
 namespace {
 
-const Design WorkedExample{{U"1450", U"100", Text(U"12"), Text(U"1,26 - универсальные"), Text(U"3x2x2"),
+const DesignDocument WorkedExample{{U"1450", U"100", Text(U"12"), Text(U"1,26 - универсальные"), Text(U"3x2x2"),
                             Text(U"1-3-2")},
                            {}};
 
@@ -43,11 +43,11 @@ TEST(DesignFile, IsWrittenInItsDocumentedForm)
 
 TEST(DesignFile, ReadsBackEveryInputAndSetting)
 {
-    Design design{{U"31.5 \"об/мин\"", U"", std::nullopt, Text(U"1,78 - простые станки"), std::nullopt, std::nullopt},
+    DesignDocument design{{U"31.5 \"об/мин\"", U"", std::nullopt, Text(U"1,78 - простые станки"), std::nullopt, std::nullopt},
                   {20, 150, SynthesisTargets::Nominal, false, GearboxKind::Feed, std::vector<int>{-1, 6, 7}}};
-    for (const Design& written : {design, WorkedExample}) {
+    for (const DesignDocument& written : {design, WorkedExample}) {
         DesignFileError error;
-        const std::optional<Design> read = parseDesignFile(designFileText(written), error);
+        const std::optional<DesignDocument> read = parseDesignFile(designFileText(written), error);
         ASSERT_TRUE(read) << toUtf8(designFileErrorText(error));
         EXPECT_EQ(*read, written);
     }
@@ -56,7 +56,7 @@ TEST(DesignFile, ReadsBackEveryInputAndSetting)
 TEST(DesignFile, TakesTheDefaultsForMissingSettingsAndPassesOverUnknownKeys)
 {
     DesignFileError error;
-    const std::optional<Design> read = parseDesignFile(R"({"format": "mirtal-design", "version": 1, "later": [1],
+    const std::optional<DesignDocument> read = parseDesignFile(R"({"format": "mirtal-design", "version": 1, "later": [1],
         "inputs": {"in": "1450", "min": "100", "speeds": "12", "ratio": "1,26 - универсальные",
                    "decomposition": "3x2x2", "variant": "1-3-2", "note": "x"},
         "synthesis": {"zmin": null, "box": "feed"}})",
@@ -151,7 +151,7 @@ TEST(DesignFile, LoadsOnlyARegularFileAndNeverWaitsOnAFifo)
     };
     for (const auto& [path, problem] : cases) {
         DesignFileError error;
-        const std::optional<Design> design = loadDesignFile(path, error);
+        const std::optional<DesignDocument> design = loadDesignFile(path, error);
         EXPECT_EQ(design.has_value(), !problem) << path;
         if (problem)
             EXPECT_EQ(error.problem, *problem) << path;

@@ -1,7 +1,6 @@
 #include "calc/designchecktext.h"
 #include "calc/explorer.h"
 #include "calc/explorertext.h"
-#include "calc/run.h"
 #include "calc/synthesisproblem.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "calc/freshrun.h"
+#include "press/session.h"
 #include "calc/steps.h"
 #include "platform/convert.h"
 
@@ -64,33 +64,37 @@ struct Form {
         pick(variant, r.variant);
     }
 
+    // A press as the window makes it: the design, the record, then the controls.
     bool calculate()
     {
         CalcForm form{in, min, speeds, ratio, decomposition, variant, speedsTable, toothTable, sink, tag,
                       [this] { ++diagramsShown; }};
-        return runCalculation(form, state).completed;
+        const Design design = mirtal::calculate(requestOf(form));
+        state = recordOver(state, design);
+        showCalculation(form, design);
+        return design.completed;
     }
 };
 
 TEST(Run, WorkedExampleFillsBothTablesAndSetsTheMarker)
 {
     const FreshRun run = runFresh(workedExample());
-    ASSERT_TRUE(run.completed) << toUtf8(run.message.value_or(run.error.value_or(U"")));
+    ASSERT_TRUE(run.design.completed) << toUtf8(run.design.message.value_or(run.design.error.value_or(U"")));
     EXPECT_EQ(run.marker, 1);
-    EXPECT_EQ(run.state.GroupCount, 3);
-    EXPECT_EQ(run.state.TotalSteps, 12);
-    EXPECT_EQ(run.state.SpeedCount, 12);
-    EXPECT_EQ(run.state.Fi, 1.26L);
-    EXPECT_EQ(reductionsOf(run.state), (std::vector<int>{5, 4, 3}));
+    EXPECT_EQ(run.record.GroupCount, 3);
+    EXPECT_EQ(run.record.TotalSteps, 12);
+    EXPECT_EQ(run.record.SpeedCount, 12);
+    EXPECT_EQ(run.record.Fi, 1.26L);
+    EXPECT_EQ(reductionsOf(run.record), (std::vector<int>{5, 4, 3}));
     EXPECT_EQ(tableRow(run.speedsTable, 0),
               (std::vector<Text>{U"n1=90,6", U"n2=114,0", U"n3=144,0", U"n4=181,0", U"n5=228,0", U"n6=288,0"}));
     EXPECT_EQ(tableRow(run.speedsTable, 1),
               (std::vector<Text>{U"n7=362,0", U"n8=457,0", U"n9=575,0", U"n10=725,0", U"n11=913,0", U"n12=1,15E3"}));
     EXPECT_EQ(tableRow(run.speedsTable, 2), std::vector<Text>(6));
     EXPECT_EQ(tableRow(run.speedsTable, 3), std::vector<Text>(6));
-    EXPECT_NEAR(static_cast<double>(run.state.Speeds[1]), 90.5569, 5e-5);
-    EXPECT_NEAR(static_cast<double>(run.state.Speeds[12]), 1150.7937, 5e-5);
-    EXPECT_TRUE(run.warnings.empty());
+    EXPECT_NEAR(static_cast<double>(run.record.Speeds[1]), 90.5569, 5e-5);
+    EXPECT_NEAR(static_cast<double>(run.record.Speeds[12]), 1150.7937, 5e-5);
+    EXPECT_TRUE(run.design.warnings.empty());
     // Group 1 (powers -5, -4, -3), group 2 (-4, +2), group 3 (-3, 0): seven pairs.
     EXPECT_EQ(tableRow(run.toothTable, 0),
               (std::vector<Text>{U"Валы", U"Передат.отнош.", U"Степень fi", U"Z1", U"Z2", U"Сумма Z"}));
@@ -115,7 +119,9 @@ TEST(Run, ShowsTheDiagramsPageAfterSettingTheMarker)
     CalcForm controls{form.in,          form.min,        form.speeds,    form.ratio,
                       form.decomposition, form.variant,  form.speedsTable, form.toothTable,
                       form.sink,        form.tag,        [&] { tagWhenShown = form.tag; }};
-    EXPECT_TRUE(runCalculation(controls, form.state).completed);
+    const Design design = calculate(requestOf(controls));
+    ASSERT_TRUE(design.completed);
+    showCalculation(controls, design);
     EXPECT_EQ(tagWhenShown, 1);
 }
 
@@ -197,9 +203,9 @@ TEST(Run, NormalisesThePointInBothEditsAlsoWhenTheRunFails)
     request.in = U"31.5";
     request.min = U"1.2.3";
     const FreshRun run = runFresh(request);
-    EXPECT_EQ(run.editIn, U"31,5");
-    EXPECT_EQ(run.editMin, U"1,2,3");
-    EXPECT_EQ(run.message, SpeedInputError);
+    EXPECT_EQ(run.design.editIn, U"31,5");
+    EXPECT_EQ(run.design.editMin, U"1,2,3");
+    EXPECT_EQ(run.design.message, SpeedInputError);
 }
 
 TEST(Run, APointSpeedCountsAsItsCommaValue)
@@ -208,8 +214,8 @@ TEST(Run, APointSpeedCountsAsItsCommaValue)
     request.in = U"1450.0";
     request.min = U"100.0";
     const FreshRun run = runFresh(request);
-    EXPECT_TRUE(run.completed);
-    EXPECT_EQ(run.state.TotalSteps, 12);
+    EXPECT_TRUE(run.design.completed);
+    EXPECT_EQ(run.record.TotalSteps, 12);
 }
 
 struct SpeedErrorCase {
@@ -228,9 +234,9 @@ TEST_P(SpeedInput, EndsTheRunWithTheSpeedMessage)
     request.min = GetParam().min;
     request.ratio = GetParam().ratio;
     const FreshRun run = runFresh(request);
-    EXPECT_FALSE(run.completed);
-    EXPECT_EQ(run.message, SpeedInputError);
-    EXPECT_FALSE(run.error);
+    EXPECT_FALSE(run.design.completed);
+    EXPECT_EQ(run.design.message, SpeedInputError);
+    EXPECT_FALSE(run.design.error);
     EXPECT_EQ(run.marker, 0);
 }
 
@@ -248,9 +254,9 @@ INSTANTIATE_TEST_SUITE_P(Texts, SpeedInput,
 TEST(Run, BothEditsEmptyIsReportedBeforeTheListsAreChecked)
 {
     const FreshRun run = runFresh(RunRequest{});
-    EXPECT_EQ(run.message, SpeedInputError);
-    EXPECT_EQ(run.editIn, U"");
-    EXPECT_EQ(run.state, TCalcState());
+    EXPECT_EQ(run.design.message, SpeedInputError);
+    EXPECT_EQ(run.design.editIn, U"");
+    EXPECT_EQ(run.record, TCalcState());
 }
 
 TEST(Run, ListsWithoutSelectionGiveOneMessage)
@@ -333,6 +339,84 @@ INSTANTIATE_TEST_SUITE_P(
                       MalformedCase{"RatioOne", U"12", U"1,00", U"3x2x2", U"1-3-2"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// What a failed press leaves in the record, after a completed 24-speed design
+// (3x2x2x2 at 1,06: characteristics 1, 3, 6, 12, reductions 12, 12, 12, 10,
+// 46 steps): the fields the run wrote before it stopped, the others as they were.
+struct RecordCase {
+    const char* name;
+    RunRequest request;
+    int groupCount;
+    std::vector<int> sizes, chars;  // entries 1..groupCount
+    int totalSteps;
+    Extended fi;
+    int speedCount;
+    bool ratioError;
+    friend void PrintTo(const RecordCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class RecordAfterAFailure : public ::testing::TestWithParam<RecordCase> {};
+
+TEST_P(RecordAfterAFailure, KeepsWhatTheRunWroteBeforeItStopped)
+{
+    const RecordCase& c = GetParam();
+    Form form;
+    form.set(twentyFourSpeeds());
+    ASSERT_TRUE(form.calculate());
+    const TCalcState before = form.state;
+    form.set(c.request);
+    try {
+        EXPECT_FALSE(form.calculate());
+    } catch (const EConvertError&) {
+    }
+    const TCalcState& s = form.state;
+    EXPECT_EQ(s.GroupCount, c.groupCount);
+    for (int i = 1; i <= c.groupCount; ++i) {
+        EXPECT_EQ(s.GroupSize[i], c.sizes[static_cast<std::size_t>(i - 1)]) << "group " << i;
+        EXPECT_EQ(s.GroupChar[i], c.chars[static_cast<std::size_t>(i - 1)]) << "group " << i;
+    }
+    EXPECT_EQ(s.TotalSteps, c.totalSteps);
+    EXPECT_EQ(s.Fi, c.fi);
+    EXPECT_EQ(s.SpeedCount, c.speedCount);
+    EXPECT_EQ(s.RatioError, c.ratioError);
+    EXPECT_EQ(s.Speeds, before.Speeds);  // no failed run writes a speed
+    EXPECT_EQ(s.GroupSize[4], 2);        // nor an entry above its own groups
+}
+
+RunRequest workedWith(std::optional<Text> speeds, std::optional<Text> ratio, std::optional<Text> decomposition,
+                      std::optional<Text> variant)
+{
+    return {U"1450", U"100", speeds, ratio, decomposition, variant};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, RecordAfterAFailure,
+    ::testing::Values(
+        RecordCase{"SpeedError", {U"x", U"100", U"12", Universal, U"3x2x2", U"1-3-2"},
+                   4, {3, 2, 2, 2}, {1, 3, 6, 12}, 46, 1.06L, 24, false},
+        RecordCase{"MalformedDecomposition", workedWith(U"12", Universal, U"3xax2", U"1-3-2"),
+                   4, {3, 2, 2, 2}, {1, 3, 6, 12}, 46, 1.06L, 24, false},
+        // The number of groups is stored before the variant is read.
+        RecordCase{"MalformedVariant", workedWith(U"12", Universal, U"2x2x3", U"1- -2"),
+                   3, {3, 2, 2}, {1, 3, 6}, 46, 1.06L, 24, false},
+        // TotalSteps is cleared before the ratio is read.
+        RecordCase{"RatioNotANumber", workedWith(U"12", U"abcd", U"2x2x3", U"1-3-2"),
+                   3, {2, 2, 3}, {1, 6, 2}, 0, 1.06L, 24, false},
+        RecordCase{"RatioOne", workedWith(U"12", U"1,00", U"2x2x3", U"1-3-2"),
+                   3, {2, 2, 3}, {1, 6, 2}, 0, 1.0L, 24, false},
+        RecordCase{"SpeedsNotAnInteger", workedWith(U"12a", Universal, U"2x2x3", U"1-3-2"),
+                   3, {2, 2, 3}, {1, 6, 2}, 0, 1.26L, 24, false},
+        RecordCase{"RatioLimit", workedWith(U"12", U"1,78 - простые станки", U"3x2x2", U"1-3-2"),
+                   3, {3, 2, 2}, {1, 6, 3}, 5, 1.78L, 12, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Calculate, GivesTheSameDesignWhateverWasCalculatedBefore)
+{
+    const Design first = calculate(workedExample());
+    (void)calculate(twentyFourSpeeds());
+    (void)calculate(workedWith(U"12", U"1,78 - простые станки", U"3x2x2", U"1-3-2"));
+    EXPECT_EQ(calculate(workedExample()), first);
+}
+
 TEST(Run, ClearsRowsAnEarlierLargerDesignLeftInTheToothTable)
 {
     Form form;
@@ -365,23 +449,23 @@ TEST(Run, MoreThan24SpeedsAreAllComputedAndTheFirst24Shown)
     // 40 steps of 1,06 as reductions 11, 10, 10, 9; characteristics 1, 3, 9, 18.
     const FreshRun run = runFresh({U"1000", U"97,2", Text(U"36"), Text(U"1,06 - вспомогательное"), Text(U"3x3x2x2"),
                                    Text(U"1-2-3-4")});
-    ASSERT_TRUE(run.completed) << toUtf8(run.message.value_or(run.error.value_or(U"")));
+    ASSERT_TRUE(run.design.completed) << toUtf8(run.design.message.value_or(run.design.error.value_or(U"")));
     EXPECT_EQ(run.speedsTable.cell(5, 3).substr(0, 4), U"n24=");
-    EXPECT_EQ(run.state.TotalSteps, 40);
-    EXPECT_EQ(run.state.Speeds[36], run.state.Speeds[35] * 1.06L);
+    EXPECT_EQ(run.record.TotalSteps, 40);
+    EXPECT_EQ(run.record.Speeds[36], run.record.Speeds[35] * 1.06L);
 }
 
 TEST(Run, AGroupNoSumFitsCompletesWithAWarning)
 {
     const FreshRun run = runFresh({U"1000", U"591,9", Text(U"20"), Text(U"1,06 - вспомогательное"), Text(U"5x4"),
                                    Text(U"1-2")});
-    ASSERT_TRUE(run.completed) << toUtf8(run.message.value_or(run.error.value_or(U"")));
-    EXPECT_EQ(run.state.TotalSteps, 9);
-    EXPECT_EQ(reductionsOf(run.state), (std::vector<int>{5, 4}));
-    ASSERT_EQ(run.warnings.size(), 1u);
-    EXPECT_NE(run.warnings[0].find(U"2-3"), Text::npos);
-    EXPECT_NE(run.warnings[0].find(U"177"), Text::npos);
-    EXPECT_NE(run.warnings[0].find(U"0,006138"), Text::npos);
+    ASSERT_TRUE(run.design.completed) << toUtf8(run.design.message.value_or(run.design.error.value_or(U"")));
+    EXPECT_EQ(run.record.TotalSteps, 9);
+    EXPECT_EQ(reductionsOf(run.record), (std::vector<int>{5, 4}));
+    ASSERT_EQ(run.design.warnings.size(), 1u);
+    EXPECT_NE(run.design.warnings[0].find(U"2-3"), Text::npos);
+    EXPECT_NE(run.design.warnings[0].find(U"177"), Text::npos);
+    EXPECT_NE(run.design.warnings[0].find(U"0,006138"), Text::npos);
     for (int row = 6; row <= 9; ++row)
         EXPECT_EQ(run.toothTable.cell(5, row), U"177");
 }
@@ -390,8 +474,8 @@ TEST(Run, SpeedsBeyondTheExtendedRangeAreNoResult)
 {
     // Fi 2 keeps every quotient exact: one step, then 49 doublings of 1e4930.
     const FreshRun run = runFresh({U"2e4930", U"1e4930", Text(U"50"), Text(U"2,00"), Text(U"2"), Text(U"1")});
-    EXPECT_EQ(run.state.TotalSteps, 1);
-    EXPECT_EQ(run.message, SpeedInputError);
+    EXPECT_EQ(run.record.TotalSteps, 1);
+    EXPECT_EQ(run.design.message, SpeedInputError);
     EXPECT_EQ(run.marker, 0);
 }
 

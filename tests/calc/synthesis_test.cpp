@@ -122,10 +122,9 @@ void expectSameProblem(const SynthesisProblem& got, const SynthesisProblem& expe
 
 TEST(SynthesisProblemOfARun, IsTheStructureStepsAndLowestSpeedOfTheCompletedRun)
 {
-    TCalcState state;
-    const CalcResult result = calculate(workedRequest(U"1-3-2"), state);
+    const Design result = calculate(workedRequest(U"1-3-2"));
     ASSERT_TRUE(result.completed);
-    const auto problem = synthesisProblem(result, state);
+    const auto problem = synthesisProblem(result);
     ASSERT_TRUE(problem);
     expectSameProblem(*problem, workedExample());
     EXPECT_EQ(problem->lowestSpeed, result.speeds.front());
@@ -133,11 +132,10 @@ TEST(SynthesisProblemOfARun, IsTheStructureStepsAndLowestSpeedOfTheCompletedRun)
 
 TEST(SynthesisProblemOfARun, IsPosedAlsoWhenTheRunsOwnToothFitFailed)
 {
-    TCalcState state;
-    const CalcResult result = calculate(workedRequest(U"1-2-3"), state);
+    const Design result = calculate(workedRequest(U"1-2-3"));
     ASSERT_FALSE(result.completed);
     ASSERT_EQ(result.message, RatioLimitError);
-    const auto problem = synthesisProblem(result, state);
+    const auto problem = synthesisProblem(result);
     ASSERT_TRUE(problem);
     expectSameProblem(*problem, problemOf(1450, 100, 1.26L, U"3x2x2", U"1-2-3"));
     EXPECT_TRUE(synthesize(*problem, {}).built());
@@ -147,8 +145,7 @@ TEST(SynthesisProblemOfARun, IsNotPosedByARunThatEndedBeforeTheTeeth)
 {
     for (const RunRequest& request : {RunRequest{U"abc", U"100", Text(U"12"), Text(U"1,26"), Text(U"3x2x2"), Text(U"1-3-2")},
                                       RunRequest{U"1450", U"100", std::nullopt, Text(U"1,26"), Text(U"3x2x2"), Text(U"1-3-2")}}) {
-        TCalcState state;
-        EXPECT_FALSE(synthesisProblem(calculate(request, state), state));
+        EXPECT_FALSE(synthesisProblem(calculate(request)));
     }
 }
 

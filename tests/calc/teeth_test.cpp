@@ -34,7 +34,13 @@ TCalcState stateWith(Extended fi, const std::vector<Group>& groups, GroupArray& 
 std::vector<GroupWithoutExactSum> calcTeethInto(const GroupArray& reductions, StringTable& table, TCalcState& state)
 {
     const ToothRows rows = CalcTeeth(reductions, state);
-    writeToothRows(rows.pairs, table);
+    for (const GearPair& pair : rows.pairs) {
+        if (pair.row >= table.rowCount())
+            table.setRowCount(pair.row + 1);
+        const std::vector<Text> cells = toothRowCells(pair);
+        for (int col = 0; col < 6; ++col)
+            table.setCell(col, pair.row, cells[static_cast<std::size_t>(col)]);
+    }
     return rows.withoutExactSum;
 }
 

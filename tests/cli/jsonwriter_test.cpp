@@ -1,7 +1,7 @@
 // The JSON writer against QJsonDocument itself: numbers, strings and layout
 // byte for byte, and whole answers of runs as QJsonDocument would lay them out.
 
-#include "calc/freshrun.h"
+#include "press/session.h"
 #include "calc/synthesisproblem.h"
 #include "cli/jsonwriter.h"
 #include "cli/output.h"
@@ -210,7 +210,7 @@ TEST(JsonWriter, WritesAnswersInQtsLayout)
     };
     for (const RunRequest& request : requests) {
         const FreshRun run = runChecked(request);
-        const SynthesisAnswer synthesis{SynthesisSettings{}, synthesizeRun(run, run.state, SynthesisSettings{})};
+        const SynthesisAnswer synthesis{SynthesisSettings{}, synthesizeRun(run.design, SynthesisSettings{})};
         SCOPED_TRACE(toUtf8(request.in));
         expectQtLayout(run, false, nullptr);
         expectQtLayout(run, true, &synthesis);

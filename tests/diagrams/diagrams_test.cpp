@@ -1,4 +1,4 @@
-#include "calc/freshrun.h"
+#include "calc/calculation.h"
 #include "diagrams/diagrams.h"
 #include "support/recordingcanvas.h"
 
@@ -58,35 +58,31 @@ struct Expect {
 
 const Calls PenOnly = {CanvasCall::penColor(Black), CanvasCall::penWidth(1)};
 
-TCalcState structure(std::vector<int> sizes, std::vector<int> chars, std::vector<int> reductions = {})
+Design structure(std::vector<int> sizes, std::vector<int> chars, std::vector<int> reductions = {})
 {
-    TCalcState s;
-    s.GroupCount = static_cast<Int16>(sizes.size());
-    for (std::size_t i = 0; i < sizes.size(); ++i) {
-        const int g = static_cast<int>(i) + 1;
-        s.GroupSize[g] = static_cast<Int16>(sizes[i]);
-        s.GroupChar[g] = static_cast<Int16>(chars[i]);
-        s.GroupReduction[g] = static_cast<Int16>(i < reductions.size() ? reductions[i] : 0);
-    }
+    Design s;
+    for (std::size_t i = 0; i < sizes.size(); ++i)
+        s.groups.push_back({static_cast<Int16>(sizes[i]), static_cast<Int16>(chars[i]),
+                            static_cast<Int16>(i < reductions.size() ? reductions[i] : 0)});
     return s;
 }
 
 // Twelve speeds as 3 x 2 x 2 in the order 1-2-3; at Fi 1,06 from 1000 down to
 // 890 the run gives two steps, reduced 1, 1, 0.
-TCalcState twelveSpeedsSmallRatio()
+Design twelveSpeedsSmallRatio()
 {
-    TCalcState s = structure({3, 2, 2}, {1, 3, 6}, {1, 1, 0});
-    s.SpeedCount = 12;
-    s.TotalSteps = 2;
+    Design s = structure({3, 2, 2}, {1, 3, 6}, {1, 1, 0});
+    s.speedCount = 12;
+    s.totalSteps = 2;
     return s;
 }
 
 // The same decomposition in the order 1-3-2 at Fi 1,26, 1450 down to 100.
-TCalcState twelveSpeedsUniversal()
+Design twelveSpeedsUniversal()
 {
-    TCalcState s = structure({3, 2, 2}, {1, 6, 3}, {5, 4, 3});
-    s.SpeedCount = 12;
-    s.TotalSteps = 12;
+    Design s = structure({3, 2, 2}, {1, 6, 3}, {5, 4, 3});
+    s.speedCount = 12;
+    s.totalSteps = 12;
     return s;
 }
 
@@ -98,21 +94,33 @@ enum class Diagram { Grid, Chart };
 
 void PrintTo(Diagram d, std::ostream* os) { *os << (d == Diagram::Grid ? "Grid" : "Chart"); }
 
-Calls draw(Diagram diagram, const Rect& r, TCalcState& state)
+// What a diagram drew, whether it did, and the chart's extent.
+struct Drawn {
+    Calls calls;
+    DiagramOutcome outcome = DiagramOutcome::Drawn;
+    std::optional<Int16> extent;
+};
+
+Drawn drawn(Diagram diagram, const Rect& r, const Design& design)
 {
     RecordingCanvas canvas;
-    if (diagram == Diagram::Grid)
-        DrawStructGrid(canvas, r.left, r.top, r.height, r.width, state);
-    else
-        DrawSpeedChart(canvas, r.left, r.top, r.height, r.width, state, state.ChartExtent);
-    return canvas.calls();
+    Drawn d;
+    if (diagram == Diagram::Grid) {
+        d.outcome = DrawStructGrid(canvas, r.left, r.top, r.height, r.width, design);
+    } else {
+        const ChartOutcome chart = DrawSpeedChart(canvas, r.left, r.top, r.height, r.width, design);
+        d.outcome = chart.drawn;
+        d.extent = chart.ChartExtent;
+    }
+    d.calls = canvas.calls();
+    return d;
 }
 
-DiagramOutcome outcomeOf(Diagram diagram, const Rect& r, TCalcState& state)
+Calls draw(Diagram diagram, const Rect& r, const Design& design) { return drawn(diagram, r, design).calls; }
+
+DiagramOutcome outcomeOf(Diagram diagram, const Rect& r, const Design& design)
 {
-    RecordingCanvas canvas;
-    return diagram == Diagram::Grid ? DrawStructGrid(canvas, r.left, r.top, r.height, r.width, state)
-                                    : DrawSpeedChart(canvas, r.left, r.top, r.height, r.width, state, state.ChartExtent);
+    return drawn(diagram, r, design).outcome;
 }
 
 // The x of every dot centred on the line y, each place once.
@@ -137,7 +145,7 @@ Calls prefix(const Calls& calls, std::size_t n) { return Calls(calls.begin(), ca
 
 TEST(StructGrid, WorkedExampleStartsWithTheRaysOfTheFirstSubtree)
 {
-    TCalcState state = twelveSpeedsSmallRatio();
+    const Design state = twelveSpeedsSmallRatio();
     const Calls expected = Expect{}
                                .start()
                                .shafts(10, 445, {30, 65, 100, 135})
@@ -158,12 +166,11 @@ TEST(StructGrid, WorkedExampleStartsWithTheRaysOfTheFirstSubtree)
     const Calls calls = draw(Diagram::Grid, {0, 0, 146, 455}, state);
     EXPECT_EQ(prefix(calls, expected.size()), expected);
     EXPECT_EQ(dotsOnLine(calls, 135), progression(18, 38, 12));
-    EXPECT_EQ(state, twelveSpeedsSmallRatio()) << "the grid writes nothing";
 }
 
 TEST(SpeedChart, WorkedExampleStartsWithTheRaysOfTheFirstSubtree)
 {
-    TCalcState state = twelveSpeedsSmallRatio();
+    const Design state = twelveSpeedsSmallRatio();
     const Calls expected = Expect{}
                                .start()
                                .shafts(10, 445, {176, 211, 246, 281})
@@ -181,17 +188,17 @@ TEST(SpeedChart, WorkedExampleStartsWithTheRaysOfTheFirstSubtree)
                                .dots(281, {307, 269, 231, 193, 155})
                                .ray(79, 176, 79, 211)
                                .calls;
-    const Calls calls = draw(Diagram::Chart, {0, 146, 146, 455}, state);
-    EXPECT_EQ(prefix(calls, expected.size()), expected);
-    EXPECT_EQ(dotsOnLine(calls, 281), progression(3, 38, 12));
-    EXPECT_EQ(state.ChartExtent, 2348);
+    const Drawn chart = drawn(Diagram::Chart, {0, 146, 146, 455}, state);
+    EXPECT_EQ(prefix(chart.calls, expected.size()), expected);
+    EXPECT_EQ(dotsOnLine(chart.calls, 281), progression(3, 38, 12));
+    EXPECT_EQ(chart.extent, Int16(2348));
 }
 
 TEST(SpeedChart, NoNodeRightOfTheInputKeepsTheExtentAtTheRightMargin)
 {
-    TCalcState state = twelveSpeedsUniversal();
-    const Calls calls = draw(Diagram::Chart, {0, 146, 146, 455}, state);
-    EXPECT_EQ(state.ChartExtent, 440);
+    const Drawn chart = drawn(Diagram::Chart, {0, 146, 146, 455}, twelveSpeedsUniversal());
+    const Calls& calls = chart.calls;
+    EXPECT_EQ(chart.extent, Int16(440));
     EXPECT_EQ(dotsOnLine(calls, 176), std::set<int>{425});     // X0
     EXPECT_EQ(dotsOnLine(calls, 281), progression(29, 33, 12));  // DX 33
 }
@@ -199,9 +206,9 @@ TEST(SpeedChart, NoNodeRightOfTheInputKeepsTheExtentAtTheRightMargin)
 // A printer rectangle so wide that the unscaled first pass reaches 38365.
 TEST(SpeedChart, WideRectangleScalesFromTheExactExtentAndSaturatesTheField)
 {
-    TCalcState state = twelveSpeedsSmallRatio();
-    const Calls calls = draw(Diagram::Chart, {0, 0, 146, 7000}, state);
-    EXPECT_EQ(state.ChartExtent, 32767);
+    const Drawn chart = drawn(Diagram::Chart, {0, 0, 146, 7000}, twelveSpeedsSmallRatio());
+    const Calls& calls = chart.calls;
+    EXPECT_EQ(chart.extent, Int16(32767));
     EXPECT_EQ(dotsOnLine(calls, 30), std::set<int>{1269});
     EXPECT_EQ(dotsOnLine(calls, 135), progression(3, 633, 12));
 }
@@ -209,14 +216,14 @@ TEST(SpeedChart, WideRectangleScalesFromTheExactExtentAndSaturatesTheField)
 TEST(Diagrams, LeaveThePenBlackAndOneWide)
 {
     for (Diagram diagram : {Diagram::Grid, Diagram::Chart}) {
-        TCalcState state = twelveSpeedsSmallRatio();
+        const Design state = twelveSpeedsSmallRatio();
         RecordingCanvas canvas;
         canvas.setPenWidth(5);
         canvas.setPenColor(0xff0000);
         if (diagram == Diagram::Grid)
             DrawStructGrid(canvas, 0, 0, 146, 455, state);
         else
-            DrawSpeedChart(canvas, 0, 146, 146, 455, state, state.ChartExtent);
+            DrawSpeedChart(canvas, 0, 146, 146, 455, state);
         EXPECT_EQ(canvas.penColor(), Black);
         EXPECT_EQ(canvas.penWidth(), 1);
     }
@@ -226,7 +233,7 @@ TEST(Diagrams, LeaveThePenBlackAndOneWide)
 struct DrawingRow {
     std::string name;
     Diagram diagram;
-    TCalcState state;
+    Design state;
     Rect rect;
     Calls expected;
     int extent = 0;  // ChartExtent afterwards, for the chart
@@ -234,10 +241,10 @@ struct DrawingRow {
 
 void PrintTo(const DrawingRow& row, std::ostream* os) { *os << row.name; }
 
-TCalcState withCounts(TCalcState s, int speeds, int steps)
+Design withCounts(Design s, int speeds, int steps)
 {
-    s.SpeedCount = static_cast<Int16>(speeds);
-    s.TotalSteps = static_cast<Int16>(steps);
+    s.speedCount = static_cast<Int16>(speeds);
+    s.totalSteps = static_cast<Int16>(steps);
     return s;
 }
 
@@ -277,12 +284,11 @@ class DrawsInFull : public testing::TestWithParam<DrawingRow> {};
 TEST_P(DrawsInFull, EveryCallInOrder)
 {
     const DrawingRow& row = GetParam();
-    TCalcState state = row.state;
-    EXPECT_EQ(draw(row.diagram, row.rect, state), row.expected);
-    TCalcState again = row.state;
-    EXPECT_EQ(outcomeOf(row.diagram, row.rect, again), DiagramOutcome::Drawn);
+    const Drawn d = drawn(row.diagram, row.rect, row.state);
+    EXPECT_EQ(d.calls, row.expected);
+    EXPECT_EQ(d.outcome, DiagramOutcome::Drawn);
     if (row.diagram == Diagram::Chart) {
-        EXPECT_EQ(state.ChartExtent, row.extent);
+        EXPECT_EQ(d.extent, Int16(row.extent));
     }
 }
 
@@ -294,57 +300,54 @@ INSTANTIATE_TEST_SUITE_P(Diagrams, DrawsInFull, testing::ValuesIn(drawingRows),
 struct GuardRow {
     std::string name;
     Diagram diagram;
-    TCalcState state;
+    Design state;
     Rect rect;
     DiagramOutcome why;
-    int extent = -7;  // ChartExtent afterwards; -7 is what it held before
+    std::optional<Int16> extent = std::nullopt;  // the chart's, when it got as far as measuring
 };
 
 void PrintTo(const GuardRow& row, std::ostream* os) { *os << row.name; }
 
 template <typename Change>
-TCalcState changed(Change change)
+Design changed(Change change)
 {
-    TCalcState s = twelveSpeedsSmallRatio();
+    Design s = twelveSpeedsSmallRatio();
     change(s);
     return s;
 }
 
 // Ten groups of nine pairs: 9^10 rays, every one of them on the screen.
-TCalcState absurdlyManyRays()
+Design absurdlyManyRays()
 {
-    TCalcState s = withCounts(structure(std::vector<int>(10, 9), std::vector<int>(10, 1)), 30000, 30000);
-    return s;
+    return withCounts(structure(std::vector<int>(10, 9), std::vector<int>(10, 1)), 30000, 30000);
 }
 
 const Rect gridRect{0, 0, 146, 455};
 const Rect chartRect{0, 146, 146, 455};
 
 const GuardRow guardRows[] = {
-    {"GridWithoutGroups", Diagram::Grid, changed([](auto& s) { s.GroupCount = 0; }), gridRect,
+    {"GridWithoutGroups", Diagram::Grid, changed([](auto& s) { s.groups.clear(); }), gridRect,
      DiagramOutcome::GroupCountOutOfRange},
-    {"GridWithNegativeGroupCount", Diagram::Grid, changed([](auto& s) { s.GroupCount = -1; }), gridRect,
+    {"GridWithMoreThanTenGroups", Diagram::Grid, changed([](auto& s) { s.groups.resize(11, {1, 1, 0}); }), gridRect,
      DiagramOutcome::GroupCountOutOfRange},
-    {"GridWithMoreThanTenGroups", Diagram::Grid, changed([](auto& s) { s.GroupCount = 11; }), gridRect,
-     DiagramOutcome::GroupCountOutOfRange},
-    {"GridWithOneSpeed", Diagram::Grid, changed([](auto& s) { s.SpeedCount = 1; }), gridRect,
+    {"GridWithOneSpeed", Diagram::Grid, changed([](auto& s) { s.speedCount = 1; }), gridRect,
      DiagramOutcome::TooFewSpeeds},
-    {"GridWithNegativeSpeedCount", Diagram::Grid, changed([](auto& s) { s.SpeedCount = -3; }), gridRect,
+    {"GridWithNegativeSpeedCount", Diagram::Grid, changed([](auto& s) { s.speedCount = -3; }), gridRect,
      DiagramOutcome::TooFewSpeeds},
     {"GridRightEdgeBeyond16Bits", Diagram::Grid, twelveSpeedsSmallRatio(), {32700, 0, 146, 455},
      DiagramOutcome::OutOfRange},
     {"GridBottomLineBeyond16Bits", Diagram::Grid, twelveSpeedsSmallRatio(), {0, 32700, 146, 455},
      DiagramOutcome::OutOfRange},
-    {"GridFanWidthBeyond16Bits", Diagram::Grid, changed([](auto& s) { s.SpeedCount = 2; }), {0, 0, 146, 32000},
+    {"GridFanWidthBeyond16Bits", Diagram::Grid, changed([](auto& s) { s.speedCount = 2; }), {0, 0, 146, 32000},
      DiagramOutcome::OutOfRange},
     {"GridWithAbsurdlyManyRays", Diagram::Grid, absurdlyManyRays(), gridRect, DiagramOutcome::TooManyRays},
-    {"ChartWithoutGroups", Diagram::Chart, changed([](auto& s) { s.GroupCount = 0; }), chartRect,
+    {"ChartWithoutGroups", Diagram::Chart, changed([](auto& s) { s.groups.clear(); }), chartRect,
      DiagramOutcome::GroupCountOutOfRange},
-    {"ChartWithMoreThanTenGroups", Diagram::Chart, changed([](auto& s) { s.GroupCount = 11; }), chartRect,
-     DiagramOutcome::GroupCountOutOfRange},
-    {"ChartWithoutSteps", Diagram::Chart, changed([](auto& s) { s.TotalSteps = 0; }), chartRect,
+    {"ChartWithMoreThanTenGroups", Diagram::Chart, changed([](auto& s) { s.groups.resize(11, {1, 1, 0}); }),
+     chartRect, DiagramOutcome::GroupCountOutOfRange},
+    {"ChartWithoutSteps", Diagram::Chart, changed([](auto& s) { s.totalSteps = 0; }), chartRect,
      DiagramOutcome::NoSteps},
-    {"ChartWithNegativeSteps", Diagram::Chart, changed([](auto& s) { s.TotalSteps = -2; }), chartRect,
+    {"ChartWithNegativeSteps", Diagram::Chart, changed([](auto& s) { s.totalSteps = -2; }), chartRect,
      DiagramOutcome::NoSteps},
     {"ChartWidth15", Diagram::Chart, twelveSpeedsSmallRatio(), {0, 146, 146, 15}, DiagramOutcome::TooNarrow},
     {"ChartNegativeWidth", Diagram::Chart, twelveSpeedsSmallRatio(), {0, 146, 146, -100}, DiagramOutcome::TooNarrow},
@@ -361,14 +364,11 @@ class DrawsNothing : public testing::TestWithParam<GuardRow> {};
 TEST_P(DrawsNothing, ButThePen)
 {
     const GuardRow& row = GetParam();
-    TCalcState state = row.state;
-    state.ChartExtent = -7;
-    EXPECT_EQ(draw(row.diagram, row.rect, state), PenOnly);
-    EXPECT_EQ(state.ChartExtent, row.diagram == Diagram::Chart ? row.extent : -7);
-    TCalcState again = row.state;
-    const DiagramOutcome why = outcomeOf(row.diagram, row.rect, again);
-    EXPECT_EQ(why, row.why);
-    EXPECT_FALSE(diagramOutcomeText(why).empty());
+    const Drawn d = drawn(row.diagram, row.rect, row.state);
+    EXPECT_EQ(d.calls, PenOnly);
+    EXPECT_EQ(d.extent, row.extent);
+    EXPECT_EQ(d.outcome, row.why);
+    EXPECT_FALSE(diagramOutcomeText(d.outcome).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Diagrams, DrawsNothing, testing::ValuesIn(guardRows),
@@ -394,7 +394,7 @@ class PrinterRectangle : public testing::TestWithParam<Diagram> {};
 // The report draws into a rectangle anywhere on the page, in the same units.
 TEST_P(PrinterRectangle, ShiftsEverythingByLeftAndTop)
 {
-    TCalcState state = twelveSpeedsSmallRatio();
+    const Design state = twelveSpeedsSmallRatio();
     const Calls atOrigin = draw(GetParam(), {0, 0, 146, 455}, state);
     const Calls onPage = draw(GetParam(), {240, 1800, 146, 455}, state);
     EXPECT_EQ(onPage, shifted(atOrigin, 240, 1800));
@@ -407,9 +407,9 @@ class DiagramsPage : public testing::TestWithParam<int> {};
 
 TEST_P(DiagramsPage, DrawsTheGridAboveAndTheChartBelowEachHalfTheHeight)
 {
-    TCalcState state = twelveSpeedsSmallRatio();
+    const Design state = twelveSpeedsSmallRatio();
     RecordingCanvas page;
-    drawDiagramsPage(page, static_cast<Int16>(GetParam()), 455, state, state.ChartExtent);
+    drawDiagramsPage(page, static_cast<Int16>(GetParam()), 455, state);
     Calls expected = draw(Diagram::Grid, {0, 0, 146, 455}, state);
     const Calls chart = draw(Diagram::Chart, {0, 146, 146, 455}, state);
     expected.insert(expected.end(), chart.begin(), chart.end());
@@ -421,15 +421,14 @@ INSTANTIATE_TEST_SUITE_P(Diagrams, DiagramsPage, testing::Values(292, 293),
 
 TEST(DiagramsPage, FromACalculationRun)
 {
-    const FreshRun run = runFresh({U"1000", U"890", Text(U"12"), Text(U"1,06 - вспомогательное"), Text(U"3x2x2"),
-                                   Text(U"1-2-3")});
-    ASSERT_TRUE(run.completed);
-    TCalcState state = run.state;
+    const Design design = calculate({U"1000", U"890", Text(U"12"), Text(U"1,06 - вспомогательное"), Text(U"3x2x2"),
+                                     Text(U"1-2-3")});
+    ASSERT_TRUE(design.completed);
     RecordingCanvas page;
-    drawDiagramsPage(page, 293, 455, state, state.ChartExtent);
+    const DiagramsPageOutcome outcome = drawDiagramsPage(page, 293, 455, design);
     EXPECT_EQ(dotsOnLine(page.calls(), 135), progression(18, 38, 12));
     EXPECT_EQ(dotsOnLine(page.calls(), 281), progression(3, 38, 12));
-    EXPECT_EQ(state.ChartExtent, 2348);
+    EXPECT_EQ(outcome.ChartExtent, Int16(2348));
 }
 
 }  // namespace

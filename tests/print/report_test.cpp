@@ -15,12 +15,9 @@ class Report : public ::testing::Test {
 protected:
     Report() : canvas(300)
     {
-        state.GroupCount = 3;
-        state.GroupSize[1] = 3, state.GroupSize[2] = 2, state.GroupSize[3] = 2;
-        state.GroupChar[1] = 1, state.GroupChar[2] = 6, state.GroupChar[3] = 3;
-        state.GroupReduction[1] = 5, state.GroupReduction[2] = 4, state.GroupReduction[3] = 3;
-        state.SpeedCount = 12;
-        state.TotalSteps = 12;
+        design.groups = {{3, 1, 5}, {2, 6, 4}, {2, 3, 3}};
+        design.speedCount = 12;
+        design.totalSteps = 12;
         speeds.setCell(0, 0, U"n1=90,6");
         speeds.setCell(5, 1, U"n12=1,15E3");
         teeth.setCell(0, 0, U"Валы");
@@ -30,7 +27,7 @@ protected:
 
     void draw(int PW = 2400, int PH = 3300)
     {
-        drawReport(canvas, PW, PH, U"Автор", inputs, speeds, teeth, state, state.ChartExtent);
+        drawReport(canvas, PW, PH, U"Автор", inputs, speeds, teeth, design);
     }
 
     bool wrote(int x, int y, const Text& text) const
@@ -62,7 +59,7 @@ protected:
     }
 
     RecordingCanvas canvas;
-    TCalcState state;
+    Design design;
     RunInputs inputs{U"1450", U"100", U"12", U"1,26 - универсальные", U"3x2x2", U"1-3-2"};
     MemoryTable speeds{6, 4};
     MemoryTable teeth{6, 9};
@@ -104,7 +101,7 @@ TEST_F(Report, NoTwoTextsPrintOverEachOtherAtAnyResolution)
         SCOPED_TRACE(unitsPerInch);
         TextBoxes page(unitsPerInch);
         drawReport(page, 2396 * unitsPerInch / 300, 3425 * unitsPerInch / 300, U"Разработчики программы «Мирталь»",
-                   inputs, speeds, teeth, state, state.ChartExtent);
+                   inputs, speeds, teeth, design);
         ASSERT_GT(page.boxes.size(), 20u);
         for (std::size_t i = 0; i < page.boxes.size(); ++i)
             for (std::size_t j = i + 1; j < page.boxes.size(); ++j) {

@@ -1,7 +1,6 @@
 // The synthesis report through Qt's PDF writer and printer: what pdftotext
 // reads back is what the report writes.
 
-#include "calc/freshrun.h"
 #include "calc/synthesisproblem.h"
 #include "calc/synthesistext.h"
 #include "platform/qt/qttext.h"
@@ -20,15 +19,18 @@
 namespace mirtal {
 namespace {
 
-struct Design {
-    FreshRun run;
+struct Synthesised {
+    RunInputs inputs;
     SynthesisSettings settings;
     Synthesis synthesis;
 
-    explicit Design(const RunRequest& request) : run(runFresh(request)), synthesis(synthesizeRun(run, run.state, settings))
+    explicit Synthesised(const RunRequest& request)
     {
+        const Design design = calculate(request);
+        inputs = inputsShown(design, request);
+        synthesis = synthesizeRun(design, settings);
     }
-    SynthesisReport report() const { return {run.inputs, settings, synthesis}; }
+    SynthesisReport report() const { return {inputs, settings, synthesis}; }
 };
 
 const RunRequest WorkedExample{U"1450", U"100", Text(U"12"), Text(U"1,26 - универсальные"), Text(U"3x2x2"),
@@ -60,7 +62,7 @@ int pdfPages(const QString& path)
 
 class SynthesisReportPdf : public ::testing::Test {
 protected:
-    QString write(const Design& design, const QString& name)
+    QString write(const Synthesised& design, const QString& name)
     {
         const QString path = dir.filePath(name);
         QFile file(path);
@@ -89,7 +91,7 @@ protected:
 
 TEST_F(SynthesisReportPdf, WritesTheTitleAndTheTablesAsText)
 {
-    const Design design(WorkedExample);
+    const Synthesised design(WorkedExample);
     ASSERT_TRUE(design.synthesis.built());
     const QString path = write(design, "synthesis.pdf");
     const QString text = pdfText(path);
@@ -106,7 +108,7 @@ TEST_F(SynthesisReportPdf, WritesTheTitleAndTheTablesAsText)
 // As many pages as the sheet numbers say, each numbered.
 TEST_F(SynthesisReportPdf, NumbersTheSheetsOfALongerReport)
 {
-    const Design design(TwentyFourSpeeds);
+    const Synthesised design(TwentyFourSpeeds);
     ASSERT_TRUE(design.synthesis.built());
     const QString path = write(design, "long.pdf");
     const QString text = pdfText(path);
@@ -121,7 +123,7 @@ TEST_F(SynthesisReportPdf, NumbersTheSheetsOfALongerReport)
 
 TEST_F(SynthesisReportPdf, PrintsTheSameOnAPrinter)
 {
-    const Design design(WorkedExample);
+    const Synthesised design(WorkedExample);
     const QString path = dir.filePath("printed.pdf");
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);

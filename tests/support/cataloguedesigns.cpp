@@ -1,6 +1,5 @@
 #include "cataloguedesigns.h"
 
-#include "calc/freshrun.h"
 #include "calc/synthesisproblem.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/explorecandidates.h"
@@ -16,11 +15,11 @@ namespace {
 
 SynthesisedDesign synthesised(const RunRequest& request, std::string name)
 {
-    const FreshRun run = runFresh(request);
+    const Design calculated = calculate(request);
     SynthesisedDesign design;
     design.name = std::move(name);
-    design.inputs = run.inputs;
-    design.synthesis = synthesizeRun(run, run.state, design.settings);
+    design.inputs = inputsShown(calculated, request);
+    design.synthesis = synthesizeRun(calculated, design.settings);
     return design;
 }
 

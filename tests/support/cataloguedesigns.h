@@ -3,7 +3,7 @@
 // synthesised under the default settings: what the drawing and report tests
 // sweep, so that none of them is tried on one lucky design only.
 
-#include "calc/run.h"
+#include "calc/calculation.h"
 #include "calc/synthesis.h"
 #include "recordingcanvas.h"
 

@@ -3,7 +3,7 @@
 // result tables as they leave the window, copied or exported.
 
 #include "calc/designfile.h"
-#include "calc/freshrun.h"
+#include "press/session.h"
 #include "driver/windowdriver.h"
 #include "ui/form1.h"
 #include "windowtest.h"
@@ -150,7 +150,7 @@ private slots:
 
     void theSynthesisSettingsOfAFileAreKeptAndSavedBack()
     {
-        Design design{WorkedInputs, {}};
+        DesignDocument design{WorkedInputs, {}};
         design.synthesis.minTeeth = 22;
         design.synthesis.split = std::vector<int>{5, 4, 3};
         writeFile("s.mirtal", QByteArray::fromStdString(designFileText(design)));

@@ -1,6 +1,6 @@
 #include "driver/windowdriver.h"
 #include "calc/explorertext.h"
-#include "calc/freshrun.h"
+#include "press/session.h"
 #include "catalogue/explorecandidates.h"
 #include "ui/application.h"
 #include "ui/explorerdialog.h"

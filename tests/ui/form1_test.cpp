@@ -1,5 +1,5 @@
 #include "driver/windowdriver.h"
-#include "calc/freshrun.h"
+#include "press/session.h"
 #include "catalogue/catalogue.h"
 #include "diagrams/diagrams.h"
 #include "platform/qt/qpaintercanvas.h"
@@ -221,7 +221,7 @@ private slots:
         QCOMPARE(box->size(), QSize(455, 293));
 
         RecordingCanvas recording;
-        drawDiagramsPage(recording, 293, 455, CalcState, CalcState.ChartExtent);
+        drawDiagramsPage(recording, 293, 455, mirtal::testing::drawnFrom(CalcState));
         const std::vector<CanvasCall>& calls = recording.calls();
         auto drew = [&](const std::vector<CanvasCall>& run) {
             return std::search(calls.begin(), calls.end(), run.begin(), run.end()) != calls.end();

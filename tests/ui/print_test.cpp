@@ -90,7 +90,7 @@ private slots:
         RecordingCanvas page(300);
         const TableStringGrid speeds(*speedsTable(), false), teeth(*toothTable(), true);
         drawReport(page, form->printer().width(), form->printer().height(), fromUtf8(AuthorCredit),
-                   *form->calculatedInputs(), speeds, teeth, CalcState, CalcState.ChartExtent);
+                   *form->calculatedInputs(), speeds, teeth, mirtal::testing::drawnFrom(CalcState));
         int written = 0;
         for (const CanvasCall& call : page.calls())
             if (call.op == CanvasCall::Op::TextOut) {

@@ -300,7 +300,7 @@ void SoakSession::openCheck()
         return;
     }
     model_.check();
-    const std::optional<DesignCheck> check = checkDesign(*model_.result);
+    const std::optional<DesignCheck> check = checkDesign(model_.result->design);
     const bool byEsc = random_.percent(50);
     if (check)
         watcher_.expect([this, &check, byEsc](QDialog& dialog) {
@@ -308,7 +308,7 @@ void SoakSession::openCheck()
             const auto* table = dialog.findChild<QTableWidget*>("CheckTable");
             QVERIFY(table);
             MemoryTable expected(static_cast<int>(CheckColumns.size()), 1);
-            writeCheckTable(*check, expected);
+            fillTable(expected, checkTable(*check));
             QCOMPARE(table->rowCount() + 1, expected.rowCount());
             for (int row = 1; row < expected.rowCount(); ++row)
                 for (int col = 0; col < expected.colCount(); ++col)

@@ -157,8 +157,7 @@ QImage SoakSession::expectedDiagrams(const QImage& base, bool onScreen) const
     painter.setClipRect(place);
     painter.translate(place.topLeft());
     QPainterCanvas canvas(painter);
-    TCalcState state = model_.result->state;
-    drawDiagramsPage(canvas, static_cast<Int16>(box->height()), static_cast<Int16>(box->width()), state, state.ChartExtent);
+    drawDiagramsPage(canvas, static_cast<Int16>(box->height()), static_cast<Int16>(box->width()), model_.result->design);
     painter.end();
     return surface.copy(place);
 }

@@ -38,11 +38,7 @@ std::optional<std::vector<Text>> block(const std::vector<Text>& lines, const Tex
     return std::nullopt;
 }
 
-bool positiveSpeed(const Text& text)
-{
-    Extended value = 0;
-    return readSpeed(text, value);
-}
+bool positiveSpeed(const Text& text) { return readSpeed(text).has_value(); }
 
 bool hasPairRows(const StringTable& table)
 {
@@ -161,31 +157,31 @@ void SoakModel::calculate()
                           structure.selected >= 0;
     const bool pastListCheck = positiveSpeed(in) && positiveSpeed(min) && listsSet;
 
-    if (run.completed) {
+    if (run.design.completed) {
         tag = 1;
         page = 1;
         result = run;
         speedsTable = run.speedsTable;
         toothTable = run.toothTable;
         ++counts.completed;
-        if (!run.warnings.empty())
+        if (!run.design.warnings.empty())
             ++counts.completedWithWarnings;
-        for (const Text& warning : run.warnings) {
+        for (const Text& warning : run.design.warnings) {
             boxes.push_back({"Мирталь", shown(warning), QMessageBox::Warning, {}});
             ++counts.warnings;
         }
         return;
     }
-    if (run.error) {
-        boxes.push_back({"Мирталь", shown(*run.error), QMessageBox::Critical, {}});
+    if (run.design.error) {
+        boxes.push_back({"Мирталь", shown(*run.design.error), QMessageBox::Critical, {}});
         ++counts.conversionError;
-    } else if (run.message) {
-        boxes.push_back(errorBox(*run.message));
-        if (*run.message == RatioLimitError)
+    } else if (run.design.message) {
+        boxes.push_back(errorBox(*run.design.message));
+        if (*run.design.message == RatioLimitError)
             ++counts.ratioLimit;
-        else if (*run.message == SpeedInputError)
+        else if (*run.design.message == SpeedInputError)
             ++counts.speedError;
-        else if (*run.message == ListSelectionError)
+        else if (*run.design.message == ListSelectionError)
             ++counts.listError;
     }
     // Once past the list check a run that fails leaves no result on show.
@@ -195,7 +191,7 @@ void SoakModel::calculate()
     }
     // The pair rows are emptied just before the tooth numbers are chosen; a
     // run that got that far left in them what the fresh run left.
-    if ((run.message && *run.message == RatioLimitError) || hasPairRows(run.toothTable))
+    if ((run.design.message && *run.design.message == RatioLimitError) || hasPairRows(run.toothTable))
         toothTable = run.toothTable;
 }
 
@@ -219,7 +215,7 @@ void SoakModel::print()
 
 void SoakModel::check()
 {
-    if (tag == 1 && !checkDesign(*result))
+    if (tag == 1 && !checkDesign(result->design))
         boxes.push_back(errorBox(CheckUnavailable));
 }
 

@@ -37,12 +37,10 @@ namespace {
 const RunRequest WorkedExample{U"1450", U"100", Text(U"12"), Text(U"1,26 - универсальные"), Text(U"3x2x2"),
                                Text(U"1-3-2")};
 
-// What the core gives for the request, from a state of its own.
+// What the core gives for the request.
 Synthesis coreSynthesis(const RunRequest& request, const SynthesisSettings& settings)
 {
-    TCalcState state;
-    const CalcResult result = calculate(request, state);
-    return synthesizeRun(result, state, settings);
+    return synthesizeRun(calculate(request), settings);
 }
 
 QStringList texts(const SynthesisRow& row)
@@ -268,9 +266,7 @@ private slots:
         enterWorkedExample();
         QVERIFY(withSynthesis([&](TSynthesisDialog& dialog) {
             const Synthesis& s = dialog.synthesis();
-            TCalcState state;
-            const CalcResult result = calculate(WorkedExample, state);
-            const std::vector<int> runSplit = synthesisProblem(result, state)->runSplit;
+            const std::vector<int> runSplit = synthesisProblem(calculate(WorkedExample))->runSplit;
             QStringList expected;
             for (const std::vector<int>& split : s.splits)
                 expected << toQString(splitChoiceText(split, s, runSplit));

@@ -23,6 +23,17 @@
 
 namespace mirtal::testing {
 
+// What the diagrams draw of the window's record: its groups, speeds and steps.
+inline Design drawnFrom(const TCalcState& record)
+{
+    Design design;
+    for (int i = 1; i <= record.GroupCount; ++i)
+        design.groups.push_back({record.GroupSize[i], record.GroupChar[i], record.GroupReduction[i]});
+    design.speedCount = record.SpeedCount;
+    design.totalSteps = record.TotalSteps;
+    return design;
+}
+
 class WindowTest : public QObject {
     Q_OBJECT
 
@@ -104,8 +115,8 @@ protected:
         if (drawn) {
             QPainter painter(&image);
             QPainterCanvas canvas(painter);
-            drawDiagramsPage(canvas, static_cast<Int16>(box->height()), static_cast<Int16>(box->width()), CalcState,
-                             CalcState.ChartExtent);
+            drawDiagramsPage(canvas, static_cast<Int16>(box->height()), static_cast<Int16>(box->width()),
+                             drawnFrom(CalcState));
         }
         return image;
     }

@@ -44,13 +44,13 @@ bool paintPages(QPagedPaintDevice& device, const std::function<int(Canvas&)>& pa
 }
 
 bool paintReport(QPagedPaintDevice& device, const RunInputs& inputs, const StringTable& speedsTable,
-                 const StringTable& toothTable, const TCalcState& state, Int16& ChartExtent)
+                 const StringTable& toothTable, const Design& design)
 {
     return paintPages(
         device, [](Canvas&) { return 1; },
         [&](Canvas& canvas, int) {
             drawReport(canvas, device.width(), device.height(), fromUtf8(AuthorCredit), inputs, speedsTable,
-                       toothTable, state, ChartExtent);
+                       toothTable, design);
         });
 }
 
@@ -86,18 +86,18 @@ void setUpPrinter(QPrinter& printer, const QString& title)
 }  // namespace
 
 bool printReport(QPrinter& printer, const RunInputs& inputs, const StringTable& speedsTable,
-                 const StringTable& toothTable, const TCalcState& state, Int16& ChartExtent)
+                 const StringTable& toothTable, const Design& design)
 {
     setUpPrinter(printer, QStringLiteral("Мирталь"));
-    return paintReport(printer, inputs, speedsTable, toothTable, state, ChartExtent);
+    return paintReport(printer, inputs, speedsTable, toothTable, design);
 }
 
 bool writeReportPdf(QIODevice& device, const RunInputs& inputs, const StringTable& speedsTable,
-                    const StringTable& toothTable, const TCalcState& state, Int16& ChartExtent)
+                    const StringTable& toothTable, const Design& design)
 {
     QPdfWriter pdf(&device);
     setUpPdf(pdf, QStringLiteral("Мирталь"));
-    return paintReport(pdf, inputs, speedsTable, toothTable, state, ChartExtent);
+    return paintReport(pdf, inputs, speedsTable, toothTable, design);
 }
 
 bool printSynthesisReport(QPrinter& printer, const SynthesisReport& report)

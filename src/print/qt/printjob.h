@@ -3,8 +3,7 @@
 // resolution: the report of a calculation, one page under the program's
 // title, and the synthesis report, as many pages as it needs under its own.
 
-#include "calc/calcstate.h"
-#include "calc/run.h"
+#include "calc/calculation.h"
 #include "platform/controls.h"
 #include "print/synthesisreport.h"
 
@@ -18,12 +17,12 @@ constexpr int ReportUnitsPerInch = 300;
 // False when the printer could not begin printing (a file that cannot
 // be written, a printer that is gone); nothing has been printed then.
 bool printReport(QPrinter& printer, const RunInputs& inputs, const StringTable& speedsTable,
-                 const StringTable& toothTable, const TCalcState& state, Int16& ChartExtent);
+                 const StringTable& toothTable, const Design& design);
 
 // The report as an A4 portrait PDF, the page a PDF printer gives, written to
 // an open device. Whether every byte reached it is the device's to tell.
 bool writeReportPdf(QIODevice& device, const RunInputs& inputs, const StringTable& speedsTable,
-                    const StringTable& toothTable, const TCalcState& state, Int16& ChartExtent);
+                    const StringTable& toothTable, const Design& design);
 
 // The synthesis report page after page, as the two above print and write the
 // calculation's report. The PDF writer leaves writing the file whole or not

@@ -1,34 +1,31 @@
 #pragma once
-// One calculation from a fresh start: a zero state, an empty speeds table and
-// a tooth table with its header row and 9 rows, as the window has them when
-// the program starts, and the result shown in those tables. Used by the
-// command-line front end and the tests wherever the texts a user would see
-// matter. A CalcSession keeps its state and tables from one press to the
-// next, as the window does.
+// Calculate as a window would show it, in memory: a record, a speeds table
+// and a tooth table with its header row and 9 rows, as the window has them
+// when the program starts, and each press shown in them through the same
+// showCalculation() the window uses. The command-line front end writes what
+// such a fresh run shows; the tests compare the window with it. A CalcSession
+// keeps its record and tables from one press to the next, as the window does.
 
-#include "calcstate.h"
+#include "calc/calcstate.h"
 #include "platform/memorycontrols.h"
-#include "calculation.h"
-#include "run.h"
+#include "press.h"
 
-#include <optional>
-#include <vector>
+#include <cstdint>
 
 namespace mirtal {
 
 constexpr int ToothTableInitialRows = 9;
 
-struct FreshRun : CalcResult {
+struct FreshRun {
+    Design design;
     std::int32_t marker = 0;
-    int errorBoxes = 0;  // how many error boxes the run showed
+    int errorBoxes = 0;  // how many error boxes the press showed
     RunInputs inputs;    // what the run was given, as the report prints it
-    TCalcState state;
+    TCalcState record;   // the calculation record after the press
     MemoryTable speedsTable{SpeedsTableCols, SpeedsTableRows};
     MemoryTable toothTable{6, ToothTableInitialRows};
 };
 
-// The window's state and tables in memory. Each press runs Calculate on the
-// request and shows its result over what the earlier presses left.
 class CalcSession {
 public:
     CalcSession();
@@ -37,14 +34,13 @@ public:
     FreshRun pressLast(const RunRequest& request) &&;
 
 private:
-    CalcResult pressResult(const RunRequest& request);
     // The press as a run, everything but the two tables.
     FreshRun pressedWithoutTables(const RunRequest& request);
 
     MemoryTable speedsTable_{SpeedsTableCols, SpeedsTableRows};
     MemoryTable toothTable_{6, ToothTableInitialRows};
     std::int32_t tag_ = 0;
-    TCalcState state_;
+    TCalcState record_;
 };
 
 FreshRun runFresh(const RunRequest& request);

@@ -1,4 +1,4 @@
-#include "freshrun.h"
+#include "session.h"
 
 #include "platform/convert.h"
 
@@ -6,40 +6,36 @@ namespace mirtal {
 
 namespace {
 
-// The inputs as the report prints them: the edits as normalised, the lists as given.
-RunInputs inputsShown(const CalcResult& run, const RunRequest& request)
-{
-    return {run.editIn,
-            run.editMin,
-            request.speeds.value_or(Text()),
-            request.ratio.value_or(Text()),
-            request.decomposition.value_or(Text()),
-            request.variant.value_or(Text())};
-}
+// The error boxes of a press, counted.
+class CountingSink : public MessageSink {
+public:
+    void showError(const Text&) override { ++errors; }
+    void showWarning(const Text&) override {}
+    int errors = 0;
+};
 
 }  // namespace
 
 CalcSession::CalcSession() { writeToothTableHeader(toothTable_); }
 
-CalcResult CalcSession::pressResult(const RunRequest& request)
-{
-    CalcResult result = calculate(request, state_);
-    if (result.markerCleared)
-        tag_ = 0;
-    writeResultTables(result, speedsTable_, toothTable_);
-    if (result.completed)
-        tag_ = 1;
-    return result;
-}
-
 FreshRun CalcSession::pressedWithoutTables(const RunRequest& request)
 {
     FreshRun run;
-    static_cast<CalcResult&>(run) = pressResult(request);
-    run.errorBoxes = run.message ? 1 : 0;
+    run.design = calculate(request);
+    record_ = recordOver(record_, run.design);
+    MemoryEdit in, min;
+    const MemoryPickList unread;  // showCalculation reads no list
+    CountingSink boxes;
+    CalcForm form{in, min, unread, unread, unread, unread, speedsTable_, toothTable_, boxes, tag_, {}};
+    try {
+        showCalculation(form, run.design);
+    } catch (const EConvertError&) {
+        // The platform's own report, not one of the press's boxes.
+    }
+    run.errorBoxes = boxes.errors;
     run.marker = tag_;
-    run.inputs = inputsShown(run, request);
-    run.state = state_;
+    run.inputs = inputsShown(run.design, request);
+    run.record = record_;
     return run;
 }
 
@@ -68,11 +64,11 @@ FreshRun runChecked(const RunRequest& request)
         return runFresh(request);
     FreshRun run;
     writeToothTableHeader(run.toothTable);
-    run.message = problem;
+    run.design.message = problem;
+    run.design.editIn = normalisedSpeedText(request.in);
+    run.design.editMin = normalisedSpeedText(request.min);
     run.errorBoxes = 1;
-    run.editIn = normalisedSpeedText(request.in);
-    run.editMin = normalisedSpeedText(request.min);
-    run.inputs = inputsShown(run, request);
+    run.inputs = inputsShown(run.design, request);
     return run;
 }
 
