@@ -12,7 +12,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QRegularExpression>
 #include <QSvgGenerator>
 
 #include <functional>
@@ -86,31 +85,6 @@ bool exportPicture(const QString& fileName, DiagramFormat format, QSize size, co
 }
 
 }  // namespace
-
-std::optional<DiagramFormat> diagramFormatOf(const QString& fileName)
-{
-    const QString suffix = QFileInfo(fileName).suffix().toLower();
-    if (suffix == "svg")
-        return DiagramFormat::Svg;
-    if (suffix == "png")
-        return DiagramFormat::Png;
-    if (suffix == "pdf")
-        return DiagramFormat::Pdf;
-    return std::nullopt;
-}
-
-std::optional<QSize> parseDiagramSize(const QString& text)
-{
-    static const QRegularExpression pattern("^([0-9]{1,5})[xX]([0-9]{1,5})$");
-    const QRegularExpressionMatch match = pattern.match(text);
-    if (!match.hasMatch())
-        return std::nullopt;
-    const int width = match.captured(1).toInt(), height = match.captured(2).toInt();
-    const int most = std::numeric_limits<Int16>::max();
-    if (width < 1 || width > most || height < 1 || height > most)
-        return std::nullopt;
-    return QSize(width, height);
-}
 
 bool exportDiagrams(const QString& fileName, DiagramFormat format, QSize size, const Design& design,
                     DiagramsPageOutcome& drawn)

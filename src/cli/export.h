@@ -6,6 +6,7 @@
 
 #include "press/session.h"
 #include "diagrams/diagrams.h"
+#include "picturefile.h"
 #include "print/synthesisreport.h"
 
 #include <QSize>
@@ -14,16 +15,6 @@
 #include <optional>
 
 namespace mirtal::cli {
-
-enum class DiagramFormat { Svg, Png, Pdf };
-
-constexpr QSize DefaultDiagramSize{455, 293};
-
-// By the file's extension, in any case; nullopt for any other.
-std::optional<DiagramFormat> diagramFormatOf(const QString& fileName);
-
-// "WxH", each a whole number of device units from 1 to 32767.
-std::optional<QSize> parseDiagramSize(const QString& text);
 
 // --report: the printed report of a finished calculation as an A4 PDF at 300
 // units per inch, the inputs as the run was given them. False when the file

@@ -13,13 +13,11 @@ std::string joined(const StringList& items) { return toUtf8(mirtal::joined(items
 
 }  // namespace
 
-std::string catalogueListing(const std::string& folder, bool& sound)
+Listing catalogueListing(const std::string& folder)
 {
     Catalogue catalogue;
-    if (const auto failure = loadCatalogue(folder, catalogue)) {
-        sound = false;
-        return messageLines(*failure);
-    }
+    if (const auto failure = loadCatalogue(folder, catalogue))
+        return {messageLines(*failure), false};
     std::string out = "Числа скоростей (" + std::string(fileName(CatalogueFile::Speeds)) + "):\n";
     for (const SpeedsEntry& entry : listSpeeds(catalogue))
         out += "  " + toUtf8(entry.key) + ": " + joined(entry.decompositions) + "\n";
@@ -28,7 +26,6 @@ std::string catalogueListing(const std::string& folder, bool& sound)
         out += "  " + toUtf8(entry.key) + ": " + joined(entry.variants) + "\n";
 
     const std::vector<CatalogueProblem> problems = checkCatalogue(catalogue);
-    sound = problems.empty();
     if (!problems.empty())
         out += "Ошибки каталога:\n";
     for (const CatalogueProblem& problem : problems) {
@@ -37,7 +34,7 @@ std::string catalogueListing(const std::string& folder, bool& sound)
             out += ", строка " + std::to_string(problem.line);
         out += ": " + toUtf8(problem.what) + "\n";
     }
-    return out;
+    return {out, problems.empty()};
 }
 
 }  // namespace mirtal::cli

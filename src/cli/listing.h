@@ -4,8 +4,13 @@
 
 namespace mirtal::cli {
 
+struct Listing {
+    std::string text;
+    bool sound = false;  // nothing wrong or missing
+};
+
 // The catalogue in `folder` as the cascade offers it, then one line for every
-// rule it breaks. Sets `sound` to false when anything is wrong or missing.
-std::string catalogueListing(const std::string& folder, bool& sound);
+// rule it breaks.
+Listing catalogueListing(const std::string& folder);
 
 }  // namespace mirtal::cli

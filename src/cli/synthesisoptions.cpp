@@ -20,9 +20,10 @@ std::optional<std::optional<std::vector<int>>> splitNamed(const QString& text)
     return splitFromName(fromQString(text));
 }
 
-std::optional<SynthesisSettings> settingsFromJson(const QJsonObject& object, QString& why)
+OrWhy<SynthesisSettings, QString> settingsFromJson(const QJsonObject& object)
 {
     SynthesisSettings settings;
+    QString why;
     auto given = [&](const char* key) { return !object.value(key).isUndefined() && !object.value(key).isNull(); };
     auto whole = [&](const char* key, int& target) {
         if (!given(key))
@@ -52,12 +53,10 @@ std::optional<SynthesisSettings> settingsFromJson(const QJsonObject& object, QSt
         !named("targets", "строкой «standard» или «nominal»", targetsNamed, settings.targets) ||
         !named("box", "строкой «speed» или «feed»", boxNamed, settings.box) ||
         !named("split", "строкой «auto» или «r1,r2,…»", splitNamed, settings.split))
-        return std::nullopt;
+        return Refusal{why};
     if (given("constant_pair")) {
-        if (!object.value("constant_pair").isBool()) {
-            why = "значение «constant_pair» должно быть true или false";
-            return std::nullopt;
-        }
+        if (!object.value("constant_pair").isBool())
+            return Refusal{QString("значение «constant_pair» должно быть true или false")};
         settings.constantPair = object.value("constant_pair").toBool();
     }
     return settings;

@@ -2,6 +2,7 @@
 // The synthesis settings as the command line and a batch line give them.
 
 #include "calc/synthesis.h"
+#include "platform/orwhy.h"
 
 #include <QJsonObject>
 #include <QString>
@@ -20,6 +21,6 @@ std::optional<std::optional<std::vector<int>>> splitNamed(const QString& text);
 
 // The keys zmin, max_sum, targets, box, split and constant_pair of a batch
 // line over the defaults, or the reason they cannot be read.
-std::optional<SynthesisSettings> settingsFromJson(const QJsonObject& object, QString& why);
+OrWhy<SynthesisSettings, QString> settingsFromJson(const QJsonObject& object);
 
 }  // namespace mirtal::cli

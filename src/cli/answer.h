@@ -1,0 +1,20 @@
+#pragma once
+// The answer to one request, a single run's or a batch line's: Calculate as
+// a fresh window shows it and, when asked for, the synthesis of its design.
+
+#include "output.h"
+
+#include <optional>
+
+namespace mirtal::cli {
+
+struct Answer {
+    FreshRun run;
+    std::optional<SynthesisAnswer> synthesis;
+
+    const SynthesisAnswer* synthesisOrNull() const { return synthesis ? &*synthesis : nullptr; }
+};
+
+Answer answer(const RunRequest& request, const std::optional<SynthesisSettings>& settings);
+
+}  // namespace mirtal::cli

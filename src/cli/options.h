@@ -1,0 +1,118 @@
+#pragma once
+// The options mirtal-calc reads, their texts for --help, and which options
+// each mode reads.
+
+#include <QCommandLineOption>
+#include <QList>
+#include <QString>
+
+#include <string>
+
+namespace mirtal::cli {
+
+struct Options {
+    QCommandLineOption help{{"h", "help"}, "Показать эту справку."};
+    QCommandLineOption version{"version", "Показать версию программы."};
+    QCommandLineOption in{"in", "Частота вращения на входе, об/мин (текст поля ввода).", "ТЕКСТ"};
+    QCommandLineOption min{"min", "Минимальная частота вращения на выходе, об/мин.", "ТЕКСТ"};
+    QCommandLineOption speeds{"speeds", "Число скоростей (элемент списка).", "ТЕКСТ"};
+    QCommandLineOption ratio{"ratio", "Элемент списка показателя прогрессии, например «1,26 - универсальные».",
+                             "ТЕКСТ"};
+    QCommandLineOption decomposition{"decomposition", "Разложение числа скоростей, например «3x2x2».", "ТЕКСТ"};
+    QCommandLineOption variant{"variant", "Структурный вариант, например «1-3-2».", "ТЕКСТ"};
+    QCommandLineOption json{"json", "Вывести результат одним объектом JSON."};
+    QCommandLineOption check{"check", "Добавить проверку передач: фактические частоты вращения, отклонения, "
+                                      "подрезание зубьев, диапазоны групп."};
+    QCommandLineOption batch{"batch", "Читать по одному объекту JSON на строку со стандартного ввода."};
+    QCommandLineOption list{"list", "Показать каталог вариантов и его ошибки."};
+    QCommandLineOption explore{"explore", "Рассчитать для --in, --min, --speeds и --ratio все разложения и "
+                                          "структурные варианты каталога и вывести их по рангу."};
+    QCommandLineOption catalogue{"catalogue", "Папка с файлами каталога (по умолчанию текущая).", "ПАПКА", "."};
+    QCommandLineOption diagrams{"diagrams", "Нарисовать после расчёта структурную сетку и график частот в файл "
+                                            ".svg, .png или .pdf.",
+                                "ФАЙЛ"};
+    QCommandLineOption size{"size", "Размер рисунка для --diagrams, --chart и --scheme в единицах устройства, по умолчанию 455x293.",
+                            "ШxВ"};
+
+    QCommandLineOption report{"report", "Записать после расчёта отчёт для печати в файл PDF (A4, 300 точек на дюйм).",
+                              "ФАЙЛ.pdf"};
+    QCommandLineOption synthesize{"synthesize", "Добавить синтез передач: распределение редукции по группам и "
+                                                "числа зубьев, при которых фактические частоты вращения ближе всего "
+                                                "к стандартным."};
+    QCommandLineOption zmin{"zmin", "Синтез: наименьшее число зубьев колеса, от 12 до 40 (по умолчанию 18).", "N"};
+    QCommandLineOption maxSum{"max-sum", "Синтез: наибольшая сумма зубьев пары, до 200 (по умолчанию 120).", "N"};
+    QCommandLineOption targets{"targets", "Синтез: цели — standard (стандартный ряд R40, по умолчанию) или nominal "
+                                          "(ряд расчёта).",
+                               "ВИД"};
+    QCommandLineOption constantPair{"constant-pair", "Синтез: постоянная передача перед первой группой — on (по "
+                                                     "умолчанию) или off.",
+                                    "on|off"};
+    QCommandLineOption box{"box", "Синтез: коробка скоростей — speed (отношения от 1/4 до 2, по умолчанию) или "
+                                  "подач — feed (от 1/5 до 2,8).",
+                           "ВИД"};
+    QCommandLineOption split{"split", "Синтез: распределение редукции по группам — auto (по умолчанию) или r1,r2,…",
+                             "auto|r1,r2,…"};
+    QCommandLineOption design{"design", "Взять исходные данные и настройки синтеза из файла проекта .mirtal; "
+                                        "параметры, заданные явно, заменяют их.",
+                              "ФАЙЛ"};
+    QCommandLineOption saveDesign{"save-design", "Записать исходные данные и настройки синтеза (с заменами) в файл "
+                                                 "проекта .mirtal.",
+                                  "ФАЙЛ"};
+    QCommandLineOption synthesisReport{"synthesis-report", "Записать отчёт о синтезе передач в файл PDF (A4).",
+                                       "ФАЙЛ.pdf"};
+    QCommandLineOption chart{"chart", "Нарисовать график частот вращения синтеза с подписями в файл .svg, .png или "
+                                      ".pdf.",
+                             "ФАЙЛ"};
+    QCommandLineOption scheme{"scheme", "Нарисовать кинематическую схему синтеза в файл .svg, .png или .pdf.", "ФАЙЛ"};
+
+    QList<const QCommandLineOption*> each() const
+    {
+        return {&help,   &version, &in,      &min,   &speeds,  &ratio,        &decomposition, &variant,
+                &json,   &check,   &batch,   &list,  &explore, &catalogue,    &diagrams,      &size,
+                &report, &synthesize, &zmin, &maxSum, &targets, &constantPair, &box,           &split,
+                &design, &saveDesign, &synthesisReport, &chart, &scheme};
+    }
+    // What only a synthesis reads.
+    QList<const QCommandLineOption*> synthesisSettings() const
+    {
+        return {&zmin, &maxSum, &targets, &constantPair, &box, &split};
+    }
+    // What only a single run's synthesis writes.
+    QList<const QCommandLineOption*> synthesisExports() const { return {&synthesisReport, &chart, &scheme}; }
+    // What draws, and so needs the drawing module and a GUI application.
+    QList<const QCommandLineOption*> drawing() const { return QList{&diagrams, &report} + synthesisExports(); }
+    QList<QCommandLineOption> all() const
+    {
+        QList<QCommandLineOption> options;
+        for (const QCommandLineOption* option : each())
+            options << *option;
+        return options;
+    }
+
+    // A mode with every option it reads; any other option given with it would
+    // be silently ignored.
+    struct Mode {
+        const QCommandLineOption* option;  // nullptr for the single run
+        QList<const QCommandLineOption*> reads;
+    };
+    QList<Mode> modes() const
+    {
+        const QList<const QCommandLineOption*> synthesis = QList{&synthesize} + synthesisSettings();
+        return {{&explore, QList{&in, &min, &speeds, &ratio, &catalogue, &json} + synthesis},
+                {&batch, {&check, &json}},
+                {&list, {&catalogue}},
+                {nullptr, QList{&in, &min, &speeds, &ratio, &decomposition, &variant, &json, &check, &diagrams, &size,
+                                &report, &design, &saveDesign} +
+                              synthesis + synthesisExports()}};
+    }
+};
+
+
+// "--name", "-h" for a one-letter name.
+QString dashed(const QString& name);
+QString dashed(const QCommandLineOption& option);
+
+// The text of --help.
+std::string helpText(const Options& options);
+
+}  // namespace mirtal::cli

@@ -1,0 +1,319 @@
+#include "request.h"
+
+#include "calc/designfile.h"
+#include "cli.h"
+#include "options.h"
+#include "platform/qt/qttext.h"
+#include "synthesisoptions.h"
+
+#include <QCommandLineParser>
+#include <QFile>
+
+#include <algorithm>
+#include <map>
+
+namespace mirtal::cli {
+
+namespace {
+
+using Refused = Refusal<QString>;
+
+// An option given more than once: QCommandLineParser would keep the last
+// value without a word.
+std::optional<QString> repeatedOption(const QCommandLineParser& parser, const Options& options)
+{
+    std::map<QString, int> given;
+    for (const QString& name : parser.optionNames())
+        for (const QCommandLineOption* option : options.each())
+            if (option->names().contains(name) && ++given[option->names().constLast()] == 2)
+                return QString("параметр %1 задан больше одного раза").arg(dashed(*option));
+    return std::nullopt;
+}
+
+// Two modes at once, or an option the chosen mode would not read.
+std::optional<QString> modeConflict(const QCommandLineParser& parser, const Options& options)
+{
+    for (const Options::Mode& mode : options.modes()) {
+        if (mode.option && !parser.isSet(*mode.option))
+            continue;
+        for (const QCommandLineOption* other : options.each()) {
+            if (other == mode.option || other == &options.help || mode.reads.contains(other) || !parser.isSet(*other))
+                continue;
+            if (!mode.option)
+                return QString("параметр %1 задаётся только вместе с --list или --explore").arg(dashed(*other));
+            return QString("параметр %1 нельзя сочетать с %2").arg(dashed(*mode.option), dashed(*other));
+        }
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// Qt reads an argument that is not UTF-8 with U+FFFD in place of each bad
+// byte; a file of that name would be another file than the one meant.
+std::optional<QString> pathNotUtf8(const QCommandLineParser& parser, const Options& options)
+{
+    for (const QCommandLineOption* option : QList{&options.catalogue, &options.design, &options.saveDesign} +
+                                                options.drawing())
+        if (parser.isSet(*option) && parser.value(*option).contains(QChar::ReplacementCharacter))
+            return QString("путь «%1» параметра %2 не является текстом UTF-8")
+                .arg(parser.value(*option), dashed(*option));
+    return std::nullopt;
+}
+
+// What the parser refuses, in the program's words.
+std::optional<QString> parseProblem(QCommandLineParser& parser, const Options& options, const QStringList& arguments)
+{
+    if (!parser.parse(arguments)) {
+        // The parser words its messages as it parses: once more, in Russian.
+        useQtTranslations();
+        parser.parse(arguments);
+        const QStringList unknown = parser.unknownOptionNames();
+        return unknown.isEmpty() ? "неверные параметры: " + parser.errorText()
+                                 : QString("неизвестный параметр «%1»").arg(dashed(unknown.first()));
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return "лишний аргумент «" + parser.positionalArguments().first() + "»";
+    return repeatedOption(parser, options);
+}
+
+std::optional<Text> listValue(const QCommandLineParser& parser, const QCommandLineOption& option)
+{
+    if (!parser.isSet(option))
+        return std::nullopt;
+    return fromQString(parser.value(option));
+}
+
+// On the command line a point in the ratio's number is read as the decimal
+// comma, as in the speeds: --ratio 1.26 is the item «1,26».
+std::optional<Text> ratioValue(const QCommandLineParser& parser, const QCommandLineOption& option)
+{
+    std::optional<Text> ratio = listValue(parser, option);
+    if (ratio) {
+        const std::size_t number = ratioNumberText(*ratio).size();
+        std::replace(ratio->begin(), ratio->begin() + static_cast<std::ptrdiff_t>(number), U'.', U',');
+    }
+    return ratio;
+}
+
+// The options over `base` (a design file's inputs, or none): each one given
+// replaces its text.
+RunRequest requestFromOptions(const QCommandLineParser& parser, const Options& o, const RunRequest& base)
+{
+    auto edit = [&](const QCommandLineOption& option, const Text& kept) {
+        return parser.isSet(option) ? fromQString(parser.value(option)) : kept;
+    };
+    auto list = [&](const std::optional<Text>& given, const std::optional<Text>& kept) { return given ? given : kept; };
+    return {edit(o.in, base.in),
+            edit(o.min, base.min),
+            list(listValue(parser, o.speeds), base.speeds),
+            list(ratioValue(parser, o.ratio), base.ratio),
+            list(listValue(parser, o.decomposition), base.decomposition),
+            list(listValue(parser, o.variant), base.variant)};
+}
+
+// The list options a run without a selection was not given (nor its design file).
+QStringList unsetListOptions(const QCommandLineParser& parser, const Options& o, const RunRequest& request)
+{
+    QStringList missing;
+    const std::pair<const QCommandLineOption*, const std::optional<Text>*> lists[] = {
+        {&o.speeds, &request.speeds},
+        {&o.ratio, &request.ratio},
+        {&o.decomposition, &request.decomposition},
+        {&o.variant, &request.variant}};
+    for (const auto& [option, item] : lists)
+        if (!parser.isSet(*option) && !*item)
+            missing << dashed(*option);
+    return missing;
+}
+
+// The synthesis settings the options give over `settings`.
+OrWhy<SynthesisSettings, QString> settingsOverOptions(const QCommandLineParser& parser, const Options& o,
+                                                      SynthesisSettings settings)
+{
+    QString why;
+    auto whole = [&](const QCommandLineOption& option, int& target) {
+        if (!parser.isSet(option))
+            return true;
+        bool ok = false;
+        target = parser.value(option).toInt(&ok);
+        if (!ok)
+            why = QString("значение «%1» параметра %2 должно быть целым числом").arg(parser.value(option), dashed(option));
+        return ok;
+    };
+    auto named = [&](const QCommandLineOption& option, const char* expected, auto read, auto& target) {
+        if (!parser.isSet(option))
+            return true;
+        const auto item = read(parser.value(option));
+        if (!item) {
+            why = QString("значение «%1» параметра %2 должно быть %3").arg(parser.value(option), dashed(option), expected);
+            return false;
+        }
+        target = *item;
+        return true;
+    };
+    auto onOff = [](const QString& text) -> std::optional<bool> {
+        if (text == "on")
+            return true;
+        if (text == "off")
+            return false;
+        return std::nullopt;
+    };
+    if (!whole(o.zmin, settings.minTeeth) || !whole(o.maxSum, settings.maxToothSum) ||
+        !named(o.targets, "standard или nominal", targetsNamed, settings.targets) ||
+        !named(o.constantPair, "on или off", onOff, settings.constantPair) ||
+        !named(o.box, "speed или feed", boxNamed, settings.box) ||
+        !named(o.split, "auto или целыми числами через запятую", splitNamed, settings.split))
+        return Refused{why};
+    if (const auto problem = synthesisSettingsProblem(settings))
+        return Refused{toQString(*problem)};
+    return settings;
+}
+
+// The synthesis settings of the command line over `settings` (a design
+// file's, or the defaults). Only --synthesize and --save-design read them:
+// without either there are none, and a setting given is a usage error.
+OrWhy<std::optional<SynthesisSettings>, QString> settingsFromOptions(const QCommandLineParser& parser,
+                                                                     const Options& o, SynthesisSettings settings)
+{
+    if (!parser.isSet(o.synthesize))
+        for (const QCommandLineOption* option : o.synthesisExports())
+            if (parser.isSet(*option))
+                return Refused{QString("параметр %1 задаётся только вместе с --synthesize").arg(dashed(*option))};
+    if (!parser.isSet(o.synthesize) && !parser.isSet(o.saveDesign)) {
+        for (const QCommandLineOption* option : o.synthesisSettings())
+            if (parser.isSet(*option))
+                return Refused{QString("параметр %1 задаётся только вместе с --synthesize или --save-design")
+                                   .arg(dashed(*option))};
+        return std::optional<SynthesisSettings>();
+    }
+    const OrWhy<SynthesisSettings, QString> read = settingsOverOptions(parser, o, settings);
+    if (!read)
+        return Refused{read.why()};
+    return std::optional<SynthesisSettings>(*read);
+}
+
+// A picture option with the --size it shares with the others; nothing when
+// the option is not given.
+OrWhy<std::optional<PictureRequest>, QString> pictureRequest(const QCommandLineParser& parser,
+                                                             const QCommandLineOption& picture,
+                                                             const QCommandLineOption& sizeOption)
+{
+    if (!parser.isSet(picture))
+        return std::optional<PictureRequest>();
+    PictureRequest request{parser.value(picture)};
+    const auto format = diagramFormatOf(request.fileName);
+    if (!format)
+        return Refused{QString("неизвестный формат файла «%1»: нужно расширение .svg, .png или .pdf")
+                           .arg(request.fileName)};
+    request.format = *format;
+    if (parser.isSet(sizeOption)) {
+        const auto size = parseDiagramSize(parser.value(sizeOption));
+        if (!size)
+            return Refused{QString("неверный размер «%1»: нужно ШxВ, два целых числа от 1 до 32767, например 455x293")
+                               .arg(parser.value(sizeOption))};
+        request.size = *size;
+    }
+    return std::optional<PictureRequest>(request);
+}
+
+bool isPdf(const QString& fileName) { return fileName.endsWith(".pdf", Qt::CaseInsensitive); }
+
+// The files a single run writes, checked before it runs.
+std::optional<QString> readOutputs(const QCommandLineParser& parser, const Options& o, CliRequest& r)
+{
+    for (auto [option, target] : {std::pair{&o.diagrams, &r.diagrams}, std::pair{&o.chart, &r.chart},
+                                  std::pair{&o.scheme, &r.scheme}}) {
+        const auto picture = pictureRequest(parser, *option, o.size);
+        if (!picture)
+            return picture.why();
+        *target = *picture;
+    }
+    if (parser.isSet(o.size) && !r.diagrams && !r.chart && !r.scheme)
+        return QString("параметр --size задаётся только вместе с --diagrams, --chart или --scheme");
+    if (parser.isSet(o.report))
+        r.report = parser.value(o.report);
+    if (r.report && !isPdf(*r.report))
+        return QString("отчёт записывается только в файл .pdf, а не «%1»").arg(*r.report);
+    if (parser.isSet(o.synthesisReport))
+        r.synthesisReport = parser.value(o.synthesisReport);
+    if (r.synthesisReport && !isPdf(*r.synthesisReport))
+        return QString("отчёт о синтезе записывается только в файл .pdf, а не «%1»").arg(*r.synthesisReport);
+    if (parser.isSet(o.saveDesign))
+        r.saveDesign = parser.value(o.saveDesign);
+    return std::nullopt;
+}
+
+// A design file's inputs and settings, or the defaults without --design.
+OrWhy<DesignDocument, QString> designOf(const QCommandLineParser& parser, const Options& o)
+{
+    if (!parser.isSet(o.design))
+        return DesignDocument{};
+    const QString fileName = parser.value(o.design);
+    DesignFileError error;
+    const std::optional<DesignDocument> read = loadDesignFile(QFile::encodeName(fileName).toStdString(), error);
+    if (!read)
+        return Refused{QString("файл проекта «%1» не открыт: %2").arg(fileName, toQString(designFileErrorText(error)))};
+    return *read;
+}
+
+CliMode modeOf(const QCommandLineParser& parser, const Options& o)
+{
+    if (parser.isSet(o.help))
+        return CliMode::Help;
+    if (parser.isSet(o.version))
+        return CliMode::Version;
+    if (parser.isSet(o.explore))
+        return CliMode::Explore;
+    if (parser.isSet(o.batch))
+        return CliMode::Batch;
+    if (parser.isSet(o.list))
+        return CliMode::List;
+    return CliMode::Single;
+}
+
+// Everything after the parser's own checks.
+OrWhy<CliRequest, QString> requestOf(const QCommandLineParser& parser, const Options& o, const QStringList& arguments)
+{
+    CliRequest r;
+    r.mode = modeOf(parser, o);
+    if (r.mode == CliMode::Help || r.mode == CliMode::Version)
+        return r;
+    for (const auto& problem : {modeConflict(parser, o), pathNotUtf8(parser, o)})
+        if (problem)
+            return Refused{*problem};
+    if (const auto problem = readOutputs(parser, o, r))
+        return Refused{*problem};
+    const auto design = designOf(parser, o);
+    if (!design)
+        return Refused{design.why()};
+    const auto settings = settingsFromOptions(parser, o, design->synthesis);
+    if (!settings)
+        return Refused{settings.why()};
+    if (parser.isSet(o.synthesize))
+        r.synthesis = *settings;
+    r.savedSettings = settings->value_or(design->synthesis);
+    r.json = parser.isSet(o.json);
+    r.check = parser.isSet(o.check);
+    r.catalogueFolder = parser.value(o.catalogue).toStdString();
+    r.explore = {r.catalogueFolder, fromQString(parser.value(o.in)), fromQString(parser.value(o.min)),
+                 listValue(parser, o.speeds), ratioValue(parser, o.ratio), r.json, r.synthesis};
+    r.run = requestFromOptions(parser, o, design->inputs);
+    r.unsetLists = unsetListOptions(parser, o, r.run);
+    r.noArguments = arguments.size() <= 1;
+    return r;
+}
+
+}  // namespace
+
+OrWhy<CliRequest, QString> parseArguments(const QStringList& arguments)
+{
+    const Options options;
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOptions(options.all());
+    if (const auto problem = parseProblem(parser, options, arguments))
+        return Refusal{*problem};
+    return requestOf(parser, options, arguments);
+}
+
+}  // namespace mirtal::cli

@@ -1,0 +1,52 @@
+#pragma once
+// What mirtal-calc's arguments ask for, as one value: the mode, the inputs of
+// a single run (a design file's, replaced by the options given), the
+// synthesis settings and the files to write. parseArguments() reads and
+// checks every argument before anything runs, so a usage error never leaves
+// half of the work done.
+
+#include "calc/calculation.h"
+#include "calc/synthesis.h"
+#include "explore.h"
+#include "picturefile.h"
+#include "platform/orwhy.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace mirtal::cli {
+
+enum class CliMode { Help, Version, List, Explore, Batch, Single };
+
+struct PictureRequest {
+    QString fileName;
+    DiagramFormat format = DiagramFormat::Svg;
+    QSize size = DefaultDiagramSize;
+};
+
+struct CliRequest {
+    CliMode mode = CliMode::Single;
+    bool json = false, check = false;
+    std::string catalogueFolder;  // --list
+    ExploreOptions explore;       // --explore
+    // The single run.
+    RunRequest run;
+    std::optional<SynthesisSettings> synthesis;  // with --synthesize
+    std::optional<QString> saveDesign;
+    SynthesisSettings savedSettings;  // what --save-design writes beside the inputs
+    std::optional<PictureRequest> diagrams, chart, scheme;
+    std::optional<QString> report, synthesisReport;
+    // For the hints after a run that did not complete: no argument at all,
+    // or the list options neither given nor in the design file.
+    bool noArguments = false;
+    QStringList unsetLists;
+
+    bool draws() const { return diagrams || chart || scheme || report || synthesisReport; }
+};
+
+// The request, or the usage error, one line without the program's name.
+OrWhy<CliRequest, QString> parseArguments(const QStringList& arguments);
+
+}  // namespace mirtal::cli
