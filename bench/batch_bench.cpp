@@ -4,13 +4,13 @@
 // of every ratio, the rounding of every tooth sum tried, and the formatting of
 // every number the answer shows (the table texts and the JSON numbers).
 
-#include "shippedcatalogue.h"
 #include "batchlines.h"
-#include "press/session.h"
 #include "calc/teeth.h"
 #include "cli/cli.h"
 #include "cli/jsonwriter.h"
 #include "platform/format.h"
+#include "press/session.h"
+#include "shippedcatalogue.h"
 
 #include <QStringList>
 

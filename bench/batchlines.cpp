@@ -1,7 +1,7 @@
 #include "batchlines.h"
 
-#include "press/session.h"
 #include "catalogue/explorecandidates.h"
+#include "press/session.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
-#include "shippedcatalogue.h"
 #include "calc/explorer.h"
-#include "press/session.h"
 #include "catalogue/check.h"
 #include "catalogue/explorecandidates.h"
+#include "press/session.h"
+#include "shippedcatalogue.h"
 
 #include <benchmark/benchmark.h>
 

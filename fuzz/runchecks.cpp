@@ -141,7 +141,8 @@ bool passesInputChecks(const RunRequest& request)
 
 void checkRun(const RunRequest& request, const FreshRun& run)
 {
-    require(run.design.editIn == normalisedSpeedText(request.in) && run.design.editMin == normalisedSpeedText(request.min),
+    require(run.design.editIn == normalisedSpeedText(request.in) &&
+                run.design.editMin == normalisedSpeedText(request.min),
             "both edits show their normalised texts");
     require(run.design.completed == (run.marker == 1), "the marker is 1 exactly after a completed run");
     if (run.design.completed) {
@@ -149,13 +150,15 @@ void checkRun(const RunRequest& request, const FreshRun& run)
         return;
     }
     require(run.marker == 0, "a failed run from a fresh start leaves the marker 0");
-    require(run.design.message.has_value() != run.design.error.has_value(), "a failed run ends with one message or one error");
+    require(run.design.message.has_value() != run.design.error.has_value(),
+            "a failed run ends with one message or one error");
     require(run.design.warnings.empty(), "a failed run gives no warning");
     if (run.design.error)
         require(!run.design.error->empty(), "a conversion error has a text");
     if (!passesInputChecks(request)) {
-        require(run.design.message == (positiveReal(run.design.editIn) && positiveReal(run.design.editMin) ? ListSelectionError
-                                                                                        : SpeedInputError),
+        require(run.design.message == (positiveReal(run.design.editIn) && positiveReal(run.design.editMin)
+                                           ? ListSelectionError
+                                           : SpeedInputError),
                 "the speed check comes first, then the list check");
         require(run.record == TCalcState(), "a run stopped by the input checks leaves the state alone");
         return;

@@ -139,8 +139,8 @@ int runBatch(std::FILE* in, std::FILE* out, std::FILE* err, bool withCheck)
     bool pending = false;
     bool tooLong = false;
     auto flushLine = [&] {
-        const OrWhy<BatchRequest, QString> request = tooLong ? Refusal{QString("строка длиннее 1 МиБ")}
-                                                             : requestFromJson(QByteArray::fromStdString(line));
+        const OrWhy<BatchRequest, QString> request =
+            tooLong ? Refusal{QString("строка длиннее 1 МиБ")} : requestFromJson(QByteArray::fromStdString(line));
         if (request) {
             const Answer a = answer(request->run, request->synthesis);
             answerLine.clear();

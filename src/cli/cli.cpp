@@ -66,8 +66,8 @@ OrWhy<int, QString> exportCalculation(const CliRequest& request, const FreshRun&
         DiagramsPageOutcome drawn;
         if (!drawing->exportDiagrams(diagrams->fileName, diagrams->format, diagrams->size, run.design, drawn))
             return Refusal{diagrams->fileName};
-        for (const auto& [outcome, name] : {std::pair{drawn.grid, "структурной сетки"},
-                                            std::pair{drawn.chart, "графика частот вращения"}}) {
+        for (const auto& [outcome, name] :
+             {std::pair{drawn.grid, "структурной сетки"}, std::pair{drawn.chart, "графика частот вращения"}}) {
             if (outcome == DiagramOutcome::Drawn)
                 continue;
             write(err, QString("mirtal-calc: в файле «%1» нет %2: %3\n")
@@ -120,9 +120,8 @@ int runSingle(const CliRequest& request, std::FILE* out, std::FILE* err)
             return ExitFailed;
         }
     }
-    if (request.saveDesign &&
-        !replaceFile(*request.saveDesign,
-                     QByteArray::fromStdString(designFileText({request.run, request.savedSettings}))))
+    if (request.saveDesign && !replaceFile(*request.saveDesign, QByteArray::fromStdString(designFileText(
+                                                                    {request.run, request.savedSettings}))))
         return notWritten(err, *request.saveDesign);
     const Answer a = answer(request.run, request.synthesis);
     if (request.json)

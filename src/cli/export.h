@@ -4,9 +4,9 @@
 // printed report. Every export is written whole or not at all: next to its
 // target under a temporary name, renamed over it once complete.
 
-#include "press/session.h"
 #include "diagrams/diagrams.h"
 #include "picturefile.h"
+#include "press/session.h"
 #include "print/synthesisreport.h"
 
 #include <QSize>

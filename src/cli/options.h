@@ -28,11 +28,13 @@ struct Options {
     QCommandLineOption explore{"explore", "Рассчитать для --in, --min, --speeds и --ratio все разложения и "
                                           "структурные варианты каталога и вывести их по рангу."};
     QCommandLineOption catalogue{"catalogue", "Папка с файлами каталога (по умолчанию текущая).", "ПАПКА", "."};
-    QCommandLineOption diagrams{"diagrams", "Нарисовать после расчёта структурную сетку и график частот в файл "
-                                            ".svg, .png или .pdf.",
+    QCommandLineOption diagrams{"diagrams",
+                                "Нарисовать после расчёта структурную сетку и график частот в файл "
+                                ".svg, .png или .pdf.",
                                 "ФАЙЛ"};
-    QCommandLineOption size{"size", "Размер рисунка для --diagrams, --chart и --scheme в единицах устройства, по умолчанию 455x293.",
-                            "ШxВ"};
+    QCommandLineOption size{
+        "size", "Размер рисунка для --diagrams, --chart и --scheme в единицах устройства, по умолчанию 455x293.",
+        "ШxВ"};
 
     QCommandLineOption report{"report", "Записать после расчёта отчёт для печати в файл PDF (A4, 300 точек на дюйм).",
                               "ФАЙЛ.pdf"};
@@ -41,36 +43,43 @@ struct Options {
                                                 "к стандартным."};
     QCommandLineOption zmin{"zmin", "Синтез: наименьшее число зубьев колеса, от 12 до 40 (по умолчанию 18).", "N"};
     QCommandLineOption maxSum{"max-sum", "Синтез: наибольшая сумма зубьев пары, до 200 (по умолчанию 120).", "N"};
-    QCommandLineOption targets{"targets", "Синтез: цели — standard (стандартный ряд R40, по умолчанию) или nominal "
-                                          "(ряд расчёта).",
+    QCommandLineOption targets{"targets",
+                               "Синтез: цели — standard (стандартный ряд R40, по умолчанию) или nominal "
+                               "(ряд расчёта).",
                                "ВИД"};
-    QCommandLineOption constantPair{"constant-pair", "Синтез: постоянная передача перед первой группой — on (по "
-                                                     "умолчанию) или off.",
+    QCommandLineOption constantPair{"constant-pair",
+                                    "Синтез: постоянная передача перед первой группой — on (по "
+                                    "умолчанию) или off.",
                                     "on|off"};
-    QCommandLineOption box{"box", "Синтез: коробка скоростей — speed (отношения от 1/4 до 2, по умолчанию) или "
-                                  "подач — feed (от 1/5 до 2,8).",
+    QCommandLineOption box{"box",
+                           "Синтез: коробка скоростей — speed (отношения от 1/4 до 2, по умолчанию) или "
+                           "подач — feed (от 1/5 до 2,8).",
                            "ВИД"};
     QCommandLineOption split{"split", "Синтез: распределение редукции по группам — auto (по умолчанию) или r1,r2,…",
                              "auto|r1,r2,…"};
-    QCommandLineOption design{"design", "Взять исходные данные и настройки синтеза из файла проекта .mirtal; "
-                                        "параметры, заданные явно, заменяют их.",
+    QCommandLineOption design{"design",
+                              "Взять исходные данные и настройки синтеза из файла проекта .mirtal; "
+                              "параметры, заданные явно, заменяют их.",
                               "ФАЙЛ"};
-    QCommandLineOption saveDesign{"save-design", "Записать исходные данные и настройки синтеза (с заменами) в файл "
-                                                 "проекта .mirtal.",
+    QCommandLineOption saveDesign{"save-design",
+                                  "Записать исходные данные и настройки синтеза (с заменами) в файл "
+                                  "проекта .mirtal.",
                                   "ФАЙЛ"};
     QCommandLineOption synthesisReport{"synthesis-report", "Записать отчёт о синтезе передач в файл PDF (A4).",
                                        "ФАЙЛ.pdf"};
-    QCommandLineOption chart{"chart", "Нарисовать график частот вращения синтеза с подписями в файл .svg, .png или "
-                                      ".pdf.",
+    QCommandLineOption chart{"chart",
+                             "Нарисовать график частот вращения синтеза с подписями в файл .svg, .png или "
+                             ".pdf.",
                              "ФАЙЛ"};
     QCommandLineOption scheme{"scheme", "Нарисовать кинематическую схему синтеза в файл .svg, .png или .pdf.", "ФАЙЛ"};
 
     QList<const QCommandLineOption*> each() const
     {
-        return {&help,   &version, &in,      &min,   &speeds,  &ratio,        &decomposition, &variant,
-                &json,   &check,   &batch,   &list,  &explore, &catalogue,    &diagrams,      &size,
-                &report, &synthesize, &zmin, &maxSum, &targets, &constantPair, &box,           &split,
-                &design, &saveDesign, &synthesisReport, &chart, &scheme};
+        return {&help,         &version, &in,     &min,        &speeds,     &ratio,           &decomposition,
+                &variant,      &json,    &check,  &batch,      &list,       &explore,         &catalogue,
+                &diagrams,     &size,    &report, &synthesize, &zmin,       &maxSum,          &targets,
+                &constantPair, &box,     &split,  &design,     &saveDesign, &synthesisReport, &chart,
+                &scheme};
     }
     // What only a synthesis reads.
     QList<const QCommandLineOption*> synthesisSettings() const
@@ -106,7 +115,6 @@ struct Options {
                               synthesis + synthesisExports()}};
     }
 };
-
 
 // "--name", "-h" for a one-letter name.
 QString dashed(const QString& name);

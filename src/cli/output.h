@@ -1,8 +1,8 @@
 #pragma once
 // How a run's result is written: aligned plain text or one JSON object.
 
-#include "press/session.h"
 #include "calc/synthesis.h"
+#include "press/session.h"
 
 #include "jsonwriter.h"
 

@@ -52,8 +52,8 @@ std::optional<QString> modeConflict(const QCommandLineParser& parser, const Opti
 // byte; a file of that name would be another file than the one meant.
 std::optional<QString> pathNotUtf8(const QCommandLineParser& parser, const Options& options)
 {
-    for (const QCommandLineOption* option : QList{&options.catalogue, &options.design, &options.saveDesign} +
-                                                options.drawing())
+    for (const QCommandLineOption* option :
+         QList{&options.catalogue, &options.design, &options.saveDesign} + options.drawing())
         if (parser.isSet(*option) && parser.value(*option).contains(QChar::ReplacementCharacter))
             return QString("путь «%1» параметра %2 не является текстом UTF-8")
                 .arg(parser.value(*option), dashed(*option));
@@ -137,7 +137,8 @@ OrWhy<SynthesisSettings, QString> settingsOverOptions(const QCommandLineParser& 
         bool ok = false;
         target = parser.value(option).toInt(&ok);
         if (!ok)
-            why = QString("значение «%1» параметра %2 должно быть целым числом").arg(parser.value(option), dashed(option));
+            why = QString("значение «%1» параметра %2 должно быть целым числом")
+                      .arg(parser.value(option), dashed(option));
         return ok;
     };
     auto named = [&](const QCommandLineOption& option, const char* expected, auto read, auto& target) {
@@ -145,7 +146,8 @@ OrWhy<SynthesisSettings, QString> settingsOverOptions(const QCommandLineParser& 
             return true;
         const auto item = read(parser.value(option));
         if (!item) {
-            why = QString("значение «%1» параметра %2 должно быть %3").arg(parser.value(option), dashed(option), expected);
+            why = QString("значение «%1» параметра %2 должно быть %3")
+                      .arg(parser.value(option), dashed(option), expected);
             return false;
         }
         target = *item;
@@ -172,8 +174,8 @@ OrWhy<SynthesisSettings, QString> settingsOverOptions(const QCommandLineParser& 
 // The synthesis settings of the command line over `settings` (a design
 // file's, or the defaults). Only --synthesize and --save-design read them:
 // without either there are none, and a setting given is a usage error.
-OrWhy<std::optional<SynthesisSettings>, QString> settingsFromOptions(const QCommandLineParser& parser,
-                                                                     const Options& o, SynthesisSettings settings)
+OrWhy<std::optional<SynthesisSettings>, QString> settingsFromOptions(const QCommandLineParser& parser, const Options& o,
+                                                                     SynthesisSettings settings)
 {
     if (!parser.isSet(o.synthesize))
         for (const QCommandLineOption* option : o.synthesisExports())
@@ -203,8 +205,8 @@ OrWhy<std::optional<PictureRequest>, QString> pictureRequest(const QCommandLineP
     PictureRequest request{parser.value(picture)};
     const auto format = diagramFormatOf(request.fileName);
     if (!format)
-        return Refused{QString("неизвестный формат файла «%1»: нужно расширение .svg, .png или .pdf")
-                           .arg(request.fileName)};
+        return Refused{
+            QString("неизвестный формат файла «%1»: нужно расширение .svg, .png или .pdf").arg(request.fileName)};
     request.format = *format;
     if (parser.isSet(sizeOption)) {
         const auto size = parseDiagramSize(parser.value(sizeOption));
@@ -221,8 +223,8 @@ bool isPdf(const QString& fileName) { return fileName.endsWith(".pdf", Qt::CaseI
 // The files a single run writes, checked before it runs.
 std::optional<QString> readOutputs(const QCommandLineParser& parser, const Options& o, CliRequest& r)
 {
-    for (auto [option, target] : {std::pair{&o.diagrams, &r.diagrams}, std::pair{&o.chart, &r.chart},
-                                  std::pair{&o.scheme, &r.scheme}}) {
+    for (auto [option, target] :
+         {std::pair{&o.diagrams, &r.diagrams}, std::pair{&o.chart, &r.chart}, std::pair{&o.scheme, &r.scheme}}) {
         const auto picture = pictureRequest(parser, *option, o.size);
         if (!picture)
             return picture.why();
@@ -295,8 +297,13 @@ OrWhy<CliRequest, QString> requestOf(const QCommandLineParser& parser, const Opt
     r.json = parser.isSet(o.json);
     r.check = parser.isSet(o.check);
     r.catalogueFolder = parser.value(o.catalogue).toStdString();
-    r.explore = {r.catalogueFolder, fromQString(parser.value(o.in)), fromQString(parser.value(o.min)),
-                 listValue(parser, o.speeds), ratioValue(parser, o.ratio), r.json, r.synthesis};
+    r.explore = {r.catalogueFolder,
+                 fromQString(parser.value(o.in)),
+                 fromQString(parser.value(o.min)),
+                 listValue(parser, o.speeds),
+                 ratioValue(parser, o.ratio),
+                 r.json,
+                 r.synthesis};
     r.run = requestFromOptions(parser, o, design->inputs);
     r.unsetLists = unsetListOptions(parser, o, r.run);
     r.noArguments = arguments.size() <= 1;

@@ -43,13 +43,11 @@ struct DiagramsPageOutcome {
 void DrawLine(Canvas& canvas, Int16 X1, Int16 Y1, Int16 X2, Int16 Y2);
 
 // One shaft line per shaft and a fan per group, centred on its node.
-DiagramOutcome DrawStructGrid(Canvas& canvas, Int16 Left, Int16 Top, Int16 Height, Int16 Width,
-                              const Design& design);
+DiagramOutcome DrawStructGrid(Canvas& canvas, Int16 Left, Int16 Top, Int16 Height, Int16 Width, const Design& design);
 
 // The same fans placed by speed: each first ray GroupReduction steps left of
 // its node, the whole scaled to fit the rectangle.
-ChartOutcome DrawSpeedChart(Canvas& canvas, Int16 Left, Int16 Top, Int16 Height, Int16 Width,
-                            const Design& design);
+ChartOutcome DrawSpeedChart(Canvas& canvas, Int16 Left, Int16 Top, Int16 Height, Int16 Width, const Design& design);
 
 // What the diagrams page shows once a calculation has finished: the grid in
 // the upper half, the chart in the lower half, each Height div 2 high.

@@ -103,8 +103,7 @@ Int16 sketchShafts(Sketch& s, Int16 Left, Int16 Top, Int16 Height, Int16 Width, 
 // dot for every speed its characteristic skips, then depth first below(Xi, Yi)
 // for the fans of the groups further down.
 template <typename RayEnd, typename Below>
-void walkFan(Sketch& s, Int16 DY, Int16 DX, Int16 X, Int16 Y, Int16 d, const Design& design, RayEnd rayEnd,
-             Below below)
+void walkFan(Sketch& s, Int16 DY, Int16 DX, Int16 X, Int16 Y, Int16 d, const Design& design, RayEnd rayEnd, Below below)
 {
     Checked16& n = s.n;
     const Int16 p = groupOf(design, d).size;

@@ -34,9 +34,7 @@ void DrawChartFan(Sketch& s, Int16 DY, Int16 DX, Int16 X, Int16 Y, Int16 d, cons
     const Int16 x = groupOf(design, d).characteristic;
     const Int16 r = groupOf(design, d).reduction;
     const auto rayEnd = [&](int i) { return n.sub(n.add(n.mul(n.mul(i - 1, x), DX), X), n.mul(r, DX)); };
-    const auto below = [&](Int16 Xi, Int16 Yi) {
-        DrawChartFan(s, DY, DX, Xi, Yi, static_cast<Int16>(d + 1), design);
-    };
+    const auto below = [&](Int16 Xi, Int16 Yi) { DrawChartFan(s, DY, DX, Xi, Yi, static_cast<Int16>(d + 1), design); };
     walkFan(s, DY, DX, X, Y, d, design, rayEnd, below);
 }
 

@@ -16,9 +16,7 @@ void DrawGridFan(Sketch& s, Int16 DY, Int16 DX, Int16 X, Int16 Y, Int16 d, const
         const Int16 H = n.div(n.mul(n.mul(x, n.sub(p, 1)), DX), 2);
         return n.add(n.sub(n.mul(n.mul(i - 1, x), DX), H), X);
     };
-    const auto below = [&](Int16 Xi, Int16 Yi) {
-        DrawGridFan(s, DY, DX, Xi, Yi, static_cast<Int16>(d + 1), design);
-    };
+    const auto below = [&](Int16 Xi, Int16 Yi) { DrawGridFan(s, DY, DX, Xi, Yi, static_cast<Int16>(d + 1), design); };
     walkFan(s, DY, DX, X, Y, d, design, rayEnd, below);
 }
 
@@ -52,8 +50,7 @@ void DrawLine(Canvas& canvas, Int16 X1, Int16 Y1, Int16 X2, Int16 Y2)
     canvas.lineTo(X2, Y2);
 }
 
-DiagramOutcome DrawStructGrid(Canvas& canvas, Int16 Left, Int16 Top, Int16 Height, Int16 Width,
-                              const Design& design)
+DiagramOutcome DrawStructGrid(Canvas& canvas, Int16 Left, Int16 Top, Int16 Height, Int16 Width, const Design& design)
 {
     return sketchStructGrid(Left, Top, Height, Width, design).drawOn(canvas);
 }

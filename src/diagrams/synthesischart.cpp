@@ -105,24 +105,24 @@ struct Metrics {
     int unit = 0, input = 0;
 };
 
-Metrics measure(Canvas& canvas, const ChartModel& m, int points)
+Metrics measure(Canvas& canvas, const ChartModel& model, int points)
 {
     canvas.setFontSize(points);
-    Metrics mt;
-    mt.points = points;
+    Metrics metrics;
+    metrics.points = points;
     const auto width = [&](const Text& text) {
-        mt.h = std::max(mt.h, canvas.textHeight(text));
+        metrics.h = std::max(metrics.h, canvas.textHeight(text));
         return canvas.textWidth(text);
     };
-    for (const Text& text : m.numerals)
-        mt.numerals.push_back(width(text));
-    for (const Text& text : m.speedLabels)
-        mt.speeds.push_back(width(text));
-    for (const PairRays& pair : m.pairs)
-        mt.pairs.push_back(width(pair.label));
-    mt.unit = width(SpeedUnitText);
-    mt.input = width(m.inputLabel);
-    return mt;
+    for (const Text& text : model.numerals)
+        metrics.numerals.push_back(width(text));
+    for (const Text& text : model.speedLabels)
+        metrics.speeds.push_back(width(text));
+    for (const PairRays& pair : model.pairs)
+        metrics.pairs.push_back(width(pair.label));
+    metrics.unit = width(SpeedUnitText);
+    metrics.input = width(model.inputLabel);
+    return metrics;
 }
 
 // What a layout tries to show.
@@ -224,19 +224,19 @@ constexpr double Heights[] = {0.5, 0.3, 0.7, 0.1, 0.9, 0.4, 0.6, 0.2, 0.8, 0, 1}
 // clear of every text placed so far: crossing as few other rays as can be,
 // then keeping its distance from them, then clear of its own ray; the first
 // such place in the order tried.
-std::optional<TextBox> labelPlace(std::size_t p, const ChartModel& m, const std::vector<Segment>& band, int w,
-                                  int h, const TextBox& frame, int gap, const ChartLayout& l)
+std::optional<TextBox> labelPlace(std::size_t p, const ChartModel& model, const std::vector<Segment>& band, int w,
+                                  int h, const TextBox& frame, int gap, const ChartLayout& layout)
 {
-    const PairRays& pair = m.pairs[p];
-    const int yA = l.ys[pair.band], yB = l.ys[pair.band + 1];
-    const int topMin = yA + l.dotRadius + gap, topMax = yB - l.dotRadius - gap - h;
+    const PairRays& pair = model.pairs[p];
+    const int yA = layout.ys[pair.band], yB = layout.ys[pair.band + 1];
+    const int topMin = yA + layout.dotRadius + gap, topMax = yB - layout.dotRadius - gap - h;
     if (topMin > topMax)
         return std::nullopt;
     // Half a line from every other ray is room enough: asking for more sends
     // a label to the far corners of its band, away from its own ray.
     const double roomy = 0.5 * h;
     // Right of where the shafts start, away from their numbers.
-    const int leftMost = l.x(m.lo) - l.dotRadius - l.unit;
+    const int leftMost = layout.x(model.lo) - layout.dotRadius - layout.unit;
     // Rays crossed but the own one; nearer another pair's ray than to its own
     // pair's; closer than a gap to another pair's ray; its own ray crossed;
     // the distance to the nearest ray of another pair, negated.
@@ -256,7 +256,7 @@ std::optional<TextBox> labelPlace(std::size_t p, const ChartModel& m, const std:
                                  static_cast<int>(std::lround((xmin + xmax - w) / 2))};
             for (const int x : lefts) {
                 const TextBox box{x, top, w, h};
-                if (x < leftMost || !within(box, frame) || !clear(box, l.texts, gap))
+                if (x < leftMost || !within(box, frame) || !clear(box, layout.texts, gap))
                     continue;
                 int others = 0;
                 bool ownCrossed = false;
@@ -285,186 +285,191 @@ std::optional<TextBox> labelPlace(std::size_t p, const ChartModel& m, const std:
 
 // Every pair's label, the constant pair first and then group by group; false
 // when some label found no place.
-bool placeRayLabels(const ChartModel& m, const Metrics& mt, const TextBox& frame, int gap, ChartLayout& l)
+bool placeRayLabels(const ChartModel& model, const Metrics& metrics, const TextBox& frame, int gap, ChartLayout& layout)
 {
-    std::vector<std::vector<Segment>> bands(l.ys.size() - 1);
-    for (std::size_t p = 0; p < m.pairs.size(); ++p) {
-        const PairRays& pair = m.pairs[p];
+    std::vector<std::vector<Segment>> bands(layout.ys.size() - 1);
+    for (std::size_t p = 0; p < model.pairs.size(); ++p) {
+        const PairRays& pair = model.pairs[p];
         for (std::size_t j = 0; j < pair.rays.size(); ++j)
-            bands[pair.band].push_back({static_cast<double>(l.x(pair.rays[j].from)),
-                                        static_cast<double>(l.ys[pair.band]), static_cast<double>(l.x(pair.rays[j].to)),
-                                        static_cast<double>(l.ys[pair.band + 1]), p, j});
+            bands[pair.band].push_back(
+                {static_cast<double>(layout.x(pair.rays[j].from)), static_cast<double>(layout.ys[pair.band]),
+                 static_cast<double>(layout.x(pair.rays[j].to)), static_cast<double>(layout.ys[pair.band + 1]), p, j});
     }
     bool all = true;
-    for (std::size_t p = 0; p < m.pairs.size(); ++p) {
-        if (const auto box = labelPlace(p, m, bands[m.pairs[p].band], mt.pairs[p], mt.h, frame, gap, l))
-            l.texts.push_back({*box, m.pairs[p].label});
+    for (std::size_t p = 0; p < model.pairs.size(); ++p) {
+        if (const auto box =
+                labelPlace(p, model, bands[model.pairs[p].band], metrics.pairs[p], metrics.h, frame, gap, layout))
+            layout.texts.push_back({*box, model.pairs[p].label});
         else
             all = false;
     }
     return all;
 }
 
-ChartLayout layOut(const ChartModel& m, const Metrics& mt, const TextBox& frame, const Options& o)
+ChartLayout layOut(const ChartModel& model, const Metrics& metrics, const TextBox& frame, const Options& options)
 {
-    ChartLayout l;
-    l.points = mt.points;
-    const int h = mt.h;
-    const int gap = std::max(1, h / 4);
-    l.unit = std::max(1, (h + 7) / 14);
-    l.dotRadius = 2 * l.unit;
-    const int r = l.dotRadius;
-    const int rows = o.speedRows;
-    const bool unitShown = o.column && rows > 0;
-    const int colW = o.column ? std::max(*std::max_element(mt.numerals.begin(), mt.numerals.end()),
-                                         unitShown ? mt.unit : 0)
-                              : 0;
-    const int colRight = frame.x + colW;
-    const int firstHalf = rows > 0 ? (mt.speeds.front() + 1) / 2 : 0;
-    const int lastHalf = rows > 0 ? (mt.speeds.back() + 1) / 2 : 0;
-    const double axisLeft = (o.column ? colRight + 3 * gap : frame.x + gap) + std::max(r, firstHalf);
-    const double axisRight = frame.right() - gap - std::max(r, lastHalf);
+    ChartLayout layout;
+    layout.points = metrics.points;
+    const int lineHeight = metrics.h;
+    const int gap = std::max(1, lineHeight / 4);
+    layout.unit = std::max(1, (lineHeight + 7) / 14);
+    layout.dotRadius = 2 * layout.unit;
+    const int radius = layout.dotRadius;
+    const int rows = options.speedRows;
+    const bool unitShown = options.column && rows > 0;
+    const int columnWidth = options.column
+                                ? std::max(*std::max_element(metrics.numerals.begin(), metrics.numerals.end()),
+                                           unitShown ? metrics.unit : 0)
+                                : 0;
+    const int columnRight = frame.x + columnWidth;
+    const int firstHalf = rows > 0 ? (metrics.speeds.front() + 1) / 2 : 0;
+    const int lastHalf = rows > 0 ? (metrics.speeds.back() + 1) / 2 : 0;
+    const double axisLeft = (options.column ? columnRight + 3 * gap : frame.x + gap) + std::max(radius, firstHalf);
+    const double axisRight = frame.right() - gap - std::max(radius, lastHalf);
     if (axisRight - axisLeft < 1)
-        return l;
-    l.axisLeft = axisLeft;
-    l.lo = m.lo;
-    l.step = (axisRight - axisLeft) / static_cast<double>(m.hi - m.lo);
+        return layout;
+    layout.axisLeft = axisLeft;
+    layout.lo = model.lo;
+    layout.step = (axisRight - axisLeft) / static_cast<double>(model.hi - model.lo);
 
-    const int half = (h + 1) / 2;
-    const int bare = std::max(r + l.unit, o.column ? half : 0);
-    const int yFirst = frame.y + (o.inputLabel ? h + gap + r : bare);
+    const int half = (lineHeight + 1) / 2;
+    const int bare = std::max(radius + layout.unit, options.column ? half : 0);
+    const int yFirst = frame.y + (options.inputLabel ? lineHeight + gap + radius : bare);
     // The speed labels start below the dots of the last shaft and, where the
     // unit shares their row in the numbers' column, below its number too.
-    const int below = unitShown ? std::max(r, h - h / 2) : r;
-    const int yLast = frame.bottom() - (rows > 0 ? rows * h + (rows - 1) * gap + gap + below : bare);
-    const double DY = static_cast<double>(yLast - yFirst) / static_cast<double>(m.nodes.size() - 1);
-    if (DY < 2 * r + 2)
-        return l;
-    for (std::size_t k = 0; k < m.nodes.size(); ++k)
-        l.ys.push_back(static_cast<int>(std::lround(yFirst + static_cast<double>(k) * DY)));
-    l.fits = true;
-    bool complete = o.column && o.inputLabel && rows > 0 && o.speedStep == 1 && o.rays;
+    const int below = unitShown ? std::max(radius, lineHeight - lineHeight / 2) : radius;
+    const int yLast = frame.bottom() - (rows > 0 ? rows * lineHeight + (rows - 1) * gap + gap + below : bare);
+    const double DY = static_cast<double>(yLast - yFirst) / static_cast<double>(model.nodes.size() - 1);
+    if (DY < 2 * radius + 2)
+        return layout;
+    for (std::size_t k = 0; k < model.nodes.size(); ++k)
+        layout.ys.push_back(static_cast<int>(std::lround(yFirst + static_cast<double>(k) * DY)));
+    layout.fits = true;
+    bool complete = options.column && options.inputLabel && rows > 0 && options.speedStep == 1 && options.rays;
 
-    if (o.column && DY >= h + gap)
-        for (std::size_t k = 0; k < m.numerals.size(); ++k)
-            l.texts.push_back({{colRight - mt.numerals[k], l.ys[k] - h / 2, mt.numerals[k], h}, m.numerals[k]});
+    if (options.column && DY >= lineHeight + gap)
+        for (std::size_t k = 0; k < model.numerals.size(); ++k)
+            layout.texts.push_back(
+                {{columnRight - metrics.numerals[k], layout.ys[k] - lineHeight / 2, metrics.numerals[k], lineHeight},
+                 model.numerals[k]});
     else
         complete = false;
 
-    const auto rowTop = [&](int row) { return yLast + below + gap + row * (h + gap); };
+    const auto rowTop = [&](int row) { return yLast + below + gap + row * (lineHeight + gap); };
     if (unitShown)
-        l.texts.push_back({{colRight - mt.unit, rowTop(0), mt.unit, h}, SpeedUnitText});
-    l.speedsPlaced = rows > 0;
+        layout.texts.push_back({{columnRight - metrics.unit, rowTop(0), metrics.unit, lineHeight}, SpeedUnitText});
+    layout.speedsPlaced = rows > 0;
     if (rows > 0) {
-        const std::size_t before = l.texts.size();
+        const std::size_t before = layout.texts.size();
         std::vector<std::optional<TextBox>> lastInRow(static_cast<std::size_t>(rows));
         int kept = 0;
-        for (std::size_t k = 0; k < m.speedLabels.size() && l.speedsPlaced; k += static_cast<std::size_t>(o.speedStep)) {
+        for (std::size_t k = 0; k < model.speedLabels.size() && layout.speedsPlaced;
+             k += static_cast<std::size_t>(options.speedStep)) {
             const int row = kept++ % rows;
-            const int w = mt.speeds[k];
-            const TextBox box{l.x(static_cast<Extended>(k)) - w / 2, rowTop(row), w, h};
+            const int width = metrics.speeds[k];
+            const TextBox box{layout.x(static_cast<Extended>(k)) - width / 2, rowTop(row), width, lineHeight};
             auto& last = lastInRow[static_cast<std::size_t>(row)];
-            if (!within(box, frame) || (last && near(box, *last, gap)) || !clear(box, l.texts, gap))
-                l.speedsPlaced = false;
+            if (!within(box, frame) || (last && near(box, *last, gap)) || !clear(box, layout.texts, gap))
+                layout.speedsPlaced = false;
             last = box;
-            l.texts.push_back({box, m.speedLabels[k]});
+            layout.texts.push_back({box, model.speedLabels[k]});
         }
-        if (!l.speedsPlaced) {
-            l.texts.resize(before);
+        if (!layout.speedsPlaced) {
+            layout.texts.resize(before);
             complete = false;
         }
     }
 
-    if (o.inputLabel) {
-        const int w = mt.input;
-        const int x = std::clamp(l.x(m.input) - w / 2, frame.x, std::max(frame.x, frame.right() - w));
-        const TextBox box{x, frame.y, w, h};
-        if (within(box, frame) && clear(box, l.texts, gap))
-            l.texts.push_back({box, m.inputLabel});
+    if (options.inputLabel) {
+        const int width = metrics.input;
+        const int x = std::clamp(layout.x(model.input) - width / 2, frame.x, std::max(frame.x, frame.right() - width));
+        const TextBox box{x, frame.y, width, lineHeight};
+        if (within(box, frame) && clear(box, layout.texts, gap))
+            layout.texts.push_back({box, model.inputLabel});
         else
             complete = false;
     }
 
-    if (o.rays && !placeRayLabels(m, mt, frame, gap, l))
+    if (options.rays && !placeRayLabels(model, metrics, frame, gap, layout))
         complete = false;
-    l.complete = complete;
-    return l;
+    layout.complete = complete;
+    return layout;
 }
 
 // The largest font at which everything fits; else, at the smallest, what
 // can be kept in the order the header gives.
-std::optional<ChartLayout> chooseLayout(Canvas& canvas, const ChartModel& m, const TextBox& frame)
+std::optional<ChartLayout> chooseLayout(Canvas& canvas, const ChartModel& model, const TextBox& frame)
 {
-    Metrics mt;
+    Metrics metrics;
     for (int points = ChartLargestPoints; points >= ChartSmallestPoints; --points) {
-        mt = measure(canvas, m, points);
+        metrics = measure(canvas, model, points);
         for (const int rows : {1, 2}) {
-            ChartLayout l = layOut(m, mt, frame, {true, true, rows, 1, true});
-            if (l.complete)
-                return l;
+            ChartLayout layout = layOut(model, metrics, frame, {true, true, rows, 1, true});
+            if (layout.complete)
+                return layout;
         }
     }
-    Options o;
-    o.rays = false;
+    Options options;
+    options.rays = false;
     bool found = false;
-    for (int step = 1; step <= static_cast<int>(m.speedLabels.size()) && !found; ++step)
+    for (int step = 1; step <= static_cast<int>(model.speedLabels.size()) && !found; ++step)
         for (const int rows : {1, 2}) {
-            o.speedRows = rows;
-            o.speedStep = step;
-            const ChartLayout l = layOut(m, mt, frame, o);
-            if (l.fits && l.speedsPlaced) {
+            options.speedRows = rows;
+            options.speedStep = step;
+            const ChartLayout layout = layOut(model, metrics, frame, options);
+            if (layout.fits && layout.speedsPlaced) {
                 found = true;
                 break;
             }
         }
     if (!found)
-        o.speedRows = 0, o.speedStep = 1;
-    o.rays = true;
+        options.speedRows = 0, options.speedStep = 1;
+    options.rays = true;
     for (;;) {
-        ChartLayout l = layOut(m, mt, frame, o);
-        if (l.fits)
-            return l;
-        if (o.speedRows > 0)
-            o.speedRows = 0;
-        else if (o.inputLabel)
-            o.inputLabel = false;
-        else if (o.column)
-            o.column = false;
+        ChartLayout layout = layOut(model, metrics, frame, options);
+        if (layout.fits)
+            return layout;
+        if (options.speedRows > 0)
+            options.speedRows = 0;
+        else if (options.inputLabel)
+            options.inputLabel = false;
+        else if (options.column)
+            options.column = false;
         else
             return std::nullopt;
     }
 }
 
-void sketchChart(Sketch& s, const ChartModel& m, const ChartLayout& l)
+void sketchChart(Sketch& s, const ChartModel& model, const ChartLayout& layout)
 {
     Checked16& n = s.n;
     const auto line = [&](int x1, int y1, int x2, int y2) { s.line(n.fit(x1), n.fit(y1), n.fit(x2), n.fit(y2)); };
     s.penColor(SpeedLineColor);
-    s.penWidth(l.unit);
-    for (std::size_t k = 0; k < m.speedLabels.size(); ++k) {
-        const int x = l.x(static_cast<Extended>(k));
-        line(x, l.ys.front(), x, l.ys.back());
+    s.penWidth(layout.unit);
+    for (std::size_t k = 0; k < model.speedLabels.size(); ++k) {
+        const int x = layout.x(static_cast<Extended>(k));
+        line(x, layout.ys.front(), x, layout.ys.back());
     }
     s.penColor(Black);
-    s.penWidth(2 * l.unit);
-    const int r = l.dotRadius;
-    for (const int y : l.ys)
-        line(l.x(m.lo) - r - l.unit, y, l.x(m.hi) + r + l.unit, y);
-    s.penWidth(l.unit);
-    for (const PairRays& pair : m.pairs)
+    s.penWidth(2 * layout.unit);
+    const int r = layout.dotRadius;
+    for (const int y : layout.ys)
+        line(layout.x(model.lo) - r - layout.unit, y, layout.x(model.hi) + r + layout.unit, y);
+    s.penWidth(layout.unit);
+    for (const PairRays& pair : model.pairs)
         for (const Ray& ray : pair.rays)
-            line(l.x(ray.from), l.ys[pair.band], l.x(ray.to), l.ys[pair.band + 1]);
-    for (std::size_t k = 0; k < m.nodes.size(); ++k) {
-        std::vector<Extended> nodes = m.nodes[k];
+            line(layout.x(ray.from), layout.ys[pair.band], layout.x(ray.to), layout.ys[pair.band + 1]);
+    for (std::size_t k = 0; k < model.nodes.size(); ++k) {
+        std::vector<Extended> nodes = model.nodes[k];
         std::sort(nodes.begin(), nodes.end());
         nodes.erase(std::unique(nodes.begin(), nodes.end()), nodes.end());
         for (const Extended node : nodes) {
-            const int x = l.x(node), y = l.ys[k];
+            const int x = layout.x(node), y = layout.ys[k];
             s.ellipse(n.fit(x - r), n.fit(y - r), n.fit(x + r), n.fit(y + r));
         }
     }
-    s.fontSize(l.points);
-    for (const Placed& text : l.texts)
+    s.fontSize(layout.points);
+    for (const Placed& text : layout.texts)
         s.text(n.fit(text.box.x), n.fit(text.box.y), text.text);
     s.penWidth(1);
 }

@@ -17,15 +17,21 @@ void writeRows(const TextGrid& grid, StringTable& table, int firstRow)
 
 RunRequest requestOf(const CalcForm& form)
 {
-    auto item = [](const PickList& list) { return list.hasSelection() ? std::optional(list.selectedText()) : std::nullopt; };
-    return {form.EdVhod.text(),   form.EdMinVyh.text(), item(form.CBNumbVel),
+    auto item = [](const PickList& list) {
+        return list.hasSelection() ? std::optional(list.selectedText()) : std::nullopt;
+    };
+    return {form.EdVhod.text(),    form.EdMinVyh.text(), item(form.CBNumbVel),
             item(form.CBGeomProg), item(form.CBStupen),  item(form.CBStructure)};
 }
 
 RunInputs currentInputs(const CalcForm& form)
 {
-    return {form.EdVhod.text(),          form.EdMinVyh.text(),         form.CBNumbVel.selectedText(),
-            form.CBGeomProg.selectedText(), form.CBStupen.selectedText(), form.CBStructure.selectedText()};
+    return {form.EdVhod.text(),
+            form.EdMinVyh.text(),
+            form.CBNumbVel.selectedText(),
+            form.CBGeomProg.selectedText(),
+            form.CBStupen.selectedText(),
+            form.CBStructure.selectedText()};
 }
 
 void showCalculation(CalcForm& form, const Design& design)

@@ -75,11 +75,11 @@ void drawReport(Canvas& canvas, int PW, int PH, const Text& author, const RunInp
     const int H = PH / 5;
     const int W = (2 * PW) / 3;
     const int L = (PW - W) / 2;
-    DrawStructGrid(canvas, static_cast<Int16>(L), static_cast<Int16>(y), static_cast<Int16>(H),
-                   static_cast<Int16>(W), design);
+    DrawStructGrid(canvas, static_cast<Int16>(L), static_cast<Int16>(y), static_cast<Int16>(H), static_cast<Int16>(W),
+                   design);
     y += H + 10;
-    DrawSpeedChart(canvas, static_cast<Int16>(L), static_cast<Int16>(y), static_cast<Int16>(H),
-                   static_cast<Int16>(W), design);
+    DrawSpeedChart(canvas, static_cast<Int16>(L), static_cast<Int16>(y), static_cast<Int16>(H), static_cast<Int16>(W),
+                   design);
     y += H + 10;
 
     canvas.textOut(Margin, y, SpeedsHeading);

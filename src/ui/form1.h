@@ -5,10 +5,10 @@
 // the work (calc, catalogue, diagrams, print) and reports what comes back.
 
 #include "calc/designfile.h"
-#include "press/press.h"
 #include "catalogue/catalogue.h"
 #include "filechooser.h"
 #include "platform/qt/messagebox.h"
+#include "press/press.h"
 #include "qtcontrols.h"
 
 #include <QMainWindow>

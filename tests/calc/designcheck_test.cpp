@@ -1,7 +1,7 @@
 #include "calc/designcheck.h"
 #include "calc/designchecktext.h"
-#include "press/session.h"
 #include "calc/preferred.h"
+#include "press/session.h"
 
 #include <gtest/gtest.h>
 

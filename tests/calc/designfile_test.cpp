@@ -12,9 +12,8 @@
 namespace mirtal {
 namespace {
 
-const DesignDocument WorkedExample{{U"1450", U"100", Text(U"12"), Text(U"1,26 - универсальные"), Text(U"3x2x2"),
-                            Text(U"1-3-2")},
-                           {}};
+const DesignDocument WorkedExample{
+    {U"1450", U"100", Text(U"12"), Text(U"1,26 - универсальные"), Text(U"3x2x2"), Text(U"1-3-2")}, {}};
 
 TEST(DesignFile, IsWrittenInItsDocumentedForm)
 {
@@ -43,8 +42,9 @@ TEST(DesignFile, IsWrittenInItsDocumentedForm)
 
 TEST(DesignFile, ReadsBackEveryInputAndSetting)
 {
-    DesignDocument design{{U"31.5 \"об/мин\"", U"", std::nullopt, Text(U"1,78 - простые станки"), std::nullopt, std::nullopt},
-                  {20, 150, SynthesisTargets::Nominal, false, GearboxKind::Feed, std::vector<int>{-1, 6, 7}}};
+    DesignDocument design{
+        {U"31.5 \"об/мин\"", U"", std::nullopt, Text(U"1,78 - простые станки"), std::nullopt, std::nullopt},
+        {20, 150, SynthesisTargets::Nominal, false, GearboxKind::Feed, std::vector<int>{-1, 6, 7}}};
     for (const DesignDocument& written : {design, WorkedExample}) {
         DesignFileError error;
         const std::optional<DesignDocument> read = parseDesignFile(designFileText(written), error);
@@ -56,11 +56,12 @@ TEST(DesignFile, ReadsBackEveryInputAndSetting)
 TEST(DesignFile, TakesTheDefaultsForMissingSettingsAndPassesOverUnknownKeys)
 {
     DesignFileError error;
-    const std::optional<DesignDocument> read = parseDesignFile(R"({"format": "mirtal-design", "version": 1, "later": [1],
+    const std::optional<DesignDocument> read =
+        parseDesignFile(R"({"format": "mirtal-design", "version": 1, "later": [1],
         "inputs": {"in": "1450", "min": "100", "speeds": "12", "ratio": "1,26 - универсальные",
                    "decomposition": "3x2x2", "variant": "1-3-2", "note": "x"},
         "synthesis": {"zmin": null, "box": "feed"}})",
-                                                       error);
+                        error);
     ASSERT_TRUE(read) << toUtf8(designFileErrorText(error));
     EXPECT_EQ(read->inputs, WorkedExample.inputs);
     SynthesisSettings expected;

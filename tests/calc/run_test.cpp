@@ -1,6 +1,6 @@
-#include "press/session.h"
 #include "calc/steps.h"
 #include "platform/convert.h"
+#include "press/session.h"
 
 #include <gtest/gtest.h>
 
@@ -391,22 +391,64 @@ RunRequest workedWith(std::optional<Text> speeds, std::optional<Text> ratio, std
 INSTANTIATE_TEST_SUITE_P(
     Failures, RecordAfterAFailure,
     ::testing::Values(
-        RecordCase{"SpeedError", {U"x", U"100", U"12", Universal, U"3x2x2", U"1-3-2"},
-                   4, {3, 2, 2, 2}, {1, 3, 6, 12}, 46, 1.06L, 24, false},
-        RecordCase{"MalformedDecomposition", workedWith(U"12", Universal, U"3xax2", U"1-3-2"),
-                   4, {3, 2, 2, 2}, {1, 3, 6, 12}, 46, 1.06L, 24, false},
+        RecordCase{"SpeedError",
+                   {U"x", U"100", U"12", Universal, U"3x2x2", U"1-3-2"},
+                   4,
+                   {3, 2, 2, 2},
+                   {1, 3, 6, 12},
+                   46,
+                   1.06L,
+                   24,
+                   false},
+        RecordCase{"MalformedDecomposition",
+                   workedWith(U"12", Universal, U"3xax2", U"1-3-2"),
+                   4,
+                   {3, 2, 2, 2},
+                   {1, 3, 6, 12},
+                   46,
+                   1.06L,
+                   24,
+                   false},
         // The number of groups is stored before the variant is read.
-        RecordCase{"MalformedVariant", workedWith(U"12", Universal, U"2x2x3", U"1- -2"),
-                   3, {3, 2, 2}, {1, 3, 6}, 46, 1.06L, 24, false},
+        RecordCase{"MalformedVariant",
+                   workedWith(U"12", Universal, U"2x2x3", U"1- -2"),
+                   3,
+                   {3, 2, 2},
+                   {1, 3, 6},
+                   46,
+                   1.06L,
+                   24,
+                   false},
         // TotalSteps is cleared before the ratio is read.
-        RecordCase{"RatioNotANumber", workedWith(U"12", U"abcd", U"2x2x3", U"1-3-2"),
-                   3, {2, 2, 3}, {1, 6, 2}, 0, 1.06L, 24, false},
-        RecordCase{"RatioOne", workedWith(U"12", U"1,00", U"2x2x3", U"1-3-2"),
-                   3, {2, 2, 3}, {1, 6, 2}, 0, 1.0L, 24, false},
-        RecordCase{"SpeedsNotAnInteger", workedWith(U"12a", Universal, U"2x2x3", U"1-3-2"),
-                   3, {2, 2, 3}, {1, 6, 2}, 0, 1.26L, 24, false},
-        RecordCase{"RatioLimit", workedWith(U"12", U"1,78 - простые станки", U"3x2x2", U"1-3-2"),
-                   3, {3, 2, 2}, {1, 6, 3}, 5, 1.78L, 12, true}),
+        RecordCase{"RatioNotANumber",
+                   workedWith(U"12", U"abcd", U"2x2x3", U"1-3-2"),
+                   3,
+                   {2, 2, 3},
+                   {1, 6, 2},
+                   0,
+                   1.06L,
+                   24,
+                   false},
+        RecordCase{
+            "RatioOne", workedWith(U"12", U"1,00", U"2x2x3", U"1-3-2"), 3, {2, 2, 3}, {1, 6, 2}, 0, 1.0L, 24, false},
+        RecordCase{"SpeedsNotAnInteger",
+                   workedWith(U"12a", Universal, U"2x2x3", U"1-3-2"),
+                   3,
+                   {2, 2, 3},
+                   {1, 6, 2},
+                   0,
+                   1.26L,
+                   24,
+                   false},
+        RecordCase{"RatioLimit",
+                   workedWith(U"12", U"1,78 - простые станки", U"3x2x2", U"1-3-2"),
+                   3,
+                   {3, 2, 2},
+                   {1, 6, 3},
+                   5,
+                   1.78L,
+                   12,
+                   true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Calculate, GivesTheSameDesignWhateverWasCalculatedBefore)

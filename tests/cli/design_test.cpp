@@ -81,7 +81,8 @@ TEST_F(CliDesign, SavesTheTextsAsGivenAndNullForListsLeftOut)
                   .status,
               ExitFailed);
     DesignFileError error;
-    const std::optional<DesignDocument> design = loadDesignFile(QFile::encodeName(file("d.mirtal")).toStdString(), error);
+    const std::optional<DesignDocument> design =
+        loadDesignFile(QFile::encodeName(file("d.mirtal")).toStdString(), error);
     ASSERT_TRUE(design);
     EXPECT_EQ(design->inputs, (RunRequest{U"31.5", U"10", std::nullopt, Text(U"1,26 - универсальные"), std::nullopt,
                                           std::nullopt}));
@@ -126,7 +127,8 @@ TEST_F(CliDesign, SavingOverTheFileItReadsKeepsWhatWasNotReplaced)
     ASSERT_EQ(run({"--design", file("d.mirtal"), "--min", "90", "--save-design", file("d.mirtal")}).status,
               ExitCompleted);
     DesignFileError error;
-    const std::optional<DesignDocument> design = loadDesignFile(QFile::encodeName(file("d.mirtal")).toStdString(), error);
+    const std::optional<DesignDocument> design =
+        loadDesignFile(QFile::encodeName(file("d.mirtal")).toStdString(), error);
     ASSERT_TRUE(design);
     EXPECT_EQ(design->inputs.min, U"90");
     EXPECT_EQ(design->inputs.variant, Text(U"1-3-2"));

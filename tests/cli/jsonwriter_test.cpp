@@ -1,11 +1,11 @@
 // The JSON writer against QJsonDocument itself: numbers, strings and layout
 // byte for byte, and whole answers of runs as QJsonDocument would lay them out.
 
-#include "press/session.h"
 #include "calc/synthesisproblem.h"
 #include "cli/jsonwriter.h"
 #include "cli/output.h"
 #include "platform/qt/qttext.h"
+#include "press/session.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -328,22 +328,35 @@ const Rect chartRect{0, 146, 146, 455};
 const GuardRow guardRows[] = {
     {"GridWithoutGroups", Diagram::Grid, changed([](auto& s) { s.groups.clear(); }), gridRect,
      DiagramOutcome::GroupCountOutOfRange},
-    {"GridWithMoreThanTenGroups", Diagram::Grid, changed([](auto& s) { s.groups.resize(11, {1, 1, 0}); }), gridRect,
-     DiagramOutcome::GroupCountOutOfRange},
+    {"GridWithMoreThanTenGroups", Diagram::Grid, changed([](auto& s) {
+         s.groups.resize(11, {1, 1, 0});
+     }),
+     gridRect, DiagramOutcome::GroupCountOutOfRange},
     {"GridWithOneSpeed", Diagram::Grid, changed([](auto& s) { s.speedCount = 1; }), gridRect,
      DiagramOutcome::TooFewSpeeds},
     {"GridWithNegativeSpeedCount", Diagram::Grid, changed([](auto& s) { s.speedCount = -3; }), gridRect,
      DiagramOutcome::TooFewSpeeds},
-    {"GridRightEdgeBeyond16Bits", Diagram::Grid, twelveSpeedsSmallRatio(), {32700, 0, 146, 455},
+    {"GridRightEdgeBeyond16Bits",
+     Diagram::Grid,
+     twelveSpeedsSmallRatio(),
+     {32700, 0, 146, 455},
      DiagramOutcome::OutOfRange},
-    {"GridBottomLineBeyond16Bits", Diagram::Grid, twelveSpeedsSmallRatio(), {0, 32700, 146, 455},
+    {"GridBottomLineBeyond16Bits",
+     Diagram::Grid,
+     twelveSpeedsSmallRatio(),
+     {0, 32700, 146, 455},
      DiagramOutcome::OutOfRange},
-    {"GridFanWidthBeyond16Bits", Diagram::Grid, changed([](auto& s) { s.speedCount = 2; }), {0, 0, 146, 32000},
+    {"GridFanWidthBeyond16Bits",
+     Diagram::Grid,
+     changed([](auto& s) { s.speedCount = 2; }),
+     {0, 0, 146, 32000},
      DiagramOutcome::OutOfRange},
     {"GridWithAbsurdlyManyRays", Diagram::Grid, absurdlyManyRays(), gridRect, DiagramOutcome::TooManyRays},
     {"ChartWithoutGroups", Diagram::Chart, changed([](auto& s) { s.groups.clear(); }), chartRect,
      DiagramOutcome::GroupCountOutOfRange},
-    {"ChartWithMoreThanTenGroups", Diagram::Chart, changed([](auto& s) { s.groups.resize(11, {1, 1, 0}); }),
+    {"ChartWithMoreThanTenGroups", Diagram::Chart, changed([](auto& s) {
+         s.groups.resize(11, {1, 1, 0});
+     }),
      chartRect, DiagramOutcome::GroupCountOutOfRange},
     {"ChartWithoutSteps", Diagram::Chart, changed([](auto& s) { s.totalSteps = 0; }), chartRect,
      DiagramOutcome::NoSteps},
@@ -351,11 +364,17 @@ const GuardRow guardRows[] = {
      DiagramOutcome::NoSteps},
     {"ChartWidth15", Diagram::Chart, twelveSpeedsSmallRatio(), {0, 146, 146, 15}, DiagramOutcome::TooNarrow},
     {"ChartNegativeWidth", Diagram::Chart, twelveSpeedsSmallRatio(), {0, 146, 146, -100}, DiagramOutcome::TooNarrow},
-    {"ChartFirstPassBeyond32Bits", Diagram::Chart,
-     withCounts(structure({2, 2}, {32767, 32767}, {-32768, 0}), 4, 1), {0, 0, 146, 32767},
+    {"ChartFirstPassBeyond32Bits",
+     Diagram::Chart,
+     withCounts(structure({2, 2}, {32767, 32767}, {-32768, 0}), 4, 1),
+     {0, 0, 146, 32767},
      DiagramOutcome::OutOfRange},
-    {"ChartRightEdgeBeyond16BitsAfterMeasuring", Diagram::Chart, twelveSpeedsSmallRatio(), {32600, 0, 146, 455},
-     DiagramOutcome::OutOfRange, 2348},
+    {"ChartRightEdgeBeyond16BitsAfterMeasuring",
+     Diagram::Chart,
+     twelveSpeedsSmallRatio(),
+     {32600, 0, 146, 455},
+     DiagramOutcome::OutOfRange,
+     2348},
     {"ChartWithAbsurdlyManyRays", Diagram::Chart, absurdlyManyRays(), chartRect, DiagramOutcome::TooManyRays},
 };
 
@@ -421,8 +440,8 @@ INSTANTIATE_TEST_SUITE_P(Diagrams, DiagramsPage, testing::Values(292, 293),
 
 TEST(DiagramsPage, FromACalculationRun)
 {
-    const Design design = calculate({U"1000", U"890", Text(U"12"), Text(U"1,06 - вспомогательное"), Text(U"3x2x2"),
-                                     Text(U"1-2-3")});
+    const Design design =
+        calculate({U"1000", U"890", Text(U"12"), Text(U"1,06 - вспомогательное"), Text(U"3x2x2"), Text(U"1-2-3")});
     ASSERT_TRUE(design.completed);
     RecordingCanvas page;
     const DiagramsPageOutcome outcome = drawDiagramsPage(page, 293, 455, design);

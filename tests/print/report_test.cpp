@@ -25,10 +25,7 @@ protected:
         teeth.setCell(0, 1, U"1-2");
     }
 
-    void draw(int PW = 2400, int PH = 3300)
-    {
-        drawReport(canvas, PW, PH, U"Автор", inputs, speeds, teeth, design);
-    }
+    void draw(int PW = 2400, int PH = 3300) { drawReport(canvas, PW, PH, U"Автор", inputs, speeds, teeth, design); }
 
     bool wrote(int x, int y, const Text& text) const
     {

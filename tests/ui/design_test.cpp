@@ -3,8 +3,8 @@
 // result tables as they leave the window, copied or exported.
 
 #include "calc/designfile.h"
-#include "press/session.h"
 #include "driver/windowdriver.h"
+#include "press/session.h"
 #include "ui/form1.h"
 #include "windowtest.h"
 

@@ -1,11 +1,11 @@
-#include "driver/windowdriver.h"
 #include "calc/explorertext.h"
-#include "press/session.h"
 #include "catalogue/explorecandidates.h"
+#include "driver/windowdriver.h"
+#include "press/session.h"
 #include "ui/application.h"
 #include "ui/explorerdialog.h"
-#include "ui/synthesisdialog.h"
 #include "ui/form1.h"
+#include "ui/synthesisdialog.h"
 #include "windowtest.h"
 
 #include <QAction>

@@ -157,7 +157,8 @@ QImage SoakSession::expectedDiagrams(const QImage& base, bool onScreen) const
     painter.setClipRect(place);
     painter.translate(place.topLeft());
     QPainterCanvas canvas(painter);
-    drawDiagramsPage(canvas, static_cast<Int16>(box->height()), static_cast<Int16>(box->width()), model_.result->design);
+    drawDiagramsPage(canvas, static_cast<Int16>(box->height()), static_cast<Int16>(box->width()),
+                     model_.result->design);
     painter.end();
     return surface.copy(place);
 }

@@ -5,8 +5,8 @@
 // a fresh run of the inputs of that moment (the code path of mirtal-calc),
 // from which follow the boxes shown, the marker, the page and both tables.
 
-#include "press/session.h"
 #include "platform/memorycontrols.h"
+#include "press/session.h"
 
 #include <QMessageBox>
 #include <QString>

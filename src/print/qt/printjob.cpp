@@ -49,8 +49,8 @@ bool paintReport(QPagedPaintDevice& device, const RunInputs& inputs, const Strin
     return paintPages(
         device, [](Canvas&) { return 1; },
         [&](Canvas& canvas, int) {
-            drawReport(canvas, device.width(), device.height(), fromUtf8(AuthorCredit), inputs, speedsTable,
-                       toothTable, design);
+            drawReport(canvas, device.width(), device.height(), fromUtf8(AuthorCredit), inputs, speedsTable, toothTable,
+                       design);
         });
 }
 
