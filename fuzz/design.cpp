@@ -28,10 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(parseError.line >= 1 && parseError.column >= 1, "a refusal says where");
     }
 
-    DesignFileError error;
-    const std::optional<DesignDocument> design = parseDesignFile(bytes, error);
+    const auto design = parseDesignFile(bytes);
     if (!design) {
-        require(!designFileErrorText(error).empty(), "a refused file has a reason");
+        require(!designFileErrorText(design.why()).empty(), "a refused file has a reason");
         return 0;
     }
     const RunRequest& inputs = design->inputs;
@@ -39,8 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                             inputs.ratio, inputs.decomposition, inputs.variant})
         require(!text || text->size() <= MaxDesignTextLength, "every text fits an edit");
     require(!synthesisSettingsProblem(design->synthesis), "the settings of a read design are usable");
-    DesignFileError again;
-    const std::optional<DesignDocument> reread = parseDesignFile(designFileText(*design), again);
-    require(reread.has_value() && *reread == *design, "a design reads back from its own text unchanged");
+    const auto reread = parseDesignFile(designFileText(*design));
+    require(reread && *reread == *design, "a design reads back from its own text unchanged");
     return 0;
 }

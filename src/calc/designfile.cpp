@@ -173,7 +173,9 @@ std::string designFileText(const DesignDocument& design)
     return json::write(file) + "\n";
 }
 
-std::optional<DesignDocument> parseDesignFile(std::string_view bytes, DesignFileError& error)
+namespace {
+
+std::optional<DesignDocument> readDesign(std::string_view bytes, DesignFileError& error)
 {
     if (bytes.size() > MaxDesignFileBytes) {
         error = {DesignFileProblem::TooLarge, {}, 0};
@@ -217,8 +219,19 @@ std::optional<DesignDocument> parseDesignFile(std::string_view bytes, DesignFile
     return design;
 }
 
-std::optional<DesignDocument> loadDesignFile(const std::string& path, DesignFileError& error)
+}  // namespace
+
+OrWhy<DesignDocument, DesignFileError> parseDesignFile(std::string_view bytes)
 {
+    DesignFileError error;
+    if (std::optional<DesignDocument> design = readDesign(bytes, error))
+        return *design;
+    return Refusal{error};
+}
+
+OrWhy<DesignDocument, DesignFileError> loadDesignFile(const std::string& path)
+{
+    DesignFileError error;
     LoadFailure why = LoadFailure::Unreadable;
     const std::optional<std::string> bytes = loadBytes(path, &why);
     if (!bytes) {
@@ -229,9 +242,9 @@ std::optional<DesignDocument> loadDesignFile(const std::string& path, DesignFile
         case LoadFailure::NotAFile: error = {DesignFileProblem::NotAFile, {}, 0}; break;
         case LoadFailure::TooLarge: error = {DesignFileProblem::TooLarge, {}, 0}; break;
         }
-        return std::nullopt;
+        return Refusal{error};
     }
-    return parseDesignFile(*bytes, error);
+    return parseDesignFile(*bytes);
 }
 
 Text designFileErrorText(const DesignFileError& error)

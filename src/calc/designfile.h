@@ -16,6 +16,7 @@
 // offer the items is for whoever picks them.
 
 #include "calculation.h"
+#include "platform/orwhy.h"
 #include "synthesis.h"
 
 #include <optional>
@@ -58,12 +59,12 @@ struct DesignFileError {
 // The file's text, ending with a line end.
 std::string designFileText(const DesignDocument& design);
 
-// The design of a file's bytes, or nothing with `error` saying why.
-std::optional<DesignDocument> parseDesignFile(std::string_view bytes, DesignFileError& error);
+// The design of a file's bytes, or why it is none.
+OrWhy<DesignDocument, DesignFileError> parseDesignFile(std::string_view bytes);
 
 // The design of the file at `path`, read as the catalogue files are: only a
 // regular file of at most MaxDesignFileBytes.
-std::optional<DesignDocument> loadDesignFile(const std::string& path, DesignFileError& error);
+OrWhy<DesignDocument, DesignFileError> loadDesignFile(const std::string& path);
 
 // Why the file could not be used, as a clause after the file's name:
 // "это не файл проекта «Мирталь»".

@@ -251,10 +251,10 @@ OrWhy<DesignDocument, QString> designOf(const QCommandLineParser& parser, const 
     if (!parser.isSet(o.design))
         return DesignDocument{};
     const QString fileName = parser.value(o.design);
-    DesignFileError error;
-    const std::optional<DesignDocument> read = loadDesignFile(QFile::encodeName(fileName).toStdString(), error);
+    const auto read = loadDesignFile(QFile::encodeName(fileName).toStdString());
     if (!read)
-        return Refused{QString("файл проекта «%1» не открыт: %2").arg(fileName, toQString(designFileErrorText(error)))};
+        return Refused{
+            QString("файл проекта «%1» не открыт: %2").arg(fileName, toQString(designFileErrorText(read.why())))};
     return *read;
 }
 

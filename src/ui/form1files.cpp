@@ -146,10 +146,9 @@ void TForm1::openRecent(int index)
 bool TForm1::openDesignFile(const QString& path)
 {
     const QString absolute = QFileInfo(path).absoluteFilePath();
-    DesignFileError error;
-    const std::optional<DesignDocument> design = loadDesignFile(QFile::encodeName(absolute).toStdString(), error);
+    const auto design = loadDesignFile(QFile::encodeName(absolute).toStdString());
     if (!design) {
-        messages_.showError(designOpenMessage(shownName(absolute), designFileErrorText(error)));
+        messages_.showError(designOpenMessage(shownName(absolute), designFileErrorText(design.why())));
         return false;
     }
     // Every pick is tried on copies of the lists first: a file the lists

@@ -46,30 +46,25 @@ TEST(DesignFile, ReadsBackEveryInputAndSetting)
         {U"31.5 \"об/мин\"", U"", std::nullopt, Text(U"1,78 - простые станки"), std::nullopt, std::nullopt},
         {20, 150, SynthesisTargets::Nominal, false, GearboxKind::Feed, std::vector<int>{-1, 6, 7}}};
     for (const DesignDocument& written : {design, WorkedExample}) {
-        DesignFileError error;
-        const std::optional<DesignDocument> read = parseDesignFile(designFileText(written), error);
-        ASSERT_TRUE(read) << toUtf8(designFileErrorText(error));
+        const auto read = parseDesignFile(designFileText(written));
+        ASSERT_TRUE(read) << toUtf8(designFileErrorText(read.why()));
         EXPECT_EQ(*read, written);
     }
 }
 
 TEST(DesignFile, TakesTheDefaultsForMissingSettingsAndPassesOverUnknownKeys)
 {
-    DesignFileError error;
-    const std::optional<DesignDocument> read =
-        parseDesignFile(R"({"format": "mirtal-design", "version": 1, "later": [1],
+    const auto read = parseDesignFile(R"({"format": "mirtal-design", "version": 1, "later": [1],
         "inputs": {"in": "1450", "min": "100", "speeds": "12", "ratio": "1,26 - универсальные",
                    "decomposition": "3x2x2", "variant": "1-3-2", "note": "x"},
-        "synthesis": {"zmin": null, "box": "feed"}})",
-                        error);
-    ASSERT_TRUE(read) << toUtf8(designFileErrorText(error));
+        "synthesis": {"zmin": null, "box": "feed"}})");
+    ASSERT_TRUE(read) << toUtf8(designFileErrorText(read.why()));
     EXPECT_EQ(read->inputs, WorkedExample.inputs);
     SynthesisSettings expected;
     expected.box = GearboxKind::Feed;
     EXPECT_EQ(read->synthesis, expected);
     ASSERT_TRUE(parseDesignFile(R"({"format": "mirtal-design", "version": 1,
-        "inputs": {"in": "", "min": "", "speeds": null, "ratio": null, "decomposition": null, "variant": null}})",
-                                error));
+        "inputs": {"in": "", "min": "", "speeds": null, "ratio": null, "decomposition": null, "variant": null}})"));
 }
 
 struct Broken {
@@ -93,8 +88,9 @@ class DesignFileRefuses : public testing::TestWithParam<Broken> {};
 
 TEST_P(DesignFileRefuses, SayingWhy)
 {
-    DesignFileError error;
-    EXPECT_FALSE(parseDesignFile(GetParam().text, error));
+    const auto read = parseDesignFile(GetParam().text);
+    EXPECT_FALSE(read);
+    const DesignFileError& error = read.why();
     EXPECT_EQ(error.problem, GetParam().problem);
     EXPECT_NE(toUtf8(error.detail).find(GetParam().detail), std::string::npos) << toUtf8(error.detail);
     EXPECT_FALSE(designFileErrorText(error).empty());
@@ -130,8 +126,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DesignFile, NewerVersionIsNamedInTheReason)
 {
-    DesignFileError error;
-    ASSERT_FALSE(parseDesignFile(with("\"version\": 1", "\"version\": 3"), error));
+    const auto read = parseDesignFile(with("\"version\": 1", "\"version\": 3"));
+    ASSERT_FALSE(read);
+    const DesignFileError& error = read.why();
     EXPECT_EQ(error.version, 3);
     EXPECT_NE(toUtf8(designFileErrorText(error)).find("версия формата 3"), std::string::npos);
 }
@@ -151,13 +148,12 @@ TEST(DesignFile, LoadsOnlyARegularFileAndNeverWaitsOnAFifo)
         {fifo, DesignFileProblem::NotAFile},
     };
     for (const auto& [path, problem] : cases) {
-        DesignFileError error;
-        const std::optional<DesignDocument> design = loadDesignFile(path, error);
-        EXPECT_EQ(design.has_value(), !problem) << path;
+        const auto design = loadDesignFile(path);
+        EXPECT_EQ(static_cast<bool>(design), !problem) << path;
         if (problem)
-            EXPECT_EQ(error.problem, *problem) << path;
+            EXPECT_EQ(design.why().problem, *problem) << path;
         else
-            EXPECT_EQ(design, WorkedExample);
+            EXPECT_EQ(*design, WorkedExample);
     }
     std::filesystem::remove_all(folder);
 }

@@ -80,9 +80,7 @@ TEST_F(CliDesign, SavesTheTextsAsGivenAndNullForListsLeftOut)
     ASSERT_EQ(run({"--in", "31.5", "--min", "10", "--ratio", "1,26 - универсальные", "--save-design", file("d.mirtal")})
                   .status,
               ExitFailed);
-    DesignFileError error;
-    const std::optional<DesignDocument> design =
-        loadDesignFile(QFile::encodeName(file("d.mirtal")).toStdString(), error);
+    const auto design = loadDesignFile(QFile::encodeName(file("d.mirtal")).toStdString());
     ASSERT_TRUE(design);
     EXPECT_EQ(design->inputs, (RunRequest{U"31.5", U"10", std::nullopt, Text(U"1,26 - универсальные"), std::nullopt,
                                           std::nullopt}));
@@ -126,9 +124,7 @@ TEST_F(CliDesign, SavingOverTheFileItReadsKeepsWhatWasNotReplaced)
               ExitCompleted);
     ASSERT_EQ(run({"--design", file("d.mirtal"), "--min", "90", "--save-design", file("d.mirtal")}).status,
               ExitCompleted);
-    DesignFileError error;
-    const std::optional<DesignDocument> design =
-        loadDesignFile(QFile::encodeName(file("d.mirtal")).toStdString(), error);
+    const auto design = loadDesignFile(QFile::encodeName(file("d.mirtal")).toStdString());
     ASSERT_TRUE(design);
     EXPECT_EQ(design->inputs.min, U"90");
     EXPECT_EQ(design->inputs.variant, Text(U"1-3-2"));
