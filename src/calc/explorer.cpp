@@ -200,27 +200,54 @@ std::size_t exploreDesignCount(const ExploreRequest& request)
     return count;
 }
 
-ExploredDesign exploreDesign(const ExploreRequest& request, std::size_t sweepIndex)
+namespace {
+
+// The candidate of a sweep index and the variant it takes there, none for a
+// decomposition without variants.
+std::pair<const ExploreCandidate*, const Text*> designAt(const ExploreRequest& request, std::size_t sweepIndex)
 {
     std::size_t first = 0;  // the sweep index of the candidate's first design
     for (const ExploreCandidate& candidate : request.candidates) {
         const std::size_t designs = std::max<std::size_t>(candidate.variants.size(), 1);
-        if (sweepIndex >= first + designs) {
-            first += designs;
-            continue;
-        }
-        ExploredDesign design;
-        if (candidate.variants.empty()) {
-            design.decomposition = candidate.decomposition;
-            design.message = noVariantsMessage(candidate.decomposition);
-            synthesiseUnrun(request, design);
-        } else {
-            design = explore(request, candidate.decomposition, candidate.variants[sweepIndex - first]);
-        }
-        design.sweepIndex = static_cast<int>(sweepIndex);
-        return design;
+        if (sweepIndex < first + designs)
+            return {&candidate, candidate.variants.empty() ? nullptr : &candidate.variants[sweepIndex - first]};
+        first += designs;
     }
     throw std::out_of_range("exploreDesign: no design " + std::to_string(sweepIndex) + " in the sweep");
+}
+
+}  // namespace
+
+ExploredDesign exploreDesign(const ExploreRequest& request, std::size_t sweepIndex)
+{
+    const auto [candidate, variant] = designAt(request, sweepIndex);
+    ExploredDesign design;
+    if (!variant) {
+        design.decomposition = candidate->decomposition;
+        design.message = noVariantsMessage(candidate->decomposition);
+        synthesiseUnrun(request, design);
+    } else {
+        design = explore(request, candidate->decomposition, *variant);
+    }
+    design.sweepIndex = static_cast<int>(sweepIndex);
+    return design;
+}
+
+ExploredDesign unexploredDesign(const ExploreRequest& request, std::size_t sweepIndex, const Text& why)
+{
+    const auto [candidate, variant] = designAt(request, sweepIndex);
+    ExploredDesign design;
+    design.sweepIndex = static_cast<int>(sweepIndex);
+    design.explored = false;
+    design.decomposition = candidate->decomposition;
+    if (variant) {
+        design.variant = *variant;
+        describeStructure(design, structureOf(candidate->decomposition, *variant).value_or(std::vector<DesignGroup>{}));
+    }
+    design.message = why;
+    if (request.synthesis)
+        design.synthesis = ExploredSynthesis{std::nullopt, false, std::nullopt, why};
+    return design;
 }
 
 void rankExplored(const ExploreRequest& request, std::vector<ExploredDesign>& designs)

@@ -76,6 +76,9 @@ struct ExploredDesign {
     // Only when the sweep synthesises. A design Calculate refuses may still
     // be built, as long as its run got as far as the tooth numbers.
     std::optional<ExploredSynthesis> synthesis;
+    // False for a design the sweep has not explored (yet): its structure is
+    // known, and the message says why nothing else is.
+    bool explored = true;
 
     bool operator==(const ExploredDesign&) const = default;
 };
@@ -113,6 +116,13 @@ std::vector<ExploredDesign> exploreVariants(const ExploreRequest& request);
 std::size_t exploreDesignCount(const ExploreRequest& request);
 ExploredDesign exploreDesign(const ExploreRequest& request, std::size_t sweepIndex);
 void rankExplored(const ExploreRequest& request, std::vector<ExploredDesign>& designs);
+
+// The design at `sweepIndex` as known before it is explored: its texts and
+// structure, `why` its message (and its synthesis's, when the sweep
+// synthesises). It ranks with the designs that cannot be built.
+inline const Text DesignNotYetExplored = U"ещё не рассчитан";
+inline const Text DesignNotExplored = U"Не рассчитан: перебор прерван.";
+ExploredDesign unexploredDesign(const ExploreRequest& request, std::size_t sweepIndex, const Text& why);
 
 // The inputs the sweep needs and does not have, named in one message; an edit
 // of blanks only counts as missing.

@@ -34,6 +34,10 @@ std::array<Text, ExplorerColumnCount> explorerCells(const ExploredDesign& design
     cells[ExVariant] = design.variant.value_or(U"—");
     if (design.gears > 0)
         cells[ExGears] = intToText(design.gears);
+    if (!design.explored) {
+        cells[ExNote] = oneLine(design.message.value_or(Text()));
+        return cells;
+    }
     if (!design.completed) {
         cells[ExCompleted] = withinLimitText(false);
         cells[ExNote] = oneLine(design.message.value_or(Text()));
@@ -60,6 +64,8 @@ std::array<Text, ExplorerSynthesisColumnCount> explorerSynthesisCells(const Expl
     if (!design.synthesis)
         return cells;
     const ExploredSynthesis& s = *design.synthesis;
+    if (!design.explored)
+        return cells;
     if (!s.built()) {
         cells.fill(U"—");
         return cells;

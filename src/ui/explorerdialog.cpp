@@ -163,6 +163,7 @@ struct TExplorerDialog::Sweep {
     ExploreRequest request;
     DesignExplorer explore;
     std::vector<ExploredDesign> designs;  // in catalogue order
+    std::vector<std::atomic<bool>> finished;  // each set once its design is written
     std::atomic<std::size_t> next{0};
     std::atomic<std::size_t> done{0};
     std::atomic<int> workers{0};
@@ -178,6 +179,7 @@ struct TExplorerDialog::Sweep {
                 break;
             try {
                 designs[index] = explore(request, index);
+                finished[index].store(true, std::memory_order_release);
             } catch (...) {
                 const std::lock_guard lock(failureLock);
                 if (!failure)
@@ -252,7 +254,7 @@ TExplorerDialog::TExplorerDialog(ExploreRequest request, QWidget* owner, DesignE
     buttons->addButton("Закрыть", QDialogButtonBox::RejectRole)->setObjectName("ExplorerClose");
     connect(ExplorerCalculate, &QPushButton::clicked, this, [this] { choose(ExplorerTable->currentRow()); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(ExplorerCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ExplorerCancel, &QPushButton::clicked, this, &TExplorerDialog::stopSweep);
     layout->addWidget(buttons);
 
     connect(ExplorerTable, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { requestSynthesis(row); });
@@ -273,19 +275,27 @@ void TExplorerDialog::startSweep(DesignExplorer explorer)
     sweep_ = std::make_shared<Sweep>();
     sweep_->request = request_;
     sweep_->explore = std::move(explorer);
-    sweep_->designs.resize(exploreDesignCount(request_));
-    const int total = static_cast<int>(sweep_->designs.size());
+    const std::size_t count = exploreDesignCount(request_);
+    sweep_->designs.resize(count);
+    sweep_->finished = std::vector<std::atomic<bool>>(count);
+    const int total = static_cast<int>(count);
     const int workers = std::min(std::max(1, QThread::idealThreadCount()), total);
     sweeping_ = true;
     ExplorerSummary->setText(QString("Перебор вариантов: %1…").arg(total));
-    ExplorerTable->setRowCount(std::min(total, RowsShown));  // room for the results to come
+    // Every design in catalogue order, each filled in as it is done; the
+    // dialog takes its size now and keeps it.
+    ExplorerTable->setRowCount(total);
+    shown_.assign(count, false);
+    for (std::size_t k = 0; k < count; ++k)
+        showDesign(static_cast<int>(k), unexploredDesign(request_, k, DesignNotYetExplored), static_cast<int>(k) + 1);
     ExplorerTable->setEnabled(false);
     ExplorerCalculate->setEnabled(false);
     ExplorerProgress->setRange(0, total);
     ExplorerProgress->setValue(0);
     ExplorerTable->resizeColumnsToContents();
+    ExplorerTable->setColumnWidth(ExNote, MaxNoteWidth);
     fitTable();
-    ExplorerTable->setRowCount(0);
+    adjustSize();
 
     pool_.setMaxThreadCount(std::max(1, workers));
     sweep_->workers = workers;
@@ -311,9 +321,21 @@ void TExplorerDialog::cancelSweep()
     ExplorerCancel->hide();
 }
 
+void TExplorerDialog::stopSweep()
+{
+    sweep_->cancelled = true;
+    stopped_ = true;
+    ExplorerCancel->setEnabled(false);
+}
+
 void TExplorerDialog::pollSweep()
 {
     ExplorerProgress->setValue(static_cast<int>(sweep_->done.load(std::memory_order_acquire)));
+    for (std::size_t k = 0; k < shown_.size(); ++k)
+        if (!shown_[k] && sweep_->finished[k].load(std::memory_order_acquire)) {
+            shown_[k] = true;
+            showDesign(static_cast<int>(k), sweep_->designs[k], static_cast<int>(k) + 1);
+        }
     if (sweep_->workers.load(std::memory_order_acquire) > 0)
         return;
     pool_.waitForDone();  // the workers have left their loops; this only lets their threads go idle
@@ -325,65 +347,77 @@ void TExplorerDialog::pollSweep()
         reject();
         return;
     }
+    finishSweep();
+}
+
+void TExplorerDialog::finishSweep()
+{
     poll_.stop();
     sweeping_ = false;
     ExplorerProgress->hide();
     ExplorerCancel->hide();
     designs_ = std::move(sweep_->designs);
+    for (std::size_t k = 0; k < designs_.size(); ++k)
+        if (!sweep_->finished[k].load(std::memory_order_acquire))
+            designs_[k] = unexploredDesign(request_, k, DesignNotExplored);
     rankExplored(request_, designs_);
     showResults();
 }
 
+void TExplorerDialog::showDesign(int row, const ExploredDesign& design, int rank)
+{
+    const QColor greyed = palette().color(QPalette::Disabled, QPalette::Text);
+    const auto cells = explorerCells(design, rank);
+    const auto synthesisCells = explorerSynthesisCells(design);
+    const QString reason = toQString(cells[ExNote]);
+    const std::optional<QString> notBuilt = design.explored ? synthesisNotBuilt(design) : std::nullopt;
+    for (int col = 0; col < ColumnCount; ++col) {
+        const bool ofSynthesis = col >= SynthesisColumn;
+        const Text& text = ofSynthesis ? synthesisCells[static_cast<std::size_t>(col - SynthesisColumn)]
+                                       : cells[static_cast<std::size_t>(col)];
+        auto* item = new ExplorerItem(toQString(text));
+        item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+        if (const auto key = sortKey(design, rank, col))
+            item->setData(SortKeyRole, *key);
+        if (numeric(col))
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        // What Calculate refuses the synthesis may still build, and the other way round.
+        if (ofSynthesis) {
+            if (notBuilt) {
+                item->setForeground(greyed);
+                item->setToolTip(*notBuilt);
+            }
+        } else if (!design.completed) {
+            item->setForeground(greyed);
+            item->setToolTip(reason);
+        } else if (col == ExNote && !reason.isEmpty()) {
+            item->setToolTip(reason);
+        }
+        ExplorerTable->setItem(row, col, item);
+    }
+}
+
 void TExplorerDialog::showResults()
 {
-    ExplorerSummary->setText(summaryOf(designs_));
+    const auto explored = std::count_if(designs_.begin(), designs_.end(), [](const auto& d) { return d.explored; });
+    QString summary = summaryOf(designs_);
+    if (stopped_)
+        summary = QString("Перебор прерван: рассчитано %1 из %2. ").arg(explored).arg(designs_.size()) + summary;
+    ExplorerSummary->setText(summary);
+    ExplorerTable->setSortingEnabled(false);
     ExplorerTable->setRowCount(static_cast<int>(designs_.size()));
-    const QColor greyed = palette().color(QPalette::Disabled, QPalette::Text);
     for (std::size_t k = 0; k < designs_.size(); ++k) {
-        const ExploredDesign& design = designs_[k];
         const int row = static_cast<int>(k);
-        const auto cells = explorerCells(design, row + 1);
-        const auto synthesisCells = explorerSynthesisCells(design);
-        const QString reason = toQString(cells[ExNote]);
-        const std::optional<QString> notBuilt = synthesisNotBuilt(design);
-        for (int col = 0; col < ColumnCount; ++col) {
-            const bool ofSynthesis = col >= SynthesisColumn;
-            const Text& text = ofSynthesis ? synthesisCells[static_cast<std::size_t>(col - SynthesisColumn)]
-                                           : cells[static_cast<std::size_t>(col)];
-            auto* item = new ExplorerItem(toQString(text));
-            item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-            if (const auto key = sortKey(design, row + 1, col))
-                item->setData(SortKeyRole, *key);
-            if (numeric(col))
-                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            // What Calculate refuses the synthesis may still build, and the other way round.
-            if (ofSynthesis) {
-                if (notBuilt) {
-                    item->setForeground(greyed);
-                    item->setToolTip(*notBuilt);
-                }
-            } else if (!design.completed) {
-                item->setForeground(greyed);
-                item->setToolTip(reason);
-            } else if (col == ExNote && !reason.isEmpty()) {
-                item->setToolTip(reason);
-            }
-            ExplorerTable->setItem(row, col, item);
-        }
+        showDesign(row, designs_[k], row + 1);
         ExplorerTable->item(row, ExRank)->setData(DesignRole, static_cast<int>(k));
     }
     ExplorerTable->setSortingEnabled(true);
     ExplorerTable->sortByColumn(ExRank, Qt::AscendingOrder);
     ExplorerTable->setEnabled(true);
-
-    const QSize before = size();
+    // The dialog keeps the size it took for the sweep; the columns fit their
+    // figures now, and the table scrolls where they need more room.
     ExplorerTable->resizeColumnsToContents();
     ExplorerTable->setColumnWidth(ExNote, std::min(ExplorerTable->columnWidth(ExNote), MaxNoteWidth));
-    fitTable();
-    adjustSize();
-    // Grown about its centre, so that it stays over the window that opened it.
-    if (isVisible() && size() != before)
-        move(pos() - QPoint((width() - before.width()) / 2, (height() - before.height()) / 2));
 
     if (ExplorerTable->rowCount() > 0)
         ExplorerTable->setCurrentCell(0, ExRank);

@@ -43,9 +43,11 @@ public:
 
     // The design chosen, once the dialog has been accepted.
     const ExploredDesign* chosen() const;
-    // Whether the sweep is still running: neither done, nor cancelled, nor failed.
+    // Whether the sweep is still running: neither done, nor cancelled, nor
+    // failed; a sweep stopped by «Прервать» runs until its designs under way are done.
     bool sweeping() const { return sweeping_; }
-    // Every design ranked, once the sweep is done; empty until then.
+    // Every design ranked, once the sweep is done (those a stopped sweep did
+    // not explore among them); empty until then.
     const std::vector<ExploredDesign>& designs() const { return designs_; }
     // What a design's exploration threw, which stopped the sweep and closed
     // the dialog; for the owner to report.
@@ -63,8 +65,14 @@ private:
 
     void startSweep(DesignExplorer explorer);
     void cancelSweep();
-    // Runs on the GUI thread while the sweep does: the progress, and the results once every worker is gone.
+    // «Прервать»: no design more is taken; the dialog stays and shows what
+    // was done once the designs under way are.
+    void stopSweep();
+    // Runs on the GUI thread while the sweep does: the progress and each
+    // design as it is done, and the results once every worker is gone.
     void pollSweep();
+    void finishSweep();
+    void showDesign(int row, const ExploredDesign& design, int rank);
     void showResults();
     void fitTable();
     // The design shown in a table row, whatever the sorting.
@@ -82,6 +90,8 @@ private:
     bool sweeping_ = false;
     std::exception_ptr failure_;
     std::vector<ExploredDesign> designs_;
+    std::vector<bool> shown_;  // in catalogue order: the sweep's design is on show
+    bool stopped_ = false;     // by «Прервать»
     std::optional<std::size_t> chosen_;
     QLabel* ExplorerSummary = nullptr;
     QTableWidget* ExplorerTable = nullptr;

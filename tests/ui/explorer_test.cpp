@@ -1,4 +1,5 @@
 #include "calc/explorertext.h"
+#include "platform/qt/qttext.h"
 #include "catalogue/explorecandidates.h"
 #include "driver/windowdriver.h"
 #include "press/session.h"
@@ -538,41 +539,65 @@ private slots:
     }
 
     // A sweep held at the door: its progress shows once it lasts, follows the
-    // designs done, and a cancel takes no design more and closes the dialog;
-    // the window then sweeps and calculates as before.
-    void aLongSweepShowsItsProgressAndCanBeCancelled()
+    // designs done and each row fills in as its design is; «Прервать» takes no
+    // design more, and once the designs under way are done the dialog shows
+    // them with the rest marked as not calculated, at the size it opened with.
+    void aLongSweepShowsItsProgressAndCanBeStopped()
     {
         const auto gate = std::make_shared<Gate>();
         auto dialog = std::make_unique<TExplorerDialog>(shippedRequest("24", Auxiliary), form.get(), through(gate));
         const auto release = qScopeGuard([gate] { gate->open(); });
         auto* progress = dialog->findChild<QProgressBar*>("ExplorerProgress");
         auto* cancel = dialog->findChild<QPushButton*>("ExplorerCancel");
-        QVERIFY(progress && cancel);
+        auto* table = dialog->findChild<QTableWidget*>("ExplorerTable");
+        QVERIFY(progress && cancel && table);
         QVERIFY(dialog->sweeping());
         QVERIFY(progress->isHidden() && cancel->isHidden());
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        const QSize opened = dialog->size();
         QTRY_VERIFY(progress->isVisible());
         QVERIFY(cancel->isVisible());
         QCOMPARE(progress->maximum(), 132);
         QCOMPARE(progress->value(), 0);
-        QVERIFY(!dialog->findChild<QTableWidget*>("ExplorerTable")->isEnabled());
+        QVERIFY(!table->isEnabled());
         QVERIFY(!dialog->findChild<QPushButton*>("ExplorerCalculate")->isEnabled());
+        // Every design has its row from the start, in catalogue order.
+        QCOMPARE(table->rowCount(), 132);
+        QCOMPARE(table->item(0, ExNote)->text(), toQString(DesignNotYetExplored));
 
         gate->allowed = 10;
         QTRY_COMPARE(progress->value(), 10);
         const int waiting = std::min(10 + workersFor(132), 132);
         QTRY_COMPARE(gate->entered.load(), waiting);
+        QTRY_VERIFY(table->item(0, ExNote)->text() != toQString(DesignNotYetExplored));
+        QCOMPARE(table->item(131, ExNote)->text(), toQString(DesignNotYetExplored));
+        QCOMPARE(dialog->size(), opened);
+
         QTest::mouseClick(cancel, Qt::LeftButton);
-        QVERIFY(!dialog->isVisible());
-        QCOMPARE(dialog->result(), int(QDialog::Rejected));
-        QVERIFY(!dialog->sweeping());
-        QVERIFY(progress->isHidden());
-        QVERIFY(dialog->designs().empty());
+        QVERIFY(dialog->isVisible());
+        QVERIFY(!cancel->isEnabled());
         gate->open();
-        dialog.reset();
+        QTRY_VERIFY(!dialog->sweeping());
+        QVERIFY(dialog->isVisible());
+        QVERIFY(progress->isHidden() && cancel->isHidden());
         QCOMPARE(gate->entered.load(), waiting);
         QCOMPARE(gate->left.load(), waiting);
+        QCOMPARE(dialog->designs().size(), std::size_t(132));
+        int explored = 0;
+        for (const ExploredDesign& design : dialog->designs())
+            if (design.explored)
+                ++explored;
+            else
+                QCOMPARE(design.message, DesignNotExplored);
+        QCOMPARE(explored, waiting);
+        // Those not calculated rank last, and say so.
+        QCOMPARE(table->item(131, ExNote)->text(), toQString(DesignNotExplored));
+        QVERIFY(table->isEnabled());
+        QVERIFY(dialog->findChild<QLabel*>("ExplorerSummary")->text().startsWith(
+            QString("Перебор прерван: рассчитано %1 из 132.").arg(waiting)));
+        QCOMPARE(dialog->size(), opened);
+        dialog.reset();
 
         enterSweepInputs();
         QVERIFY(withExplorer([&](QDialog&, QTableWidget& table) {
