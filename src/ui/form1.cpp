@@ -234,7 +234,9 @@ void TForm1::miExploreClick()
         return;
     }
     ExploreRequest request{in, min, c.CBNumbVel.selectedText(), c.CBGeomProg.selectedText(), std::move(*candidates)};
+    // Every design of the sweep with its own default split.
     request.synthesis = synthesisSettings_;
+    request.synthesis->split.reset();
     TExplorerDialog dialog(std::move(request), this);
     connect(&dialog, &TExplorerDialog::synthesisRequested, this, &TForm1::openSynthesis);
     const int result = dialog.exec();
@@ -255,18 +257,41 @@ void TForm1::miSynthesisClick()
         messages_.showError(*missing);
         return;
     }
-    TSynthesisDialog dialog(request, this, synthesisSettings_);
+    TSynthesisDialog dialog(request, this, settingsFor(request));
     dialog.exec();
-    synthesisSettings_ = dialog.settings();
+    keepSettings(dialog.settings(), request);
 }
 
 void TForm1::openSynthesis(const RunRequest& design)
 {
     // Over the explorer that asked for it, which stays open beneath.
     auto* owner = qobject_cast<QWidget*>(sender());
-    TSynthesisDialog dialog(design, owner ? owner : this, synthesisSettings_);
+    TSynthesisDialog dialog(design, owner ? owner : this, settingsFor(design));
     dialog.exec();
-    synthesisSettings_ = dialog.settings();
+    keepSettings(dialog.settings(), design);
+}
+
+namespace {
+
+bool sameStructure(const RunRequest& a, const RunRequest& b)
+{
+    return a.speeds == b.speeds && a.ratio == b.ratio && a.decomposition == b.decomposition && a.variant == b.variant;
+}
+
+}  // namespace
+
+SynthesisSettings TForm1::settingsFor(const RunRequest& request) const
+{
+    SynthesisSettings settings = synthesisSettings_;
+    if (!splitFor_ || !sameStructure(*splitFor_, request))
+        settings.split.reset();
+    return settings;
+}
+
+void TForm1::keepSettings(const SynthesisSettings& settings, const RunRequest& chosenFor)
+{
+    synthesisSettings_ = settings;
+    splitFor_ = chosenFor;
 }
 
 void TForm1::pickDesign(const Text& decomposition, const Text& variant)

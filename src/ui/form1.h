@@ -76,8 +76,6 @@ public:
     // The design differs from what was last opened or saved (from the empty
     // page while no file was).
     bool isModified() const { return currentDesign() != savedDesign_; }
-    const SynthesisSettings& synthesisSettings() const { return synthesisSettings_; }
-    void setSynthesisSettings(const SynthesisSettings& settings) { synthesisSettings_ = settings; }
     // Both result tables, and the check of the result, as «Файл → Экспорт
     // таблиц…» writes them; empty while there is no result.
     Text tablesCsv() const;
@@ -176,8 +174,13 @@ private:
     bool shown_ = false;
     QString designPath_;
     DesignDocument savedDesign_;  // as last opened or saved
-    // Kept as the file gave them, for the file and the synthesis to read.
+    // Kept as the file or the synthesis dialog gave them. A split is of one
+    // structure, the number of speeds, ratio, decomposition and variant it
+    // was chosen with (splitFor_); for any other it is the default again.
     SynthesisSettings synthesisSettings_;
+    std::optional<RunRequest> splitFor_;
+    SynthesisSettings settingsFor(const RunRequest& request) const;
+    void keepSettings(const SynthesisSettings& settings, const RunRequest& chosenFor);
 };
 
 }  // namespace mirtal

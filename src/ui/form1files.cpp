@@ -106,9 +106,9 @@ DesignDocument TForm1::currentDesign() const
     auto item = [](const PickList& list) {
         return list.hasSelection() ? std::optional(list.selectedText()) : std::nullopt;
     };
-    return {{c.EdVhod.text(), c.EdMinVyh.text(), item(c.CBNumbVel), item(c.CBGeomProg), item(c.CBStupen),
-             item(c.CBStructure)},
-            synthesisSettings_};
+    const RunRequest inputs{c.EdVhod.text(),      c.EdMinVyh.text(), item(c.CBNumbVel),
+                            item(c.CBGeomProg),    item(c.CBStupen),  item(c.CBStructure)};
+    return {inputs, settingsFor(inputs)};
 }
 
 bool TForm1::openDesign(const QString& path)
@@ -158,7 +158,7 @@ bool TForm1::openDesignFile(const QString& path)
         return false;
     }
     applyDesign(design->inputs);
-    synthesisSettings_ = design->synthesis;
+    keepSettings(design->synthesis, design->inputs);
     designPath_ = absolute;
     rememberRecent(absolute, true);
     programSettings().setValue(LastFolderKey, QFileInfo(absolute).absolutePath());

@@ -155,7 +155,6 @@ private slots:
         design.synthesis.split = std::vector<int>{5, 4, 3};
         writeFile("s.mirtal", QByteArray::fromStdString(designFileText(design)));
         QVERIFY(form->openDesign(path("s.mirtal")));
-        QCOMPARE(form->synthesisSettings(), design.synthesis);
         type("EdVhod", "2000");
         QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
         QVERIFY(dialogs.isEmpty());

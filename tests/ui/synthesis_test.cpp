@@ -1,3 +1,4 @@
+#include "calc/designfile.h"
 #include "calc/synthesisproblem.h"
 #include "calc/synthesistext.h"
 #include "driver/windowdriver.h"
@@ -518,14 +519,24 @@ private slots:
         }));
     }
 
+    // The settings a design file gives are where the dialog starts; what is
+    // set there goes back to the window, which saves it with the design. A
+    // split is of its structure: another variant is synthesised with its own
+    // default, and the file then keeps none.
     void startsFromTheWindowsSettingsAndHandsBackWhatWasSet()
     {
-        enterWorkedExample();
+        QTemporaryDir folder;
+        const QString file = folder.filePath("s.mirtal");
         SynthesisSettings kept;
         kept.minTeeth = 20;
         kept.targets = SynthesisTargets::Nominal;
         kept.split = std::vector<int>{5, 4, 3};
-        form->setSynthesisSettings(kept);
+        {
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(QByteArray::fromStdString(designFileText({WorkedExample, kept})));
+        }
+        QVERIFY(form->openDesign(file));
         QVERIFY(withSynthesis([&](TSynthesisDialog& dialog) {
             QCOMPARE(in<QSpinBox>(dialog, "MinTeethSpin")->value(), 20);
             QCOMPARE(dialog.settings(), kept);
@@ -534,7 +545,24 @@ private slots:
             typeNumber(*in<QSpinBox>(dialog, "MinTeethSpin"), 22);
         }));
         kept.minTeeth = 22;
-        QCOMPARE(form->synthesisSettings(), kept);
+        auto saved = [&] {
+            child<QAction>("miSave")->trigger();
+            QFile in(file);
+            return in.open(QIODevice::ReadOnly) ? parseDesignFile(in.readAll().toStdString())
+                                                : parseDesignFile(std::string_view());
+        };
+        QCOMPARE(saved()->synthesis, kept);
+
+        pick("CBStructure", "1-2-3");
+        RunRequest other = WorkedExample;
+        other.variant = Text(U"1-2-3");
+        SynthesisSettings defaultSplit = kept;
+        defaultSplit.split.reset();
+        QVERIFY(withSynthesis([&](TSynthesisDialog& dialog) {
+            QCOMPARE(dialog.settings(), defaultSplit);
+            QVERIFY(in<QComboBox>(dialog, "SplitList")->currentText().endsWith("(по умолчанию)"));
+        }));
+        QCOMPARE(saved()->synthesis, defaultSplit);
     }
 
     void leavesTheWindowsResultAlone()
