@@ -36,27 +36,24 @@ struct Stage {
     Extended efficiency = 1;
 };
 
-struct Chain {
-    std::vector<Stage> stages;  // shaft j + 1 comes after stage j; stage 0 the belt or the coupling
-};
-
 Extended ratioOf(const GearTeeth& pair) { return static_cast<Extended>(pair.z1) / static_cast<Extended>(pair.z2); }
 
-Chain chainOf(const SizingInput& input, const SizingSettings& settings)
+// Shaft j + 1 comes after stage j; stage 0 is the belt or the coupling.
+std::vector<Stage> chainOf(const SizingInput& input, const SizingSettings& settings)
 {
-    Chain chain;
+    std::vector<Stage> chain;
     const Extended gearStage = settings.gearEfficiency * settings.bearingEfficiency;
     if (input.beltRatio)
-        chain.stages.push_back({{*input.beltRatio}, settings.beltEfficiency * settings.bearingEfficiency});
+        chain.push_back({{*input.beltRatio}, settings.beltEfficiency * settings.bearingEfficiency});
     else
-        chain.stages.push_back({{1}, 1});  // the coupling: shaft I is the motor's shaft continued
+        chain.push_back({{1}, 1});  // the coupling: shaft I is the motor's shaft continued
     if (input.constantPair)
-        chain.stages.push_back({{ratioOf(*input.constantPair)}, gearStage});
+        chain.push_back({{ratioOf(*input.constantPair)}, gearStage});
     for (const std::vector<GearTeeth>& group : input.groups) {
         Stage stage{{}, gearStage};
         for (const GearTeeth& pair : group)
             stage.ratios.push_back(ratioOf(pair));
-        chain.stages.push_back(stage);
+        chain.push_back(stage);
     }
     return chain;
 }
@@ -179,18 +176,18 @@ struct ShaftChain {
     std::vector<Extended> upTo;  // by shaft: the largest speed-up of the stages after it
 };
 
-ShaftChain shaftChain(const SizingInput& input, const Chain& chain)
+ShaftChain shaftChain(const SizingInput& input, const std::vector<Stage>& chain)
 {
     ShaftChain shafts;
     shafts.speeds.push_back(distinctSpeeds(input.motorSpeeds));
     shafts.powers.push_back(input.motorPower);
-    for (const Stage& stage : chain.stages) {
+    for (const Stage& stage : chain) {
         shafts.speeds.push_back(nextSpeeds(shafts.speeds.back(), stage));
         shafts.powers.push_back(shafts.powers.back() * stage.efficiency);
     }
     shafts.upTo.assign(shafts.speeds.size(), 1);
-    for (std::size_t j = chain.stages.size(); j-- > 0;) {
-        const std::vector<Extended>& ratios = chain.stages[j].ratios;
+    for (std::size_t j = chain.size(); j-- > 0;) {
+        const std::vector<Extended>& ratios = chain[j].ratios;
         shafts.upTo[j] = shafts.upTo[j + 1] * *std::max_element(ratios.begin(), ratios.end());
     }
     return shafts;
@@ -396,8 +393,7 @@ Sizing sizeBox(const SizingInput& input, const SizingSettings& settings)
         return sizing;
     }
     const Extended nc = designSpeed(input.lowestTarget, input.highestTarget, settings.designSpeed);
-    const Chain chain = chainOf(input, settings);
-    const ShaftChain shafts = shaftChain(input, chain);
+    const ShaftChain shafts = shaftChain(input, chainOf(input, settings));
     sizing.designSpeed = nc;
     sizing.motorCoupled = !input.beltRatio;
     sizing.shafts = sizeShafts(shafts, nc, settings);

@@ -124,6 +124,30 @@ INSTANTIATE_TEST_SUITE_P(
         DesignSpeedRow{250, 250, 38.2L, 38.2L, 148.24656L /* 9550·3,8808/250 */, 250},
         DesignSpeedRow{249.999L, 249.999L, 38.2L, 38.2L, 148.24656L, 250}));
 
+struct TorqueSpeedCase {
+    Extended designSpeed;
+    Extended torque, at;
+};
+
+class TorqueSpeeds : public ::testing::TestWithParam<TorqueSpeedCase> {};
+
+// 4 kW at 1000 об/мин through 20/80 (to 250) or 25/75 (to 333,33): below n_c
+// both outputs carry 9550·P/n_c, and the higher speed is named; once 333,33
+// runs at full power its torque is smaller, and 250 alone carries the largest.
+TEST_P(TorqueSpeeds, OfSeveralSpeedsWithOneTorqueNameTheHighest)
+{
+    const TorqueSpeedCase& c = GetParam();
+    const Sizing s = sizeBox(oneGroup(4, 1000, {{20, 80}, {25, 75}}, c.designSpeed, c.designSpeed), {});
+    expectClose(s.shafts[2].torque, c.torque, "T");
+    expectClose(s.shafts[2].torqueSpeed, c.at, "n");
+}
+
+INSTANTIATE_TEST_SUITE_P(AroundAThird, TorqueSpeeds,
+                         ::testing::Values(TorqueSpeedCase{333.34L, 111.18269634607307L /* 9550·3,8808/333,34 */,
+                                                           1000.0L / 3},
+                                           TorqueSpeedCase{333.33L, 111.18603186031862L /* 9550·3,8808/333,33 */,
+                                                           250}));
+
 // --- The belt and the two-speed motor --------------------------------------
 
 TEST(Drive, ABeltAndATwoSpeedMotorStartTheChain)
@@ -246,32 +270,40 @@ TEST(DifferingSums, LeaveAGroupWithoutOneCentreDistance)
 
 struct RimCase {
     Extended power;
+    GearTeeth pair;
+    Extended designSpeed;  // at the output, so it runs at full power
     std::vector<Text> warnings;
 };
 
 class ThinRims : public ::testing::TestWithParam<RimCase> {};
 
-// 18/72 forced to m 10 (20Х, ψm 16 need 7,2–7,4): the 18-tooth gear's root
-// circle is 10·15,5 = 155 mm; the motor's shaft is 105 at 450 kW
-// (∛(250·4297,5) = 102,4), 110 at 500 (106,1). (155 − 105)/2 = 25 = 2,5·m is not thinner.
+// A pair forced to m 10 (20Х, ψm 16 need 5,7–7,4): an 18-tooth gear's root
+// circle is 10·15,5 = 155 mm. The motor's shaft is 105 at 450 kW
+// (∛(250·4297,5) = 102,4), 110 at 500 (106,1): (155 − 105)/2 = 25 = 2,5·m is
+// not thinner, 22,5 is. Driven at 2000 об/мин, shaft II is 85
+// (∛(250·9550·485,1/2000) = 83,4), and the 18 teeth driven there keep 35 mm.
 TEST_P(ThinRims, AreNamedWithTheirGearAndShaft)
 {
     SizingSettings settings;
     settings.leastModule = 10;
     settings.material = MaterialPreset::CaseHardened20X;
     settings.widthFactor = 16;
-    const Sizing s = sizeBox(oneGroup(GetParam().power, 1000, {{18, 72}}, 250, 250), settings);
+    const RimCase& c = GetParam();
+    const Sizing s = sizeBox(oneGroup(c.power, 1000, {c.pair}, c.designSpeed, c.designSpeed), settings);
     ASSERT_TRUE(s.sized());
     EXPECT_EQ(s.groups[0].module, 10);
-    EXPECT_EQ(s.warnings, GetParam().warnings);
+    EXPECT_EQ(s.warnings, c.warnings);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     AroundTwoAndAHalfModules, ThinRims,
-    ::testing::Values(RimCase{450, {}},
+    ::testing::Values(RimCase{450, {18, 72}, 250, {}},
                       RimCase{500,
+                              {18, 72},
+                              250,
                               {U"Группа 1 (валы I-II): колесо Z = 18 на валу I, обод под впадинами 22,50 мм тоньше "
-                               U"2,5·m = 25 мм"}}));
+                               U"2,5·m = 25 мм"}},
+                      RimCase{500, {36, 18}, 2000, {}}));
 
 // --- What is refused -------------------------------------------------------
 
@@ -392,6 +424,7 @@ INSTANTIATE_TEST_SUITE_P(
         InputCase{"teeth_1", [](SizingInput& i) { i.groups[2][1].z2 = 1; }, std::nullopt},
         InputCase{"teeth_10000", [](SizingInput& i) { i.constantPair->z1 = 10000; }, std::nullopt},
         InputCase{"teeth_10001", [](SizingInput& i) { i.constantPair->z1 = 10001; }, badTeethText(0, 1)},
+        InputCase{"driven_teeth_10001", [](SizingInput& i) { i.groups[0][2].z2 = 10001; }, badTeethText(1, 3)},
         InputCase{"targets_crossed", [](SizingInput& i) { i.lowestTarget = 1300; }, targetsText()},
         InputCase{"targets_equal", [](SizingInput& i) { i.lowestTarget = 1250; }, std::nullopt},
         InputCase{"target_0", [](SizingInput& i) { i.lowestTarget = 0; }, targetsText()},
