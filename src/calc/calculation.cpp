@@ -24,17 +24,17 @@ void calculateDesign(const RunRequest& request, Extended nIn, Extended nMin, TCa
 {
     ParseStructure(*request.decomposition, *request.variant, state);
     if (state.GroupCount == 0)
-        throw EConvertError(U"Разложение «" + *request.decomposition + U"» не содержит ни одной группы");
+        throw EConvertError(U"Разложение " + quoted(*request.decomposition) + U" не содержит ни одной группы");
 
     Extended n = nIn;
     state.TotalSteps = 0;
     state.Fi = strToFloat(request.ratio->substr(0, 4));
     if (!(state.Fi > 1))
-        throw EConvertError(U"Показатель прогрессии «" + *request.ratio + U"» должен быть больше 1");
+        throw EConvertError(U"Показатель прогрессии " + quoted(*request.ratio) + U" должен быть больше 1");
     r.Fi = state.Fi;
     const std::int32_t speedCount = strToInt(*request.speeds);
     if (speedCount < 1 || speedCount > MaxSpeeds)
-        throw EConvertError(U"Число скоростей «" + *request.speeds + U"» должно быть от 1 до " +
+        throw EConvertError(U"Число скоростей " + quoted(*request.speeds) + U" должно быть от 1 до " +
                             intToText(MaxSpeeds));
     state.SpeedCount = static_cast<Int16>(speedCount);
 
@@ -131,7 +131,7 @@ std::optional<Text> requestProblem(const RunRequest& request)
     const std::optional<long long> speeds = decompositionSpeeds(*request.decomposition);
     if (!speeds || !tryStrToInt(*request.speeds, count) || count < 1 || count > MaxSpeeds || *speeds == count)
         return std::nullopt;
-    return U"Ошибка! Разложение «" + *request.decomposition + U"» даёт " + intToText(*speeds) +
+    return U"Ошибка! Разложение " + quoted(*request.decomposition) + U" даёт " + intToText(*speeds) +
            U" скоростей, а не " + intToText(count) + U"!";
 }
 

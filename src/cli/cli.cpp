@@ -12,6 +12,7 @@
 #include "platform/qt/replacingfile.h"
 #include "settings.h"
 #include "synthesisoptions.h"
+#include "writemessage.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -222,8 +223,8 @@ std::optional<QString> pathNotUtf8(const QCommandLineParser& parser, const Optio
     for (const QCommandLineOption* option : QList{&options.catalogue, &options.design, &options.saveDesign} +
                                                 options.drawing())
         if (parser.isSet(*option) && parser.value(*option).contains(QChar::ReplacementCharacter))
-            return QString("путь «%1» параметра %2 не является текстом UTF-8")
-                .arg(parser.value(*option), dashed(*option));
+            return QString("путь %1 параметра %2 не является текстом UTF-8")
+                .arg(quoted(parser.value(*option)), dashed(*option));
     return std::nullopt;
 }
 
@@ -304,7 +305,7 @@ std::optional<SynthesisSettings> settingsFromOptions(const QCommandLineParser& p
         bool ok = false;
         target = parser.value(option).toInt(&ok);
         if (!ok)
-            why = QString("значение «%1» параметра %2 должно быть целым числом").arg(parser.value(option), dashed(option));
+            why = QString("значение %1 параметра %2 должно быть целым числом").arg(quoted(parser.value(option)), dashed(option));
         return ok;
     };
     auto named = [&](const QCommandLineOption& option, const char* expected, auto read, auto& target) {
@@ -312,7 +313,7 @@ std::optional<SynthesisSettings> settingsFromOptions(const QCommandLineParser& p
             return true;
         const auto item = read(parser.value(option));
         if (!item) {
-            why = QString("значение «%1» параметра %2 должно быть %3").arg(parser.value(option), dashed(option), expected);
+            why = QString("значение %1 параметра %2 должно быть %3").arg(quoted(parser.value(option)), dashed(option), expected);
             return false;
         }
         target = *item;
@@ -483,15 +484,15 @@ std::optional<DiagramsRequest> pictureRequest(const DrawingModule* drawing, cons
     DiagramsRequest request{parser.value(picture), DiagramFormat::Svg, DefaultDiagramSize};
     const auto format = drawing->diagramFormatOf(request.fileName);
     if (!format) {
-        why = QString("неизвестный формат файла «%1»: нужно расширение .svg, .png или .pdf").arg(request.fileName);
+        why = QString("неизвестный формат файла %1: нужно расширение .svg, .png или .pdf").arg(quoted(request.fileName));
         return std::nullopt;
     }
     request.format = *format;
     if (parser.isSet(sizeOption)) {
         const auto size = drawing->parseDiagramSize(parser.value(sizeOption));
         if (!size) {
-            why = QString("неверный размер «%1»: нужно ШxВ, два целых числа от 1 до 32767, например 455x293")
-                      .arg(parser.value(sizeOption));
+            why = QString("неверный размер %1: нужно ШxВ, два целых числа от 1 до 32767, например 455x293")
+                      .arg(quoted(parser.value(sizeOption)));
             return std::nullopt;
         }
         request.size = *size;
@@ -533,6 +534,11 @@ int runCli(const QStringList& arguments, std::FILE* in, std::FILE* out, std::FIL
         write(err, "mirtal-calc: " + why.toStdString() + "\n");
         return ExitUsage;
     };
+    // Whether a file was written; what there is to say about it is said.
+    auto written = [&](const QString& fileName, const WriteOutcome& outcome) {
+        write(err, writeMessage(fileName, outcome));
+        return outcome.written;
+    };
     Options options;
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -543,10 +549,10 @@ int runCli(const QStringList& arguments, std::FILE* in, std::FILE* out, std::FIL
         parser.parse(arguments);
         const QStringList unknown = parser.unknownOptionNames();
         return usage(unknown.isEmpty() ? "неверные параметры: " + parser.errorText()
-                                       : QString("неизвестный параметр «%1»").arg(dashed(unknown.first())));
+                                       : QString("неизвестный параметр %1").arg(quoted(dashed(unknown.first()))));
     }
     if (!parser.positionalArguments().isEmpty())
-        return usage("лишний аргумент «" + parser.positionalArguments().first() + "»");
+        return usage("лишний аргумент " + quoted(parser.positionalArguments().first()));
     if (const auto why = repeatedOption(parser, options))
         return usage(*why);
     if (parser.isSet(options.help)) {
@@ -581,10 +587,10 @@ int runCli(const QStringList& arguments, std::FILE* in, std::FILE* out, std::FIL
         why = "параметр --size задаётся только вместе с --diagrams, --chart или --scheme";
     const QString report = parser.value(options.report);
     if (why.isEmpty() && parser.isSet(options.report) && !isPdf(report))
-        why = QString("отчёт записывается только в файл .pdf, а не «%1»").arg(report);
+        why = QString("отчёт записывается только в файл .pdf, а не %1").arg(quoted(report));
     const QString synthesisReport = parser.value(options.synthesisReport);
     if (why.isEmpty() && parser.isSet(options.synthesisReport) && !isPdf(synthesisReport))
-        why = QString("отчёт о синтезе записывается только в файл .pdf, а не «%1»").arg(synthesisReport);
+        why = QString("отчёт о синтезе записывается только в файл .pdf, а не %1").arg(quoted(synthesisReport));
     if (!why.isEmpty())
         return usage(why);
     Design design;
@@ -593,7 +599,7 @@ int runCli(const QStringList& arguments, std::FILE* in, std::FILE* out, std::FIL
         DesignFileError error;
         const std::optional<Design> read = loadDesignFile(QFile::encodeName(fileName).toStdString(), error);
         if (!read)
-            return usage(QString("файл проекта «%1» не открыт: %2").arg(fileName, toQString(designFileErrorText(error))));
+            return usage(QString("файл проекта %1 не открыт: %2").arg(quoted(fileName), toQString(designFileErrorText(error))));
         design = *read;
     }
     const std::optional<SynthesisSettings> settings = settingsFromOptions(parser, options, design.synthesis, why);
@@ -617,8 +623,10 @@ int runCli(const QStringList& arguments, std::FILE* in, std::FILE* out, std::FIL
     const RunRequest request = requestFromOptions(parser, options, design.inputs);
     if (parser.isSet(options.saveDesign)) {
         const QString fileName = parser.value(options.saveDesign);
-        if (!replaceFile(fileName, QByteArray::fromStdString(designFileText({request, settings.value_or(design.synthesis)}))))
-            return usage("не удалось записать файл «" + fileName + "»");
+        // A design file is a document: saved where its link points.
+        const QByteArray text = QByteArray::fromStdString(designFileText({request, settings.value_or(design.synthesis)}));
+        if (!written(fileName, replaceFile(fileName, text, LinkTarget::Follow)))
+            return ExitUsage;
     }
     const Answer a = answer(request, synthesis);
     const FreshRun& run = a.run;
@@ -637,7 +645,6 @@ int runCli(const QStringList& arguments, std::FILE* in, std::FILE* out, std::FIL
                                     missing.join(", "))
                                .toStdString());
     }
-    auto notWritten = [&](const QString& fileName) { return usage("не удалось записать файл «" + fileName + "»"); };
     const bool synthesised = a.synthesis && a.synthesis->synthesis.built();
     int status = a.synthesis && !synthesised ? ExitFailed : ExitCompleted;
     if (!run.completed) {
@@ -649,20 +656,21 @@ int runCli(const QStringList& arguments, std::FILE* in, std::FILE* out, std::FIL
     } else {
         if (diagrams) {
             DiagramsPageOutcome drawn;
-            if (!drawing->exportDiagrams(diagrams->fileName, diagrams->format, diagrams->size, run.state, drawn))
-                return notWritten(diagrams->fileName);
+            if (!written(diagrams->fileName, drawing->exportDiagrams(diagrams->fileName, diagrams->format,
+                                                                     diagrams->size, run.state, drawn)))
+                return ExitUsage;
             for (const auto& [outcome, name] : {std::pair{drawn.grid, "структурной сетки"},
                                                 std::pair{drawn.chart, "графика частот вращения"}}) {
                 if (outcome == DiagramOutcome::Drawn)
                     continue;
-                write(err, QString("mirtal-calc: в файле «%1» нет %2: %3\n")
-                               .arg(diagrams->fileName, name, toQString(diagramOutcomeText(outcome)))
+                write(err, QString("mirtal-calc: в файле %1 нет %2: %3\n")
+                               .arg(quoted(diagrams->fileName), name, toQString(diagramOutcomeText(outcome)))
                                .toStdString());
                 status = ExitFailed;
             }
         }
-        if (parser.isSet(options.report) && !drawing->exportReport(report, run))
-            return notWritten(report);
+        if (parser.isSet(options.report) && !written(report, drawing->exportReport(report, run)))
+            return ExitUsage;
     }
     if (!synthesised)
         return status;
@@ -673,11 +681,12 @@ int runCli(const QStringList& arguments, std::FILE* in, std::FILE* out, std::FIL
         if (!request)
             continue;
         bool drawn = false;
-        if (!drawing->exportSynthesisDrawing(request->fileName, request->format, request->size, picture, s, drawn))
-            return notWritten(request->fileName);
+        if (!written(request->fileName, drawing->exportSynthesisDrawing(request->fileName, request->format,
+                                                                        request->size, picture, s, drawn)))
+            return ExitUsage;
         if (!drawn) {
-            write(err, QString("mirtal-calc: в файле «%1» нет %2: размер %3x%4 слишком мал\n")
-                           .arg(request->fileName, name)
+            write(err, QString("mirtal-calc: в файле %1 нет %2: размер %3x%4 слишком мал\n")
+                           .arg(quoted(request->fileName), name)
                            .arg(request->size.width())
                            .arg(request->size.height())
                            .toStdString());
@@ -685,8 +694,8 @@ int runCli(const QStringList& arguments, std::FILE* in, std::FILE* out, std::FIL
         }
     }
     if (parser.isSet(options.synthesisReport) &&
-        !drawing->exportSynthesisReport(synthesisReport, {run.inputs, a.synthesis->settings, s}))
-        return notWritten(synthesisReport);
+        !written(synthesisReport, drawing->exportSynthesisReport(synthesisReport, {run.inputs, a.synthesis->settings, s})))
+        return ExitUsage;
     return status;
 }
 

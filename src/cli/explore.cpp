@@ -129,7 +129,7 @@ int runExplore(const ExploreOptions& options, std::FILE* out, std::FILE* err)
     }
     auto candidates = exploreCandidates(catalogue, *options.speeds);
     if (!candidates) {
-        fail(err, U"в каталоге нет разложений для числа скоростей «" + *options.speeds + U"»");
+        fail(err, U"в каталоге нет разложений для числа скоростей " + quoted(*options.speeds));
         return ExitFailed;
     }
     const std::vector<ExploredDesign> designs = exploreVariants(

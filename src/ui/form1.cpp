@@ -268,14 +268,14 @@ void TForm1::pickDesign(const Text& decomposition, const Text& variant)
 {
     const int d = CBStupen->findText(toQString(decomposition));
     if (d < 0) {
-        messages_.showError(U"Ошибка! Разложения «" + decomposition + U"» нет в списке!");
+        messages_.showError(U"Ошибка! Разложения " + quoted(decomposition) + U" нет в списке!");
         return;
     }
     CBStupen->setCurrentIndex(d);
     guarded(&TForm1::CBStupenChange);
     const int v = CBStructure->findText(toQString(variant));
     if (v < 0) {
-        messages_.showError(U"Ошибка! Структурного варианта «" + variant + U"» нет в списке!");
+        messages_.showError(U"Ошибка! Структурного варианта " + quoted(variant) + U" нет в списке!");
         return;
     }
     CBStructure->setCurrentIndex(v);

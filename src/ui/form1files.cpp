@@ -10,6 +10,7 @@
 #include "platform/qt/qttext.h"
 #include "platform/qt/replacingfile.h"
 #include "print/report.h"
+#include "writereport.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -178,27 +179,27 @@ std::optional<Text> TForm1::catalogueProblem(const RunRequest& inputs) const
     if (inputs.speeds) {
         const int index = indexOf(numbers, *inputs.speeds);
         if (index < 0)
-            return U"в списке «Число скоростей» нет «" + *inputs.speeds + U"»";
+            return U"в списке «Число скоростей» нет " + quoted(*inputs.speeds);
         numbers.select(index);
         mirtal::CBNumbVelChange(catalogue_, lists);
     } else if (inputs.decomposition) {
-        return U"разложение «" + *inputs.decomposition + U"» задано без числа скоростей";
+        return U"разложение " + quoted(*inputs.decomposition) + U" задано без числа скоростей";
     }
     if (inputs.ratio && indexOf(ratios, *inputs.ratio) < 0)
-        return U"в списке показателей прогрессии нет «" + *inputs.ratio + U"»";
+        return U"в списке показателей прогрессии нет " + quoted(*inputs.ratio);
     if (inputs.decomposition) {
         const int index = indexOf(decompositions, *inputs.decomposition);
         if (index < 0)
-            return U"в каталоге нет разложения «" + *inputs.decomposition + U"» для числа скоростей " +
-                   *inputs.speeds;
+            return U"в каталоге нет разложения " + quoted(*inputs.decomposition) + U" для числа скоростей " +
+                   *inputs.speeds;  // a list item, found above
         decompositions.select(index);
         mirtal::CBStupenChange(catalogue_, lists);
     } else if (inputs.variant) {
-        return U"структурный вариант «" + *inputs.variant + U"» задан без разложения";
+        return U"структурный вариант " + quoted(*inputs.variant) + U" задан без разложения";
     }
     if (inputs.variant && indexOf(variants, *inputs.variant) < 0)
-        return U"в каталоге нет структурного варианта «" + *inputs.variant + U"» для разложения «" +
-               *inputs.decomposition + U"»";
+        return U"в каталоге нет структурного варианта " + quoted(*inputs.variant) + U" для разложения " +
+               quoted(*inputs.decomposition);
     return std::nullopt;
 }
 
@@ -261,11 +262,10 @@ bool TForm1::saveDesignTo(const QString& path)
     const QString absolute = QFileInfo(path).absoluteFilePath();
     const Design design = currentDesign();
     const bool existed = QFileInfo(absolute).exists();
-    if (!replaceFile(absolute, QByteArray::fromStdString(designFileText(design)))) {
-        messages_.showError(U"Ошибка! Файл «" + shownName(absolute) + U"» не сохранён: записать его не удалось." +
-                            (existed ? U"\rФайл на диске остался прежним." : U""));
+    // A document is saved where its symbolic link points, as editors save.
+    const WriteOutcome outcome = replaceFile(absolute, QByteArray::fromStdString(designFileText(design)), LinkTarget::Follow);
+    if (!reportWrite(messages_, absolute, outcome, U"сохранён", existed))
         return false;
-    }
     designPath_ = absolute;
     savedDesign_ = design;
     rememberRecent(absolute, true);
@@ -341,9 +341,8 @@ void TForm1::miExportTablesClick()
         return;
     const QString absolute = QFileInfo(path).absoluteFilePath();
     const bool existed = QFileInfo(absolute).exists();
-    if (!replaceFile(absolute, QByteArray::fromStdString(toUtf8(tablesCsv()))))
-        messages_.showError(U"Ошибка! Файл «" + shownName(absolute) + U"» не записан: записать его не удалось." +
-                            (existed ? U"\rФайл на диске остался прежним." : U""));
+    reportWrite(messages_, absolute, replaceFile(absolute, QByteArray::fromStdString(toUtf8(tablesCsv()))), U"записан",
+                existed);
 }
 
 void TForm1::miPreviewClick()

@@ -1,6 +1,7 @@
 #include "application.h"
 #include "form1.h"
 #include "platform/qt/firstpaint.h"
+#include "platform/qt/replacingfile.h"
 #include "platform/qt/runtimedir.h"
 #include "settings.h"
 
@@ -17,6 +18,7 @@
 // Out of memory anywhere ends the program with a word instead of an abort.
 int main(int argc, char** argv)
 try {
+    mirtal::failWritesBeyondFileSizeLimit();
     // Answered before anything needs a display: packagers and scripts ask from a terminal.
     if (std::any_of(argv + 1, argv + argc, [](const char* arg) { return std::string_view(arg) == "--version"; })) {
         std::printf("mirtal (Мирталь) %s\n", mirtal::ProgramVersion);

@@ -10,10 +10,12 @@
 #include "platform/qt/qttext.h"
 #include "qtcontrols.h"
 #include "resulttable.h"
+#include "writereport.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -259,12 +261,13 @@ void TSynthesisDialog::createControls()
 
 bool TSynthesisDialog::savePdf(const QString& fileName)
 {
+    const bool existed = QFileInfo::exists(fileName);
     ReplacingFile file(fileName);
     QIODevice* device = file.open();
-    const bool written = device && writeSynthesisReportPdf(*device, {inputs_, settings_, synthesis_}) && file.commit();
-    if (!written)
-        messages_.showError(U"Ошибка!\rНе удалось записать файл «" + fromQString(fileName) + U"»!");
-    return written;
+    const WriteOutcome outcome = !device ? file.failure()
+                                 : writeSynthesisReportPdf(*device, {inputs_, settings_, synthesis_}) ? file.commit()
+                                                                                                      : file.abandon();
+    return reportWrite(messages_, fileName, outcome, U"записан", existed);
 }
 
 bool TSynthesisDialog::printOn(QPrinter& printer)

@@ -153,12 +153,18 @@ TEST_P(WriteError, IsStatus2NamingTheFileAndKeepsTheOldFile)
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("old");
     }
-    const Ended ended = runInShell(R"(trap '' XFSZ; ulimit -f 1; exec "$0" "$@")",
-                                   WorkedExample + QStringList{GetParam().export_[0], target});
-    EXPECT_EQ(ended.status, 2);
-    EXPECT_EQ(ended.err, "mirtal-calc: не удалось записать файл «" + target.toStdString() + "»\n");
-    EXPECT_EQ(contentsOf(target), "old");
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{GetParam().export_[1]}) << "nothing left behind";
+    // Whether or not the shell passes the signal on ignored, the program ignores it.
+    for (const char* script : {R"(trap '' XFSZ; ulimit -f 1; exec "$0" "$@")", R"(ulimit -f 1; exec "$0" "$@")"}) {
+        SCOPED_TRACE(script);
+        const Ended ended = runInShell(script, WorkedExample + QStringList{GetParam().export_[0], target});
+        EXPECT_FALSE(ended.crashed);
+        EXPECT_EQ(ended.status, 2);
+        EXPECT_EQ(ended.err, "mirtal-calc: не удалось записать файл «" + target.toStdString() +
+                                 "»: файл больше разрешённого процессу размера\n");
+        EXPECT_EQ(contentsOf(target), "old");
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{GetParam().export_[1]})
+            << "nothing left behind";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Process, WriteError, testing::ValuesIn(writeErrorRows),
@@ -171,7 +177,7 @@ TEST(Process, AFileThatCannotBeCreatedIsOneLineOfErrorWithoutQtsWarnings)
         const QString target = QString("/nonexistent/mirtal.") + suffix;
         const Ended ended = runProgram(WorkedExample + QStringList{option, target});
         EXPECT_EQ(ended.status, 2) << option;
-        EXPECT_EQ(ended.err, "mirtal-calc: не удалось записать файл «" + target.toStdString() + "»\n");
+        EXPECT_EQ(ended.err, "mirtal-calc: не удалось записать файл «" + target.toStdString() + "»: нет такой папки\n");
     }
 }
 

@@ -25,6 +25,7 @@
 #include <memory>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace mirtal;
 
@@ -168,27 +169,54 @@ private slots:
     {
         QTest::addColumn<QString>("target");  // under the test's folder
         QTest::addColumn<bool>("existed");
-        QTest::newRow("no such folder") << "missing/b.mirtal" << false;
-        QTest::newRow("a folder of that name") << "folder.mirtal" << true;
+        QTest::addColumn<QString>("why");
+        QTest::newRow("no such folder") << "missing/b.mirtal" << false << "нет такой папки";
+        QTest::newRow("a folder of that name") << "folder.mirtal" << true << "это папка";
+        if (::geteuid() != 0)
+            QTest::newRow("no permission") << "readonly/b.mirtal" << false << "нет прав на запись в эту папку";
     }
 
     void aFailedSaveSaysSoAndKeepsTheFileOpen()
     {
         QFETCH(QString, target);
         QFETCH(bool, existed);
+        QFETCH(QString, why);
         QVERIFY(QDir(folder->path()).mkdir("folder.mirtal"));
+        QVERIFY(QDir(folder->path()).mkdir("readonly"));
+        QFile::setPermissions(path("readonly"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         enterWorkedExample();
         saveAs("a.mirtal");
         type("EdMinVyh", "90");
         saveAs(target);
+        QFile::setPermissions(path("readonly"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QCOMPARE(boxes.size(), 1u);
-        QCOMPARE(boxes[0].text, "Ошибка! Файл «" + path(target) + "» не сохранён: записать его не удалось." +
+        QCOMPARE(boxes[0].text, "Ошибка! Файл «" + path(target) + "» не сохранён: " + why + "." +
                                     (existed ? "\nФайл на диске остался прежним." : ""));
         QCOMPARE(form->designPath(), path("a.mirtal"));
         QCOMPARE(form->windowTitle(), QString("a.mirtal — Мирталь"));
         QVERIFY(form->isModified());
         QVERIFY(QFileInfo(path("folder.mirtal")).isDir());
         QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList{"a.mirtal"});
+    }
+
+    // As an editor saves: into the file the link points at, which keeps its
+    // permissions, and the link stays.
+    void savingThroughASymbolicLinkWritesWhereItPoints()
+    {
+        QVERIFY(QDir(folder->path()).mkdir("real"));
+        writeFile("real/a.mirtal", designBytes(WorkedInputs));
+        QVERIFY(::chmod(QFile::encodeName(path("real/a.mirtal")).constData(), 0640) == 0);
+        QVERIFY(QFile::link("real/a.mirtal", path("a.mirtal")));
+        QVERIFY(form->openDesign(path("a.mirtal")));
+        type("EdMinVyh", "90");
+        QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(boxes.size(), 0u);
+        QVERIFY(QFileInfo(path("a.mirtal")).isSymLink());
+        QCOMPARE(savedJson("real/a.mirtal")["inputs"].toObject()["min"].toString(), QString("90"));
+        struct stat info {};
+        QVERIFY(::stat(QFile::encodeName(path("real/a.mirtal")).constData(), &info) == 0);
+        QCOMPARE(info.st_mode & 07777, 0640u);
+        QCOMPARE(QDir(path("real")).entryList(QDir::Files | QDir::Hidden), QStringList{"a.mirtal"});
     }
 
     void aFileThatCannotBeOpenedLeavesTheWindowAsItWas_data()
