@@ -1,5 +1,6 @@
 #include "cli.h"
 
+#include "batchrequest.h"
 #include "calc/designfile.h"
 #include "calc/freshrun.h"
 #include "calc/run.h"
@@ -8,6 +9,7 @@
 #include "explore.h"
 #include "listing.h"
 #include "output.h"
+#include "picturesize.h"
 #include "platform/qt/qttext.h"
 #include "platform/qt/replacingfile.h"
 #include "settings.h"
@@ -17,8 +19,6 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -339,70 +339,6 @@ std::optional<SynthesisSettings> settingsFromOptions(const QCommandLineParser& p
     return settings;
 }
 
-struct BatchRequest {
-    RunRequest run;
-    std::optional<SynthesisSettings> synthesis;
-};
-
-// A batch line as a request, or the reason it is not one.
-std::optional<BatchRequest> requestFromJson(const QByteArray& line, QString& why)
-{
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(line, &parseError);
-    if (parseError.error != QJsonParseError::NoError) {
-        useQtTranslations();
-        why = "строка не является JSON: " + parseError.errorString();
-        return std::nullopt;
-    }
-    if (!document.isObject()) {
-        why = "ожидался объект JSON";
-        return std::nullopt;
-    }
-    const QJsonObject object = document.object();
-    RunRequest request;
-    auto text = [&](const char* key, Text& target) {
-        const QJsonValue value = object.value(key);
-        if (value.isUndefined() || value.isNull())
-            return true;
-        if (!value.isString()) {
-            why = QString("значение «%1» должно быть строкой").arg(key);
-            return false;
-        }
-        target = fromQString(value.toString());
-        return true;
-    };
-    auto item = [&](const char* key, std::optional<Text>& target) {
-        Text value;
-        const bool given = !object.value(key).isUndefined() && !object.value(key).isNull();
-        if (!text(key, value))
-            return false;
-        if (given)
-            target = value;
-        return true;
-    };
-    if (!text("in", request.in) || !text("min", request.min) || !item("speeds", request.speeds) ||
-        !item("ratio", request.ratio) || !item("decomposition", request.decomposition) ||
-        !item("variant", request.variant))
-        return std::nullopt;
-    const QJsonValue synthesize = object.value("synthesize");
-    if (!synthesize.isUndefined() && !synthesize.isNull() && !synthesize.isBool()) {
-        why = "значение «synthesize» должно быть true или false";
-        return std::nullopt;
-    }
-    if (!synthesize.toBool()) {
-        for (const char* key : {"zmin", "max_sum", "targets", "box", "split", "constant_pair"})
-            if (object.contains(key)) {
-                why = QString("ключ «%1» задаётся только вместе с «synthesize»: true").arg(key);
-                return std::nullopt;
-            }
-        return BatchRequest{request, std::nullopt};
-    }
-    const auto settings = settingsFromJson(object, why);
-    if (!settings)
-        return std::nullopt;
-    return BatchRequest{request, settings};
-}
-
 // The run of a request and, when asked for, its synthesis.
 struct Answer {
     FreshRun run;
@@ -430,8 +366,8 @@ int runBatch(std::FILE* in, std::FILE* out, std::FILE* err, bool withCheck)
     bool pending = false;
     bool tooLong = false;
     auto flushLine = [&] {
-        QString why = "строка длиннее 1 МиБ";
-        const auto request = tooLong ? std::nullopt : requestFromJson(QByteArray::fromStdString(line), why);
+        const BatchLine read = tooLong ? BatchLine{std::nullopt, "строка длиннее 1 МиБ"} : readBatchLine(line);
+        const std::optional<BatchRequest>& request = read.request;
         if (request) {
             const Answer a = answer(request->run, request->synthesis);
             answerLine.clear();
@@ -440,7 +376,7 @@ int runBatch(std::FILE* in, std::FILE* out, std::FILE* err, bool withCheck)
             json.finish();
             writeAnswerLine(out, in, answerLine);
         } else {
-            writeUsageLine(out, in, answerLine, why);
+            writeUsageLine(out, in, answerLine, read.why);
         }
         line.clear();
         pending = false;
@@ -496,6 +432,10 @@ std::optional<DiagramsRequest> pictureRequest(const DrawingModule* drawing, cons
             return std::nullopt;
         }
         request.size = *size;
+    }
+    if (const auto problem = pictureSizeProblem(request.format, request.size)) {
+        why = *problem;
+        return std::nullopt;
     }
     return request;
 }

@@ -262,4 +262,62 @@ TEST(Process, RunningOutOfMemoryEndsWithAMessage)
         << ended.err;
 }
 
+// A picture too large for the memory left is a shortage of memory, said as
+// such with status 1, not a file that could not be written.
+TEST(Process, APictureThatDoesNotFitInMemoryIsSaidSo)
+{
+    if (Sanitized)
+        GTEST_SKIP() << "the sanitizers' shadow memory needs an unlimited address space";
+    QTemporaryDir dir;
+    const QString png = dir.filePath("d.png");
+    const QString limited = R"(ulimit -v %1; exec "$0" "$@")";
+    auto drawn = [&](long kib, const QString& size) {
+        return runInShell(limited.arg(kib), WorkedExample + QStringList{"--diagrams", png, "--size", size});
+    };
+    long fits = 8L << 20, fails = 16L;  // KiB
+    ASSERT_EQ(drawn(fits, "455x293").status, 0);
+    while (fits - fails > 1024) {
+        const long middle = (fits + fails) / 2;
+        const Ended ended = drawn(middle, "455x293");
+        (ended.status == 0 && ended.err.empty() ? fits : fails) = middle;
+    }
+    QFile::remove(png);
+    // The pixels of 10000x10000 alone take 400 MB; a quarter of that is left.
+    const Ended ended = drawn(fits + 100 * 1024, "10000x10000");
+    EXPECT_FALSE(ended.crashed);
+    EXPECT_EQ(ended.status, 1) << ended.err;
+    EXPECT_EQ(ended.err, "mirtal-calc: не хватает памяти\n");
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+// With /proc hidden the program cannot tell its own folder: a module of the
+// drawing module's name in the working folder is never loaded, and the run
+// draws nothing unless the installed module is there.
+TEST(Process, WithoutProcAModuleInTheWorkingFolderIsNeverLoaded)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QFile::copy(MIRTAL_NULL_ENTRY_MODULE, dir.filePath("mirtal-calc-drawing.so")));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("MIRTAL_PLANTED_MARK", dir.filePath("planted-ran"));
+    const QString hideProc = R"(cd "$1" && shift && mount -t tmpfs none /proc && exec "$0" "$@")";
+    // Root hides it in a mount namespace of its own, another user in a user namespace too.
+    Ended ended;
+    for (const char* unshare : {"unshare -m", "unshare -rm"}) {
+        ended = runInShell(QString(R"(exec %1 sh -c '%2' "$0" "$@")").arg(unshare, hideProc),
+                           QStringList{dir.path()} + WorkedExample + QStringList{"--report", "r.pdf"}, {},
+                           environment);
+        if (ended.err.find("unshare") == std::string::npos && ended.err.find("mount") == std::string::npos)
+            break;
+    }
+    if (ended.err.find("unshare") != std::string::npos || ended.err.find("mount:") != std::string::npos)
+        GTEST_SKIP() << "no mount namespace here: " << ended.err;
+    EXPECT_FALSE(QFile::exists(dir.filePath("planted-ran"))) << "the planted module ran";
+    if (ended.status != 0) {
+        EXPECT_EQ(ended.status, 1);
+        EXPECT_EQ(ended.err.rfind("mirtal-calc: не удалось загрузить модуль рисования: папка программы неизвестна", 0), 0u)
+            << ended.err;
+        EXPECT_FALSE(QFile::exists(dir.filePath("r.pdf")));
+    }
+}
+
 }  // namespace
