@@ -5,6 +5,7 @@
 #include "calc/freshrun.h"
 #include "calc/run.h"
 #include "calc/synthesisproblem.h"
+#include "commandlinecatalogue.h"
 #include "drawing.h"
 #include "explore.h"
 #include "listing.h"
@@ -50,7 +51,9 @@ struct Options {
     QCommandLineOption list{"list", "Показать каталог вариантов и его ошибки."};
     QCommandLineOption explore{"explore", "Рассчитать для --in, --min, --speeds и --ratio все разложения и "
                                           "структурные варианты каталога и вывести их по рангу."};
-    QCommandLineOption catalogue{"catalogue", "Папка с файлами каталога (по умолчанию текущая).", "ПАПКА", "."};
+    QCommandLineOption catalogue{"catalogue", "Папка с файлами каталога (по умолчанию текущая, а если в ней их нет, "
+                                              "папка установки программы).",
+                                 "ПАПКА"};
     QCommandLineOption diagrams{"diagrams", "Нарисовать после расчёта структурную сетку и график частот в файл "
                                             ".svg, .png или .pdf.",
                                 "ФАЙЛ"};
@@ -547,8 +550,13 @@ int runCli(const QStringList& arguments, std::FILE* in, std::FILE* out, std::FIL
         return usage(why);
     const std::optional<SynthesisSettings> synthesis =
         parser.isSet(options.synthesize) ? settings : std::nullopt;
+    auto catalogue = [&] {
+        return commandLineCatalogue(parser.isSet(options.catalogue)
+                                        ? std::optional(parser.value(options.catalogue).toStdString())
+                                        : std::nullopt);
+    };
     if (parser.isSet(options.explore))
-        return runExplore({parser.value(options.catalogue).toStdString(), fromQString(parser.value(options.in)),
+        return runExplore({catalogue(), fromQString(parser.value(options.in)),
                            fromQString(parser.value(options.min)), listValue(parser, options.speeds),
                            ratioValue(parser, options.ratio), parser.isSet(options.json), synthesis},
                           out, err);
@@ -556,7 +564,7 @@ int runCli(const QStringList& arguments, std::FILE* in, std::FILE* out, std::FIL
         return runBatch(in, out, err, parser.isSet(options.check));
     if (parser.isSet(options.list)) {
         bool sound = false;
-        write(out, catalogueListing(parser.value(options.catalogue).toStdString(), sound));
+        write(out, catalogueListing(catalogue(), sound));
         return sound ? ExitCompleted : ExitFailed;
     }
 

@@ -123,7 +123,7 @@ int runExplore(const ExploreOptions& options, std::FILE* out, std::FILE* err)
         return ExitFailed;
     }
     Catalogue catalogue;
-    if (const auto failure = loadCatalogue(options.catalogueFolder, catalogue)) {
+    if (const auto failure = loadCatalogueAt(options.catalogue, catalogue)) {
         fail(err, *failure);
         return ExitFailed;
     }

@@ -13,10 +13,10 @@ std::string joined(const StringList& items) { return toUtf8(mirtal::joined(items
 
 }  // namespace
 
-std::string catalogueListing(const std::string& folder, bool& sound)
+std::string catalogueListing(const CatalogueLocation& location, bool& sound)
 {
     Catalogue catalogue;
-    if (const auto failure = loadCatalogue(folder, catalogue)) {
+    if (const auto failure = loadCatalogueAt(location, catalogue)) {
         sound = false;
         return messageLines(*failure);
     }

@@ -2,6 +2,7 @@
 
 #include "about.h"
 #include "calc/designchecktext.h"
+#include "catalogue/cataloguefolder.h"
 #include "catalogue/explorecandidates.h"
 #include "checkdialog.h"
 #include "datafolder.h"
@@ -16,6 +17,8 @@
 #include "synthesisdialog.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPageSetupDialog>
@@ -62,7 +65,13 @@ bool TForm1::FormCreate(const std::string& folder)
 
 bool TForm1::FormCreate()
 {
-    return FormCreate(catalogueFolder(".", installedDataFolder()).toStdString());
+    const CatalogueLocation location = locateCatalogue(QFile::encodeName(QDir::currentPath()).toStdString(),
+                                                       QFile::encodeName(installedDataFolder()).toStdString());
+    if (location.missing) {
+        messages_.showError(*location.missing);
+        return false;
+    }
+    return FormCreate(location.folder);
 }
 
 void TForm1::FormDestroy()

@@ -320,4 +320,20 @@ TEST(Process, WithoutProcAModuleInTheWorkingFolderIsNeverLoaded)
     }
 }
 
+// Away from any catalogue, --list and --explore say where they looked.
+TEST(Process, WithoutACatalogueAnywhereListAndExploreNameBothFolders)
+{
+    QTemporaryDir dir;
+    const QString inDir = R"(cd "$1" && shift && exec "$0" "$@")";
+    for (const QStringList& arguments :
+         {QStringList{"--list"}, QStringList{"--explore", "--in", "1450", "--min", "100", "--speeds", "12", "--ratio", "1,26"}}) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const Ended ended = runInShell(inDir, QStringList{dir.path()} + arguments);
+        EXPECT_EQ(ended.status, 1);
+        const std::string text = ended.out + ended.err;
+        EXPECT_NE(text.find("ни в рабочей папке «" + dir.path().toStdString() + "»"), std::string::npos) << text;
+        EXPECT_NE(text.find("ни в папке установки программы «"), std::string::npos) << text;
+    }
+}
+
 }  // namespace

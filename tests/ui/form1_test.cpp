@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -482,6 +483,25 @@ private slots:
                 QVERIFY(file.open(QIODevice::WriteOnly));
             }
         QCOMPARE(catalogueFolder(here.path(), data.path()), fromWorking ? here.path() : data.path());
+    }
+
+    // Started where neither the working folder nor the installed data folder
+    // (none beside a test program) holds a catalogue: the message says where
+    // it looked.
+    void withoutACatalogueAnywhereTheMessageNamesBothFolders()
+    {
+        QTemporaryDir empty;
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(empty.path()));
+        TForm1 window;
+        std::vector<mirtal::testing::ShownBox> shown;
+        mirtal::testing::recordBoxes(window, shown);
+        const bool created = window.FormCreate();
+        QDir::setCurrent(before);
+        QVERIFY(!created);
+        QCOMPARE(shown.size(), 1u);
+        QVERIFY2(shown[0].text.contains("ни в рабочей папке «" + empty.path() + "»"), qPrintable(shown[0].text));
+        QVERIFY2(shown[0].text.contains("ни в папке установки программы «"), qPrintable(shown[0].text));
     }
 
     void aMalformedListItemAfterAResultLeavesNoResultBehind()
