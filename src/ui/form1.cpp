@@ -37,6 +37,7 @@ TForm1::TForm1()
 {
     createControls();
     createMenu();
+    watchForChanges();
 }
 
 TForm1::~TForm1() { FormDestroy(); }
@@ -262,6 +263,7 @@ void TForm1::miSynthesisClick()
     TSynthesisDialog dialog(request, this, synthesisSettings_);
     dialog.exec();
     synthesisSettings_ = dialog.settings();
+    updateTitle();
 }
 
 void TForm1::openSynthesis(const RunRequest& design)
@@ -271,6 +273,7 @@ void TForm1::openSynthesis(const RunRequest& design)
     TSynthesisDialog dialog(design, owner ? owner : this, synthesisSettings_);
     dialog.exec();
     synthesisSettings_ = dialog.settings();
+    updateTitle();
 }
 
 void TForm1::pickDesign(const Text& decomposition, const Text& variant)

@@ -77,7 +77,11 @@ public:
     // page while no file was).
     bool isModified() const { return currentDesign() != savedDesign_; }
     const SynthesisSettings& synthesisSettings() const { return synthesisSettings_; }
-    void setSynthesisSettings(const SynthesisSettings& settings) { synthesisSettings_ = settings; }
+    void setSynthesisSettings(const SynthesisSettings& settings)
+    {
+        synthesisSettings_ = settings;
+        updateTitle();
+    }
     // Both result tables, and the check of the result, as «Файл → Экспорт
     // таблиц…» writes them; empty while there is no result.
     Text tablesCsv() const;
@@ -130,7 +134,11 @@ private:
     bool printResult(QPrinter& target);
     void rememberRecent(const QString& path, bool keep);
     void updateRecentMenu();
+    // The title and the question before closing name the file and whether
+    // it is saved (form1changes.cpp).
+    void watchForChanges();
     void updateTitle();
+    Text saveChangesQuestion() const;
     QString proposedFolder() const;
 
     // Runs a handler so that nothing it throws reaches the event loop.

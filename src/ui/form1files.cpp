@@ -29,7 +29,6 @@ namespace mirtal {
 namespace {
 
 constexpr const char* RecentFilesKey = "recentFiles";
-constexpr const char* LastFolderKey = "lastFolder";
 
 QSettings programSettings() { return QSettings("mirtal", "mirtal"); }
 
@@ -163,11 +162,11 @@ bool TForm1::openDesignFile(const QString& path)
     synthesisSettings_ = design->synthesis;
     designPath_ = absolute;
     rememberRecent(absolute, true);
-    programSettings().setValue(LastFolderKey, QFileInfo(absolute).absolutePath());
-    updateTitle();
+    rememberFolder(FilePurpose::SaveDesign, absolute);
     guarded(&TForm1::BBtnOKClick);
     // Calculate writes the edits back normalised; that is no change of the user's.
     savedDesign_ = currentDesign();
+    updateTitle();
     return true;
 }
 
@@ -225,7 +224,7 @@ bool TForm1::mayDiscardChanges()
 {
     if (!isModified())
         return true;
-    switch (messages_.askYesNoCancel(U"Сохранить изменения?")) {
+    switch (messages_.askYesNoCancel(saveChangesQuestion())) {
     case Answer::Yes: return saveDesign();
     case Answer::No: return true;
     case Answer::Cancel: return false;
@@ -269,7 +268,7 @@ bool TForm1::saveDesignTo(const QString& path)
     designPath_ = absolute;
     savedDesign_ = design;
     rememberRecent(absolute, true);
-    programSettings().setValue(LastFolderKey, QFileInfo(absolute).absolutePath());
+    rememberFolder(FilePurpose::SaveDesign, absolute);
     updateTitle();
     return true;
 }
@@ -297,18 +296,11 @@ void TForm1::updateRecentMenu()
     N3->setVisible(!files.isEmpty());
 }
 
-void TForm1::updateTitle()
-{
-    setWindowTitle(designPath_.isEmpty() ? QString("Мирталь") : QFileInfo(designPath_).fileName() + " — Мирталь");
-}
-
 QString TForm1::proposedFolder() const
 {
     if (!designPath_.isEmpty())
         return QFileInfo(designPath_).absolutePath();
-    // The working folder is the data folder when the desktop starts the program.
-    const QString last = programSettings().value(LastFolderKey).toString();
-    return !last.isEmpty() && QFileInfo(last).isDir() ? last : QDir::homePath();
+    return lastFolder(FilePurpose::SaveDesign);
 }
 
 Text TForm1::tablesCsv() const
@@ -332,17 +324,16 @@ void TForm1::miExportTablesClick()
         messages_.showError(U"Ошибка!\rНет результатов для экспорта!");
         return;
     }
-    const QString proposed = designPath_.isEmpty()
-                                 ? proposedFolder() + "/результаты.csv"
-                                 : QFileInfo(designPath_).absolutePath() + "/" +
-                                       QFileInfo(designPath_).completeBaseName() + ".csv";
+    const QString name = designPath_.isEmpty() ? "результаты" : QFileInfo(designPath_).completeBaseName();
+    const QString proposed = lastFolder(FilePurpose::ExportTables) + "/" + name + ".csv";
     const QString path = fileChooser_.choose(FilePurpose::ExportTables, proposed);
     if (path.isEmpty())
         return;
     const QString absolute = QFileInfo(path).absoluteFilePath();
     const bool existed = QFileInfo(absolute).exists();
-    reportWrite(messages_, absolute, replaceFile(absolute, QByteArray::fromStdString(toUtf8(tablesCsv()))), U"записан",
-                existed);
+    if (reportWrite(messages_, absolute, replaceFile(absolute, QByteArray::fromStdString(toUtf8(tablesCsv()))),
+                    U"записан", existed))
+        rememberFolder(FilePurpose::ExportTables, absolute);
 }
 
 void TForm1::miPreviewClick()

@@ -4,6 +4,7 @@
 #include "calc/synthesistext.h"
 #include "diagrams/kinematicscheme.h"
 #include "diagrams/synthesischart.h"
+#include "filechooser.h"
 #include "platform/qt/qpaintercanvas.h"
 #include "platform/qt/replacingfile.h"
 #include "print/qt/printjob.h"
@@ -16,7 +17,6 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileInfo>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -267,7 +267,10 @@ bool TSynthesisDialog::savePdf(const QString& fileName)
     const WriteOutcome outcome = !device ? file.failure()
                                  : writeSynthesisReportPdf(*device, {inputs_, settings_, synthesis_}) ? file.commit()
                                                                                                       : file.abandon();
-    return reportWrite(messages_, fileName, outcome, U"записан", existed);
+    if (!reportWrite(messages_, fileName, outcome, U"записан", existed))
+        return false;
+    rememberFolder(FilePurpose::SaveSynthesisReport, fileName);
+    return true;
 }
 
 bool TSynthesisDialog::printOn(QPrinter& printer)
@@ -291,8 +294,8 @@ void TSynthesisDialog::printClick()
 
 void TSynthesisDialog::savePdfClick()
 {
-    const QString fileName =
-        QFileDialog::getSaveFileName(this, "Сохранить отчёт о синтезе", "синтез.pdf", "Документы PDF (*.pdf)");
+    const QString fileName = FileChooser(this).choose(FilePurpose::SaveSynthesisReport,
+                                                      lastFolder(FilePurpose::SaveSynthesisReport) + "/синтез.pdf");
     if (!fileName.isEmpty())
         savePdf(fileName);
 }

@@ -18,6 +18,7 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTableWidget>
 #include <QTest>
@@ -193,7 +194,7 @@ private slots:
         QCOMPARE(boxes[0].text, "Ошибка! Файл «" + path(target) + "» не сохранён: " + why + "." +
                                     (existed ? "\nФайл на диске остался прежним." : ""));
         QCOMPARE(form->designPath(), path("a.mirtal"));
-        QCOMPARE(form->windowTitle(), QString("a.mirtal — Мирталь"));
+        QCOMPARE(form->windowTitle(), QString("a.mirtal* — Мирталь"));
         QVERIFY(form->isModified());
         QVERIFY(QFileInfo(path("folder.mirtal")).isDir());
         QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList{"a.mirtal"});
@@ -314,7 +315,8 @@ private slots:
         mirtal::testing::answerBoxes(*form, boxes, answer);
         form->close();
         QCOMPARE(boxes.size(), 1u);
-        QCOMPARE(boxes[0].text, QString("Сохранить изменения?"));
+        QCOMPARE(boxes[0].text, titled ? QString("Сохранить изменения в файле «new.mirtal»?")
+                                       : QString("Сохранить изменения?"));
         QCOMPARE(boxes[0].icon, QMessageBox::Question);
         for (const char* button : {"Да", "Нет", "Отмена"})
             QVERIFY(boxes[0].buttons.contains(button));
@@ -322,6 +324,32 @@ private slots:
         QCOMPARE(form->isVisible(), !closes);
         QCOMPARE(child<QLineEdit>("EdMinVyh")->text(), QString("90"));
         QCOMPARE(savedJson("new.mirtal")["inputs"].toObject()["min"].toString(), inFile);
+    }
+
+    // The title marks a change not saved yet, and stops marking it once the
+    // page is as saved again.
+    void theTitleMarksAnUnsavedChange()
+    {
+        QCOMPARE(form->windowTitle(), QString("Мирталь"));
+        type("EdVhod", "1450");
+        QCOMPARE(form->windowTitle(), QString("Мирталь*"));
+        enterWorkedExample();
+        saveAs("a.mirtal");
+        QCOMPARE(form->windowTitle(), QString("a.mirtal — Мирталь"));
+        pick("CBStructure", "2-3-1");
+        QCOMPARE(form->windowTitle(), QString("a.mirtal* — Мирталь"));
+        pick("CBStructure", "1-3-2");
+        QCOMPARE(form->windowTitle(), QString("a.mirtal — Мирталь"));
+        type("EdMinVyh", "90");
+        QCOMPARE(form->windowTitle(), QString("a.mirtal* — Мирталь"));
+        QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(form->windowTitle(), QString("a.mirtal — Мирталь"));
+        SynthesisSettings settings = form->synthesisSettings();
+        settings.minTeeth = 20;
+        form->setSynthesisSettings(settings);
+        QCOMPARE(form->windowTitle(), QString("a.mirtal* — Мирталь"));
+        QVERIFY(form->openDesign(path("a.mirtal")));
+        QCOMPARE(form->windowTitle(), QString("a.mirtal — Мирталь"));
     }
 
     void anUnchangedWindowClosesWithoutAQuestion()
@@ -420,6 +448,44 @@ private slots:
         toothTable()->setRangeSelected(QTableWidgetSelectionRange(1, 3, 2, 4), true);
         QTest::keyClick(toothTable(), Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(), QString("Z1\tZ2\n11\t29\n13\t27"));
+    }
+
+    // Started from the desktop menu the working folder is the read-only data
+    // folder: a dialog starts where a file of its kind last went, else at home.
+    void everySaveDialogStartsInTheFolderLastUsedForItsKind()
+    {
+        QStringList proposed;
+        form->fileChooser().interceptor = [&](FilePurpose, const QString& start) {
+            proposed << start;
+            return chosen;
+        };
+        const QString home = QDir::homePath(), before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(MIRTAL_DATA_DIR));
+        const auto back = qScopeGuard([&] { QDir::setCurrent(before); });
+        enterWorkedExample();
+        calculate();
+        child<QAction>("miExportTables")->trigger();
+        child<QAction>("miSaveAs")->trigger();
+        QCOMPARE(proposed, (QStringList{home + "/результаты.csv", home + "/проект.mirtal"}));
+
+        QVERIFY(QDir(folder->path()).mkdir("tables"));
+        QVERIFY(QDir(folder->path()).mkdir("designs"));
+        proposed.clear();
+        chosen = path("tables/t.csv");
+        child<QAction>("miExportTables")->trigger();
+        chosen = path("designs/a.mirtal");
+        child<QAction>("miSaveAs")->trigger();
+        chosen.clear();
+        child<QAction>("miExportTables")->trigger();
+        child<QAction>("miSaveAs")->trigger();
+        QCOMPARE(proposed.mid(2), (QStringList{path("tables/a.csv"), path("designs/a.mirtal")}));
+        QVERIFY(boxes.empty());
+
+        // A folder gone since is no place to start.
+        QVERIFY(QDir(path("tables")).removeRecursively());
+        proposed.clear();
+        child<QAction>("miExportTables")->trigger();
+        QCOMPARE(proposed, QStringList{home + "/a.csv"});
     }
 
     void exportsBothTablesAndTheCheckAsCsv()

@@ -157,6 +157,28 @@ private slots:
         }
     }
 
+    // The tooth table of the worked example has 40 cells: Tab takes the user
+    // past them at once, the arrows from cell to cell.
+    void tabLeavesAResultTableAndTheArrowsMoveInsideIt()
+    {
+        enterWorkedExample();
+        QTest::mouseClick(child<QPushButton>("BBtnOK"), Qt::LeftButton);
+        notebook()->setCurrentIndex(2);
+        for (QTableWidget* table : {toothTable(), speedsTable()}) {
+            for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+                table->setFocus();
+                table->setCurrentCell(1, 1);
+                QTest::keyClick(table, Qt::Key_Right);
+                QTest::keyClick(table, Qt::Key_Down);
+                QCOMPARE(table->currentRow(), 2);
+                QCOMPARE(table->currentColumn(), 2);
+                QTest::keyClick(table, key);
+                QVERIFY2(QApplication::focusWidget() != table, qPrintable(table->objectName()));
+                QCOMPARE(table->currentRow(), 2);
+            }
+        }
+    }
+
     void picksFillTheListsInCascade()
     {
         pick("CBNumbVel", "12");

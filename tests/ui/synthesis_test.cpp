@@ -24,6 +24,9 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTableWidget>
+#include <QFileDialog>
+#include <QSettings>
+#include <QDir>
 #include <QTest>
 #include <QTimer>
 
@@ -476,6 +479,36 @@ private slots:
             }
         }));
         QVERIFY(boxes.empty());
+    }
+
+    // The save dialog starts at home, never in the working folder (the data
+    // folder when the desktop menu starts the program), and then where a
+    // report was last saved.
+    void theSaveDialogStartsAtHomeThenWhereTheLastReportWent()
+    {
+        QSettings("mirtal", "mirtal").clear();
+        enterWorkedExample();
+        QTemporaryDir folder;
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(MIRTAL_DATA_DIR));
+        const auto back = qScopeGuard([&] { QDir::setCurrent(before); });
+        QVERIFY(withSynthesis([&](TSynthesisDialog& dialog) {
+            auto offered = [&] {
+                QString start;
+                QTimer::singleShot(0, this, [&] {
+                    QFileDialog* files = nullptr;
+                    QTRY_VERIFY((files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) != nullptr);
+                    QCOMPARE(files->objectName(), QString("SavePdfDialog"));
+                    start = files->selectedFiles().value(0);
+                    files->reject();
+                });
+                QTest::mouseClick(in<QPushButton>(dialog, "SavePdfButton"), Qt::LeftButton);
+                return start;
+            };
+            QCOMPARE(offered(), QDir::homePath() + "/синтез.pdf");
+            QVERIFY(dialog.savePdf(folder.filePath("отчёт.pdf")));
+            QCOMPARE(offered(), folder.filePath("синтез.pdf"));
+        }));
     }
 
     void aReportThatCannotBeWrittenIsNamedAndTheOldFileStays()

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
 #include <QStandardPaths>
@@ -60,6 +61,8 @@ private slots:
         file.close();
         QVERIFY(form->openDesign(file.fileName()));
         QTRY_COMPARE(desktopTitle(*form), QString("пример.mirtal — Мирталь"));
+        child<QLineEdit>("EdMinVyh")->setText("90");
+        QTRY_COMPARE(desktopTitle(*form), QString("пример.mirtal* — Мирталь"));
     }
 
     void anErrorBoxIsTitledByItsCaptionAlone()
