@@ -10,6 +10,7 @@
 #include "platform/qt/qttext.h"
 #include "platform/qt/replacingfile.h"
 #include "print/report.h"
+#include "tablescsv.h"
 #include "writereport.h"
 
 #include <QAction>
@@ -308,7 +309,9 @@ Text TForm1::tablesCsv() const
     if (Tag != 1 || !calculated_)
         return {};
     const Controls c = controls();
-    Text csv = csvLine({fromQString(Label7->text())}) + csvRows(c.StringGrid1) + U"\r\n" +
+    const bool changed = inputsChanged(calculated_->inputs, currentDesign().inputs);
+    Text csv = tablesCsvHead(calculated_->inputs, changed, synthesisSettings_) +
+               csvLine({fromQString(Label7->text())}) + csvRows(c.StringGrid1) + U"\r\n" +
                csvLine({fromQString(Label8->text())}) + csvRows(c.StringGrid2);
     if (const std::optional<DesignCheck> check = checkDesign(calculated_->result)) {
         MemoryTable table(static_cast<int>(CheckColumns.size()), 1);

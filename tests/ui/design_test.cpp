@@ -503,7 +503,23 @@ private slots:
         QCOMPARE(dialogs, QList<FilePurpose>{FilePurpose::ExportTables});
         QFile file(chosen);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        const QString expected = "Частоты вращения:\r\n"
+        const QString expected = "Исходные данные:\r\n"
+                                 "Входная частота вращения:;1450\r\n"
+                                 "Минимальная выходная частота вращения:;100\r\n"
+                                 "Число скоростей:;12\r\n"
+                                 "Показатель геометрической прогрессии:;1,26 - универсальные\r\n"
+                                 "Разложение числа скоростей:;3x2x2\r\n"
+                                 "Структурный вариант:;1-3-2\r\n"
+                                 "\r\n"
+                                 "Настройки синтеза:\r\n"
+                                 "Наименьшее число зубьев:;18\r\n"
+                                 "Наибольшая сумма зубьев:;120\r\n"
+                                 "Цели:;стандартный ряд\r\n"
+                                 "Постоянная передача:;есть\r\n"
+                                 "Коробка:;скоростей\r\n"
+                                 "Распределение редукции:;по умолчанию\r\n"
+                                 "\r\n"
+                                 "Частоты вращения:\r\n"
                                  "n1=90,6;n2=114,0;n3=144,0;n4=181,0;n5=228,0;n6=288,0\r\n"
                                  "n7=362,0;n8=457,0;n9=575,0;n10=725,0;n11=913,0;n12=1,15E3\r\n"
                                  "\r\n"
@@ -533,6 +549,48 @@ private slots:
                                  "12;1150,79;1120;1090,86;-2,60;нет\r\n";
         QCOMPARE(QString::fromUtf8(file.readAll()), expected);
         QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList{"таблицы.csv"});
+    }
+
+    // The tables stay those of the result on show; the file says so when the
+    // page has been changed since, and carries the settings as they are.
+    void theCsvSaysWhenThePageChangedSinceTheResult()
+    {
+        enterWorkedExample();
+        calculate();
+        notebook()->setCurrentIndex(0);
+        type("EdVhod", "2000");
+        pick("CBStructure", "2-3-1");
+        SynthesisSettings settings;
+        settings.minTeeth = 20;
+        settings.targets = SynthesisTargets::Nominal;
+        settings.constantPair = false;
+        settings.box = GearboxKind::Feed;
+        settings.split = std::vector<int>{5, 4, 3};
+        form->setSynthesisSettings(settings);
+        chosen = path("t.csv");
+        child<QAction>("miExportTables")->trigger();
+        QFile file(chosen);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString csv = QString::fromUtf8(file.readAll());
+        const QString head = csv.left(csv.indexOf("Частоты вращения:"));
+        QCOMPARE(head, QString("Исходные данные:\r\n"
+                               "Входная частота вращения:;1450\r\n"
+                               "Минимальная выходная частота вращения:;100\r\n"
+                               "Число скоростей:;12\r\n"
+                               "Показатель геометрической прогрессии:;1,26 - универсальные\r\n"
+                               "Разложение числа скоростей:;3x2x2\r\n"
+                               "Структурный вариант:;1-3-2\r\n"
+                               "Исходные данные на странице изменены после расчёта: таблицы рассчитаны по данным выше.\r\n"
+                               "\r\n"
+                               "Настройки синтеза:\r\n"
+                               "Наименьшее число зубьев:;20\r\n"
+                               "Наибольшая сумма зубьев:;120\r\n"
+                               "Цели:;номинальный ряд\r\n"
+                               "Постоянная передача:;нет\r\n"
+                               "Коробка:;подач\r\n"
+                               "Распределение редукции:;5, 4, 3\r\n"
+                               "\r\n"));
+        QVERIFY(csv.contains("1-2;0,3100;-5;10;30;40"));
     }
 };
 
