@@ -19,6 +19,8 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
+#include <QTabBar>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -90,10 +92,19 @@ private slots:
 
     void hasAFixedClientAreaAndTheFormLayout()
     {
-        // Each page has the form's client area, whatever Qt's tab bar takes.
+        // Each page has the form's page size, whatever Qt's tab bar takes,
+        // inside the form's client area below the menu, the notebook's frame
+        // taking the difference.
+        QCOMPARE(notebook()->size(), QSize(465, 324));
+        QCOMPARE(form->centralWidget(), notebook());
+        QCOMPARE(notebook()->geometry(), QRect(QPoint(0, form->menuBar()->height()), QSize(465, 324)));
         for (int page = 0; page < 3; ++page) {
             notebook()->setCurrentIndex(page);
-            QCOMPARE(notebook()->currentWidget()->size(), QSize(455, 293));
+            QWidget* shown = notebook()->currentWidget();
+            QCOMPARE(shown->size(), QSize(455, 293));
+            const QRect inNotebook(shown->mapTo(notebook(), QPoint(0, 0)), shown->size());
+            QVERIFY(QRect(QPoint(0, notebook()->tabBar()->height()), notebook()->size()).contains(inNotebook));
+            QCOMPARE(inNotebook.left(), (465 - 455) / 2);
         }
         notebook()->setCurrentIndex(0);
         QCOMPARE(form->minimumSize(), form->maximumSize());
