@@ -61,6 +61,7 @@ bool TForm1::FormCreate(const std::string& folder)
     Controls c = controls();
     fillNumbersOfSpeeds(catalogue_, c.CBNumbVel);
     writeToothTableHeader(c.StringGrid2);
+    listExamples(folder);
     return true;
 }
 

@@ -71,6 +71,7 @@ void TForm1::createFileMenuPart(FileMenuPart part)
     case FileMenuPart::Design:
         add(miOpen, "miOpen", "Открыть…");
         miOpen->setShortcut(QKeySequence::Open);
+        createExamplesMenu();
         add(miSave, "miSave", "Сохранить");
         miSave->setShortcut(QKeySequence::Save);
         add(miSaveAs, "miSaveAs", "Сохранить как…");

@@ -17,6 +17,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSettings>
@@ -591,6 +592,55 @@ private slots:
                                "Распределение редукции:;5, 4, 3\r\n"
                                "\r\n"));
         QVERIFY(csv.contains("1-2;0,3100;-5;10;30;40"));
+    }
+
+    void theShippedExamplesOpenFromTheFileMenu_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("inputs");  // the edits, then the four lists
+        QTest::addColumn<int>("tag");
+        QTest::addColumn<bool>("feed");
+        const QString ratio = "1,26 - универсальные";
+        QTest::newRow("feed box") << "Коробка подач (12 подач)"
+                                  << QStringList{"1450", "63", "12", ratio, "2x3x2", "1-2-3"} << 1 << true;
+        QTest::newRow("worked example") << "Пример расчёта (12 скоростей)"
+                                        << QStringList{"1450", "100", "12", ratio, "3x2x2", "1-3-2"} << 1 << false;
+        // Calculate refuses a group of range φ⁹ > 8 at its ratio limit; the
+        // synthesis builds it.
+        QTest::newRow("milling box") << "Фрезерный станок (18 скоростей)"
+                                     << QStringList{"1450", "31,5", "18", ratio, "3x3x2", "1-2-3"} << 0 << false;
+    }
+
+    void theShippedExamplesOpenFromTheFileMenu()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, inputs);
+        QFETCH(int, tag);
+        QFETCH(bool, feed);
+        auto* examples = child<QMenu>("miExamples");
+        QCOMPARE(examples->actions().size(), 3);
+        QAction* example = nullptr;
+        for (QAction* action : examples->actions())
+            if (action->text() == name)
+                example = action;
+        QVERIFY2(example, qPrintable(name));
+        example->trigger();
+        QCOMPARE(child<QLineEdit>("EdVhod")->text(), inputs[0]);
+        QCOMPARE(child<QLineEdit>("EdMinVyh")->text(), inputs[1]);
+        for (int list = 0; list < 4; ++list)
+            QCOMPARE(child<QComboBox>(Lists[list])->currentText(), inputs[2 + list]);
+        QCOMPARE(form->Tag, tag);
+        QCOMPARE(boxes.size(), tag == 1 ? 0u : 1u);
+        if (tag != 1)
+            QVERIFY(boxes[0].text.contains("Конструкция невозможна"));
+        QCOMPARE(form->synthesisSettings().box, feed ? GearboxKind::Feed : GearboxKind::Speed);
+        // A new design: not the shipped file, nowhere among the recent files.
+        QVERIFY(form->designPath().isEmpty());
+        QVERIFY(!form->isModified());
+        QCOMPARE(form->windowTitle(), QString("Мирталь"));
+        QVERIFY(!child<QAction>("miRecent1")->isVisible());
+        QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(dialogs, QList<FilePurpose>{FilePurpose::SaveDesign});
     }
 };
 
