@@ -107,8 +107,9 @@ TEST_P(RasterCap, HoldsForPngOnly)
 {
     const auto problem = pictureSizeProblem(GetParam().format, GetParam().size);
     EXPECT_EQ(!problem, GetParam().drawn);
-    if (problem)
+    if (problem) {
         EXPECT_TRUE(problem->contains("100 мегапикселей")) << problem->toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Hardening, RasterCap, testing::ValuesIn(rasterRows),

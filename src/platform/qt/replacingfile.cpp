@@ -230,10 +230,11 @@ void ReplacingFile::Impl::keepOwnerAndMode(const struct stat& old)
     struct stat now {};
     ::fstat(descriptor_, &now);
     if (now.st_uid != old.st_uid || now.st_gid != old.st_gid) {
-        // Where the owner cannot be given back, perhaps the group still can.
-        if (::fchown(descriptor_, old.st_uid, old.st_gid) != 0)
-            (void)::fchown(descriptor_, static_cast<uid_t>(-1), old.st_gid);
-        ::fstat(descriptor_, &now);
+        // Where the owner cannot be given back, perhaps the group still can;
+        // what the file has then is read back, and what it lacks said below.
+        if (::fchown(descriptor_, old.st_uid, old.st_gid) == 0 ||
+            ::fchown(descriptor_, static_cast<uid_t>(-1), old.st_gid) == 0)
+            ::fstat(descriptor_, &now);
     }
     const bool ownerKept = now.st_uid == old.st_uid, groupKept = now.st_gid == old.st_gid;
     if (!ownerKept || !groupKept)
