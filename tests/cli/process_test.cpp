@@ -295,6 +295,8 @@ TEST(Process, APictureThatDoesNotFitInMemoryIsSaidSo)
 // draws nothing unless the installed module is there.
 TEST(Process, WithoutProcAModuleInTheWorkingFolderIsNeverLoaded)
 {
+    if (Sanitized)
+        GTEST_SKIP() << "the sanitizers' runtime cannot start without /proc";
     QTemporaryDir dir;
     ASSERT_TRUE(QFile::copy(MIRTAL_NULL_ENTRY_MODULE, dir.filePath("mirtal-calc-drawing.so")));
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
