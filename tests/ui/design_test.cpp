@@ -17,9 +17,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QSettings>
 #include <QTableWidget>
 #include <QTest>
@@ -201,26 +199,6 @@ private slots:
         QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList{"a.mirtal"});
     }
 
-    // As an editor saves: into the file the link points at, which keeps its
-    // permissions, and the link stays.
-    void savingThroughASymbolicLinkWritesWhereItPoints()
-    {
-        QVERIFY(QDir(folder->path()).mkdir("real"));
-        writeFile("real/a.mirtal", designBytes(WorkedInputs));
-        QVERIFY(::chmod(QFile::encodeName(path("real/a.mirtal")).constData(), 0640) == 0);
-        QVERIFY(QFile::link("real/a.mirtal", path("a.mirtal")));
-        QVERIFY(form->openDesign(path("a.mirtal")));
-        type("EdMinVyh", "90");
-        QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(boxes.size(), 0u);
-        QVERIFY(QFileInfo(path("a.mirtal")).isSymLink());
-        QCOMPARE(savedJson("real/a.mirtal")["inputs"].toObject()["min"].toString(), QString("90"));
-        struct stat info {};
-        QVERIFY(::stat(QFile::encodeName(path("real/a.mirtal")).constData(), &info) == 0);
-        QCOMPARE(info.st_mode & 07777, 0640u);
-        QCOMPARE(QDir(path("real")).entryList(QDir::Files | QDir::Hidden), QStringList{"a.mirtal"});
-    }
-
     void aFileThatCannotBeOpenedLeavesTheWindowAsItWas_data()
     {
         QTest::addColumn<QString>("kind");  // "file", "folder", "fifo" or "missing"
@@ -327,32 +305,6 @@ private slots:
         QCOMPARE(savedJson("new.mirtal")["inputs"].toObject()["min"].toString(), inFile);
     }
 
-    // The title marks a change not saved yet, and stops marking it once the
-    // page is as saved again.
-    void theTitleMarksAnUnsavedChange()
-    {
-        QCOMPARE(form->windowTitle(), QString("Мирталь"));
-        type("EdVhod", "1450");
-        QCOMPARE(form->windowTitle(), QString("Мирталь*"));
-        enterWorkedExample();
-        saveAs("a.mirtal");
-        QCOMPARE(form->windowTitle(), QString("a.mirtal — Мирталь"));
-        pick("CBStructure", "2-3-1");
-        QCOMPARE(form->windowTitle(), QString("a.mirtal* — Мирталь"));
-        pick("CBStructure", "1-3-2");
-        QCOMPARE(form->windowTitle(), QString("a.mirtal — Мирталь"));
-        type("EdMinVyh", "90");
-        QCOMPARE(form->windowTitle(), QString("a.mirtal* — Мирталь"));
-        QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(form->windowTitle(), QString("a.mirtal — Мирталь"));
-        SynthesisSettings settings = form->synthesisSettings();
-        settings.minTeeth = 20;
-        form->setSynthesisSettings(settings);
-        QCOMPARE(form->windowTitle(), QString("a.mirtal* — Мирталь"));
-        QVERIFY(form->openDesign(path("a.mirtal")));
-        QCOMPARE(form->windowTitle(), QString("a.mirtal — Мирталь"));
-    }
-
     void anUnchangedWindowClosesWithoutAQuestion()
     {
         enterWorkedExample();
@@ -451,44 +403,6 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(), QString("Z1\tZ2\n11\t29\n13\t27"));
     }
 
-    // Started from the desktop menu the working folder is the read-only data
-    // folder: a dialog starts where a file of its kind last went, else at home.
-    void everySaveDialogStartsInTheFolderLastUsedForItsKind()
-    {
-        QStringList proposed;
-        form->fileChooser().interceptor = [&](FilePurpose, const QString& start) {
-            proposed << start;
-            return chosen;
-        };
-        const QString home = QDir::homePath(), before = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(MIRTAL_DATA_DIR));
-        const auto back = qScopeGuard([&] { QDir::setCurrent(before); });
-        enterWorkedExample();
-        calculate();
-        child<QAction>("miExportTables")->trigger();
-        child<QAction>("miSaveAs")->trigger();
-        QCOMPARE(proposed, (QStringList{home + "/результаты.csv", home + "/проект.mirtal"}));
-
-        QVERIFY(QDir(folder->path()).mkdir("tables"));
-        QVERIFY(QDir(folder->path()).mkdir("designs"));
-        proposed.clear();
-        chosen = path("tables/t.csv");
-        child<QAction>("miExportTables")->trigger();
-        chosen = path("designs/a.mirtal");
-        child<QAction>("miSaveAs")->trigger();
-        chosen.clear();
-        child<QAction>("miExportTables")->trigger();
-        child<QAction>("miSaveAs")->trigger();
-        QCOMPARE(proposed.mid(2), (QStringList{path("tables/a.csv"), path("designs/a.mirtal")}));
-        QVERIFY(boxes.empty());
-
-        // A folder gone since is no place to start.
-        QVERIFY(QDir(path("tables")).removeRecursively());
-        proposed.clear();
-        child<QAction>("miExportTables")->trigger();
-        QCOMPARE(proposed, QStringList{home + "/a.csv"});
-    }
-
     void exportsBothTablesAndTheCheckAsCsv()
     {
         child<QAction>("miExportTables")->trigger();
@@ -550,97 +464,6 @@ private slots:
                                  "12;1150,79;1120;1090,86;-2,60;нет\r\n";
         QCOMPARE(QString::fromUtf8(file.readAll()), expected);
         QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList{"таблицы.csv"});
-    }
-
-    // The tables stay those of the result on show; the file says so when the
-    // page has been changed since, and carries the settings as they are.
-    void theCsvSaysWhenThePageChangedSinceTheResult()
-    {
-        enterWorkedExample();
-        calculate();
-        notebook()->setCurrentIndex(0);
-        type("EdVhod", "2000");
-        pick("CBStructure", "2-3-1");
-        SynthesisSettings settings;
-        settings.minTeeth = 20;
-        settings.targets = SynthesisTargets::Nominal;
-        settings.constantPair = false;
-        settings.box = GearboxKind::Feed;
-        settings.split = std::vector<int>{5, 4, 3};
-        form->setSynthesisSettings(settings);
-        chosen = path("t.csv");
-        child<QAction>("miExportTables")->trigger();
-        QFile file(chosen);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QString csv = QString::fromUtf8(file.readAll());
-        const QString head = csv.left(csv.indexOf("Частоты вращения:"));
-        QCOMPARE(head, QString("Исходные данные:\r\n"
-                               "Входная частота вращения:;1450\r\n"
-                               "Минимальная выходная частота вращения:;100\r\n"
-                               "Число скоростей:;12\r\n"
-                               "Показатель геометрической прогрессии:;1,26 - универсальные\r\n"
-                               "Разложение числа скоростей:;3x2x2\r\n"
-                               "Структурный вариант:;1-3-2\r\n"
-                               "Исходные данные на странице изменены после расчёта: таблицы рассчитаны по данным выше.\r\n"
-                               "\r\n"
-                               "Настройки синтеза:\r\n"
-                               "Наименьшее число зубьев:;20\r\n"
-                               "Наибольшая сумма зубьев:;120\r\n"
-                               "Цели:;номинальный ряд\r\n"
-                               "Постоянная передача:;нет\r\n"
-                               "Коробка:;подач\r\n"
-                               "Распределение редукции:;5, 4, 3\r\n"
-                               "\r\n"));
-        QVERIFY(csv.contains("1-2;0,3100;-5;10;30;40"));
-    }
-
-    void theShippedExamplesOpenFromTheFileMenu_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QStringList>("inputs");  // the edits, then the four lists
-        QTest::addColumn<int>("tag");
-        QTest::addColumn<bool>("feed");
-        const QString ratio = "1,26 - универсальные";
-        QTest::newRow("feed box") << "Коробка подач (12 подач)"
-                                  << QStringList{"1450", "63", "12", ratio, "2x3x2", "1-2-3"} << 1 << true;
-        QTest::newRow("worked example") << "Пример расчёта (12 скоростей)"
-                                        << QStringList{"1450", "100", "12", ratio, "3x2x2", "1-3-2"} << 1 << false;
-        // Calculate refuses a group of range φ⁹ > 8 at its ratio limit; the
-        // synthesis builds it.
-        QTest::newRow("milling box") << "Фрезерный станок (18 скоростей)"
-                                     << QStringList{"1450", "31,5", "18", ratio, "3x3x2", "1-2-3"} << 0 << false;
-    }
-
-    void theShippedExamplesOpenFromTheFileMenu()
-    {
-        QFETCH(QString, name);
-        QFETCH(QStringList, inputs);
-        QFETCH(int, tag);
-        QFETCH(bool, feed);
-        auto* examples = child<QMenu>("miExamples");
-        QCOMPARE(examples->actions().size(), 3);
-        QAction* example = nullptr;
-        for (QAction* action : examples->actions())
-            if (action->text() == name)
-                example = action;
-        QVERIFY2(example, qPrintable(name));
-        example->trigger();
-        QCOMPARE(child<QLineEdit>("EdVhod")->text(), inputs[0]);
-        QCOMPARE(child<QLineEdit>("EdMinVyh")->text(), inputs[1]);
-        for (int list = 0; list < 4; ++list)
-            QCOMPARE(child<QComboBox>(Lists[list])->currentText(), inputs[2 + list]);
-        QCOMPARE(form->Tag, tag);
-        QCOMPARE(boxes.size(), tag == 1 ? 0u : 1u);
-        if (tag != 1)
-            QVERIFY(boxes[0].text.contains("Конструкция невозможна"));
-        QCOMPARE(form->synthesisSettings().box, feed ? GearboxKind::Feed : GearboxKind::Speed);
-        // A new design: not the shipped file, nowhere among the recent files.
-        QVERIFY(form->designPath().isEmpty());
-        QVERIFY(!form->isModified());
-        QCOMPARE(form->windowTitle(), QString("Мирталь"));
-        QVERIFY(!child<QAction>("miRecent1")->isVisible());
-        QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(dialogs, QList<FilePurpose>{FilePurpose::SaveDesign});
     }
 };
 

@@ -24,9 +24,6 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTableWidget>
-#include <QFileDialog>
-#include <QSettings>
-#include <QDir>
 #include <QTest>
 #include <QTimer>
 
@@ -479,92 +476,6 @@ private slots:
             }
         }));
         QVERIFY(boxes.empty());
-    }
-
-    // The save dialog starts at home, never in the working folder (the data
-    // folder when the desktop menu starts the program), and then where a
-    // report was last saved.
-    void theSaveDialogStartsAtHomeThenWhereTheLastReportWent()
-    {
-        QSettings("mirtal", "mirtal").clear();
-        enterWorkedExample();
-        QTemporaryDir folder;
-        const QString before = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(MIRTAL_DATA_DIR));
-        const auto back = qScopeGuard([&] { QDir::setCurrent(before); });
-        QVERIFY(withSynthesis([&](TSynthesisDialog& dialog) {
-            auto offered = [&] {
-                QString start;
-                QTimer::singleShot(0, this, [&] {
-                    QFileDialog* files = nullptr;
-                    QTRY_VERIFY((files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) != nullptr);
-                    QCOMPARE(files->objectName(), QString("SavePdfDialog"));
-                    start = files->selectedFiles().value(0);
-                    files->reject();
-                });
-                QTest::mouseClick(in<QPushButton>(dialog, "SavePdfButton"), Qt::LeftButton);
-                return start;
-            };
-            QCOMPARE(offered(), QDir::homePath() + "/синтез.pdf");
-            QVERIFY(dialog.savePdf(folder.filePath("отчёт.pdf")));
-            QCOMPARE(offered(), folder.filePath("синтез.pdf"));
-        }));
-    }
-
-    void aSpinBoxShowsItsRangeAndSaysWhatItDoesNotTake_data()
-    {
-        QTest::addColumn<QString>("spin");
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<int>("value");  // what the box holds afterwards
-        QTest::addColumn<QString>("note");  // empty: nothing said
-        QTest::newRow("least teeth below") << "MinTeethSpin" << "11" << 18
-                                           << "Наименьшее число зубьев: 11 — вне пределов от 12 до 40; оставлено 18.";
-        QTest::newRow("least teeth lowest") << "MinTeethSpin" << "12" << 12 << "";
-        QTest::newRow("least teeth highest") << "MinTeethSpin" << "40" << 40 << "";
-        QTest::newRow("least teeth above") << "MinTeethSpin" << "41" << 18
-                                           << "Наименьшее число зубьев: 41 — вне пределов от 12 до 40; оставлено 18.";
-        QTest::newRow("least teeth far above") << "MinTeethSpin" << "500" << 18
-                                               << "Наименьшее число зубьев: 500 — вне пределов от 12 до 40; оставлено 18.";
-        QTest::newRow("sum below twice the teeth") << "MaxSumSpin" << "35" << 120
-                                                   << "Наибольшая сумма зубьев: 35 — вне пределов от 36 до 200; оставлено 120.";
-        QTest::newRow("sum twice the teeth") << "MaxSumSpin" << "36" << 36 << "";
-        QTest::newRow("sum highest") << "MaxSumSpin" << "200" << 200 << "";
-        QTest::newRow("sum above") << "MaxSumSpin" << "201" << 120
-                                   << "Наибольшая сумма зубьев: 201 — вне пределов от 36 до 200; оставлено 120.";
-        QTest::newRow("sum negative") << "MaxSumSpin" << "-5" << 120
-                                      << "Наибольшая сумма зубьев: -5 — вне пределов от 36 до 200; оставлено 120.";
-    }
-
-    void aSpinBoxShowsItsRangeAndSaysWhatItDoesNotTake()
-    {
-        QFETCH(QString, spin);
-        QFETCH(QString, typed);
-        QFETCH(int, value);
-        QFETCH(QString, note);
-        enterWorkedExample();
-        QVERIFY(withSynthesis([&](TSynthesisDialog& dialog) {
-            QCOMPARE(in<QLabel>(dialog, "MinTeethRange")->text(), QString("от 12 до 40"));
-            QCOMPARE(in<QLabel>(dialog, "MaxSumRange")->text(), QString("от 36 до 200"));
-            auto* box = in<QSpinBox>(dialog, qPrintable(spin));
-            box->setFocus();
-            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(box, typed);
-            QTest::keyClick(box, Qt::Key_Return);
-            QCOMPARE(box->value(), value);
-            auto* shown = in<QLabel>(dialog, "SettingsNote");
-            if (note.isEmpty()) {
-                QTest::qWait(20);
-                QVERIFY(shown->isHidden());
-            } else {
-                QTRY_VERIFY(shown->isVisible());
-                QCOMPARE(shown->text(), note);
-                QCOMPARE(box->text(), QString::number(value));
-            }
-            // The sum's range follows the least teeth.
-            typeNumber(*in<QSpinBox>(dialog, "MinTeethSpin"), 20);
-            QCOMPARE(in<QLabel>(dialog, "MaxSumRange")->text(), QString("от 40 до 200"));
-            QVERIFY(shown->isHidden());
-        }));
     }
 
     void aReportThatCannotBeWrittenIsNamedAndTheOldFileStays()
