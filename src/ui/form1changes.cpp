@@ -1,5 +1,5 @@
-// The window's title as the design stands: the file open and, once the page
-// differs from what was last opened or saved, a mark of the unsaved change.
+// What tells the user that the design on the page is not saved: the title,
+// kept up to date as the page changes, and the question before it is left.
 
 #include "form1.h"
 
@@ -17,13 +17,6 @@ void TForm1::watchForChanges()
         connect(edit, &QLineEdit::textChanged, this, [this] { updateTitle(); });
     for (QComboBox* list : {CBNumbVel, CBGeomProg, CBStupen, CBStructure})
         connect(list, &QComboBox::currentIndexChanged, this, [this] { updateTitle(); });
-}
-
-void TForm1::updateTitle()
-{
-    const QString changed = isModified() ? "*" : "";
-    setWindowTitle(designPath_.isEmpty() ? "Мирталь" + changed
-                                         : QFileInfo(designPath_).fileName() + changed + " — Мирталь");
 }
 
 Text TForm1::saveChangesQuestion() const

@@ -192,7 +192,7 @@ std::optional<Text> TForm1::catalogueProblem(const RunRequest& inputs) const
         const int index = indexOf(decompositions, *inputs.decomposition);
         if (index < 0)
             return U"в каталоге нет разложения " + quoted(*inputs.decomposition) + U" для числа скоростей " +
-                   *inputs.speeds;  // a list item, found above
+                   *inputs.speeds;  // an item of the list, found above
         decompositions.select(index);
         mirtal::CBStupenChange(catalogue_, lists);
     } else if (inputs.variant) {
@@ -296,6 +296,15 @@ void TForm1::updateRecentMenu()
                 QDir::toNativeSeparators(files[static_cast<qsizetype>(i)]).replace('&', "&&")));
     }
     N3->setVisible(!files.isEmpty());
+}
+
+void TForm1::updateTitle()
+{
+    // The file open and, once the page differs from what was last opened or
+    // saved, a mark of the unsaved change.
+    const QString changed = isModified() ? "*" : "";
+    setWindowTitle(designPath_.isEmpty() ? "Мирталь" + changed
+                                         : QFileInfo(designPath_).fileName() + changed + " — Мирталь");
 }
 
 QString TForm1::proposedFolder() const
