@@ -1,7 +1,8 @@
 // The window as its first use meets it: the title that tells an unsaved
 // change, the save dialogs that start where a user keeps files, the example
 // designs, the CSV that says what it was made from, a design saved through its
-// link, and the synthesis's spin boxes that say what they take.
+// link, the synthesis's spin boxes that say what they take, and the explorer's
+// table that Tab leaves.
 
 #include "calc/designfile.h"
 #include "driver/windowdriver.h"
@@ -24,6 +25,7 @@
 #include <QScopeGuard>
 #include <QSettings>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -393,6 +395,35 @@ private slots:
             QCOMPARE(in<QLabel>(dialog, "MaxSumRange")->text(), QString("от 40 до 200"));
             QVERIFY(shown->isHidden());
         }));
+    }
+
+    // The explorer's 22 designs of 12 columns as the window's tables: Tab
+    // goes on to the buttons, the arrows from design to design.
+    void tabLeavesTheExplorersTable()
+    {
+        type("EdVhod", "1450");
+        type("EdMinVyh", "100");
+        pick("CBNumbVel", "12");
+        pick("CBGeomProg", "1,26 - универсальные");
+        bool seen = false;
+        QTimer::singleShot(0, this, [&] {
+            QWidget* dialog = nullptr;
+            QTRY_VERIFY((dialog = QApplication::activeModalWidget()) != nullptr);
+            const auto close = qScopeGuard([dialog] { static_cast<QDialog*>(dialog)->reject(); });
+            QVERIFY(QTest::qWaitForWindowActive(dialog));
+            auto* table = dialog->findChild<QTableWidget*>("ExplorerTable");
+            QVERIFY(table);
+            QTRY_VERIFY(table->isEnabled() && table->rowCount() == 22);
+            table->setFocus();
+            table->setCurrentCell(0, 0);
+            QTest::keyClick(table, Qt::Key_Down);
+            QCOMPARE(table->currentRow(), 1);
+            QTest::keyClick(table, Qt::Key_Tab);
+            QVERIFY(QApplication::focusWidget() != table);
+            seen = true;
+        });
+        child<QAction>("miExplore")->trigger();
+        QVERIFY(seen);
     }
 };
 
