@@ -4,6 +4,8 @@
 # start it: the main window must open on the installed catalogue instead of
 # the missing-files message, and mirtal-calc --list and --explore read it. Usage: startelsewhere.sh CMAKE BUILD_DIR XVFB_RUN
 set -eu
+# xwininfo writes the window titles' bytes as escapes in the C locale of a bare login.
+export LC_ALL=C.UTF-8
 cmake="$1"
 build="$2"
 xvfb_run="$3"

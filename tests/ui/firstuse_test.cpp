@@ -264,7 +264,7 @@ private slots:
 
     void theShippedExamplesOpenFromTheFileMenu_data()
     {
-        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("name");  // the title the file carries
         QTest::addColumn<QStringList>("inputs");  // the edits, then the four lists
         QTest::addColumn<int>("tag");
         QTest::addColumn<bool>("feed");
@@ -286,7 +286,11 @@ private slots:
         QFETCH(int, tag);
         QFETCH(bool, feed);
         auto* examples = child<QMenu>("miExamples");
-        QCOMPARE(examples->actions().size(), 3);
+        QStringList titles;
+        for (QAction* action : examples->actions())
+            titles << action->text();
+        QCOMPARE(titles, (QStringList{"Пример расчёта (12 скоростей)", "Фрезерный станок (18 скоростей)",
+                                      "Коробка подач (12 подач)"}));
         QAction* example = nullptr;
         for (QAction* action : examples->actions())
             if (action->text() == name)

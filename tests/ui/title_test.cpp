@@ -31,6 +31,10 @@ private:
         if (xprop.isEmpty())
             qFatal("xprop (x11-utils) is needed to read window titles");
         QProcess process;
+        // In the C locale of a bare login xprop writes the title's bytes as escapes.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("LC_ALL", "C.UTF-8");
+        process.setProcessEnvironment(environment);
         process.start(xprop, {"-id", QString::number(window.winId()), "_NET_WM_NAME"});
         process.waitForFinished();
         const QString out = QString::fromUtf8(process.readAllStandardOutput()).trimmed();
