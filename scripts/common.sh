@@ -12,8 +12,9 @@ TEST_PACKAGES=(poppler-utils xvfb xauth x11-utils imagemagick libbenchmark-dev)
 # The fuzz targets: clang with its sanitizer and libFuzzer runtimes.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # The .deb and its checks: dpkg-shlibdeps, file (CPack looks for binaries with
-# it), the validators of the desktop entry and the AppStream metadata, man.
-PACKAGE_PACKAGES=(dpkg-dev file desktop-file-utils appstream man-db)
+# it), the validators of the desktop entry and the AppStream metadata, man,
+# and lintian, Debian's own check of a package.
+PACKAGE_PACKAGES=(dpkg-dev file desktop-file-utils appstream man-db lintian)
 
 # Installs the Debian packages of the arguments that are not installed yet.
 install_missing() {

@@ -51,10 +51,10 @@ void readSeries(const RunRequest& request, TCalcState& state, Design& d)
     d.Fi = state.Fi;
     d.reached = RunStage::Ratio;
     if (!(state.Fi > 1))
-        throw EConvertError(U"Показатель прогрессии «" + *request.ratio + U"» должен быть больше 1");
+        throw EConvertError(U"Показатель прогрессии " + quoted(*request.ratio) + U" должен быть больше 1");
     const std::int32_t speedCount = strToInt(*request.speeds);
     if (speedCount < 1 || speedCount > MaxSpeeds)
-        throw EConvertError(U"Число скоростей «" + *request.speeds + U"» должно быть от 1 до " +
+        throw EConvertError(U"Число скоростей " + quoted(*request.speeds) + U" должно быть от 1 до " +
                             intToText(MaxSpeeds));
     state.SpeedCount = static_cast<Int16>(speedCount);
     d.speedCount = state.SpeedCount;
@@ -178,7 +178,7 @@ std::optional<Text> requestProblem(const RunRequest& request)
     const std::optional<long long> speeds = decompositionSpeeds(*request.decomposition);
     if (!speeds || !tryStrToInt(*request.speeds, count) || count < 1 || count > MaxSpeeds || *speeds == count)
         return std::nullopt;
-    return U"Ошибка! Разложение «" + *request.decomposition + U"» даёт " + intToText(*speeds) +
+    return U"Ошибка! Разложение " + quoted(*request.decomposition) + U" даёт " + intToText(*speeds) +
            U" скоростей, а не " + intToText(count) + U"!";
 }
 

@@ -21,8 +21,8 @@ Text noVariantsMessage(const Text& decomposition)
 {
     // Counted as the cascade counts groups when it looks for the variants.
     const long long groups = (static_cast<long long>(decomposition.size()) + 1) / 2;
-    return U"В каталоге нет структурных вариантов для " + intToText(groups) + U" групп разложения «" +
-           decomposition + U"».";
+    return U"В каталоге нет структурных вариантов для " + intToText(groups) + U" групп разложения " +
+           quoted(decomposition) + U".";
 }
 
 // The formula, the gears and the fan of a design's structure.

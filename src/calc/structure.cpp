@@ -16,7 +16,7 @@ OneBased<int, MaxGroups> readDigits(const Text& text, const Text& what, int& cou
     int j = 1;
     for (std::size_t p = 1; p <= text.size(); p += 2) {
         if (j > MaxGroups)
-            throw EConvertError(what + U" «" + text + U"» содержит больше " + intToText(MaxGroups) +
+            throw EConvertError(what + U" " + quoted(text) + U" содержит больше " + intToText(MaxGroups) +
                                 U" групп");
         digits[j] = strToInt(Text(1, text[p - 1]));
         ++j;
@@ -36,9 +36,9 @@ void ParseStructure(const Text& decomposition, const Text& variant, TCalcState& 
     int orderNumbers = 0;
     const auto order = readDigits(variant, U"Структурный вариант", orderNumbers);
     if (orderNumbers < groups)
-        throw EConvertError(U"Структурный вариант «" + variant + U"» задаёт порядок " +
-                            intToText(orderNumbers) + U" групп, а в разложении «" + decomposition +
-                            U"» их " + intToText(groups));
+        throw EConvertError(U"Структурный вариант " + quoted(variant) + U" задаёт порядок " +
+                            intToText(orderNumbers) + U" групп, а в разложении " + quoted(decomposition) +
+                            U" их " + intToText(groups));
 
     GroupArray chars;
     for (int i = 1; i <= groups; ++i) {
@@ -47,8 +47,8 @@ void ParseStructure(const Text& decomposition, const Text& variant, TCalcState& 
             if (order[j] < order[i])
                 characteristic *= sizes[j];
         if (characteristic > std::numeric_limits<Int16>::max())
-            throw EConvertError(U"Характеристика группы " + intToText(i) + U" разложения «" +
-                                decomposition + U"» больше 32767");
+            throw EConvertError(U"Характеристика группы " + intToText(i) + U" разложения " +
+                                quoted(decomposition) + U" больше 32767");
         chars[i] = static_cast<Int16>(characteristic);
     }
     for (int i = 1; i <= groups; ++i) {

@@ -147,7 +147,7 @@ void listSplits(const std::vector<ReductionRange>& ranges, int total, Synthesis&
 std::optional<Text> givenSplitProblem(const std::vector<int>& split, const std::vector<ReductionRange>& ranges,
                                       int total, const BoxLimits& limits)
 {
-    const Text what = U"Распределение редукции «" + splitText(split) + U"»";
+    const Text what = U"Распределение редукции " + quoted(splitText(split));
     if (split.size() != ranges.size())
         return what + U" дано для групп: " + intToText(static_cast<long long>(split.size())) + U", а в структуре их " +
                intToText(static_cast<long long>(ranges.size())) + U".";

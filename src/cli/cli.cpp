@@ -3,6 +3,7 @@
 #include "answer.h"
 #include "batch.h"
 #include "calc/designfile.h"
+#include "commandlinecatalogue.h"
 #include "drawing.h"
 #include "explore.h"
 #include "listing.h"
@@ -12,6 +13,7 @@
 #include "platform/qt/replacingfile.h"
 #include "request.h"
 #include "settings.h"
+#include "writemessage.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -38,9 +40,11 @@ int usage(std::FILE* err, const QString& why)
     return ExitUsage;
 }
 
-int notWritten(std::FILE* err, const QString& fileName)
+// Whether a file was written; what there is to say about it is said.
+bool written(std::FILE* err, const QString& fileName, const WriteOutcome& outcome)
 {
-    return usage(err, "не удалось записать файл «" + fileName + "»");
+    write(err, writeMessage(fileName, outcome));
+    return outcome.written;
 }
 
 // After a run that did not complete: where to look for what is missing.
@@ -58,31 +62,32 @@ void writeHints(const CliRequest& request, const Design& design, std::FILE* err)
 }
 
 // The diagrams and the report of Calculate's design: the exit status so far,
-// or the name of a file that could not be written.
-OrWhy<int, QString> exportCalculation(const CliRequest& request, const FreshRun& run, const DrawingModule* drawing,
+// nothing once a file could not be written (which is said).
+std::optional<int> exportCalculation(const CliRequest& request, const FreshRun& run, const DrawingModule* drawing,
                                       int status, std::FILE* err)
 {
     if (const auto& diagrams = request.diagrams) {
         DiagramsPageOutcome drawn;
-        if (!drawing->exportDiagrams(diagrams->fileName, diagrams->format, diagrams->size, run.design, drawn))
-            return Refusal{diagrams->fileName};
+        if (!written(err, diagrams->fileName,
+                     drawing->exportDiagrams(diagrams->fileName, diagrams->format, diagrams->size, run.design, drawn)))
+            return std::nullopt;
         for (const auto& [outcome, name] :
              {std::pair{drawn.grid, "структурной сетки"}, std::pair{drawn.chart, "графика частот вращения"}}) {
             if (outcome == DiagramOutcome::Drawn)
                 continue;
-            write(err, QString("mirtal-calc: в файле «%1» нет %2: %3\n")
-                           .arg(diagrams->fileName, name, toQString(diagramOutcomeText(outcome)))
+            write(err, QString("mirtal-calc: в файле %1 нет %2: %3\n")
+                           .arg(quoted(diagrams->fileName), name, toQString(diagramOutcomeText(outcome)))
                            .toStdString());
             status = ExitFailed;
         }
     }
-    if (request.report && !drawing->exportReport(*request.report, run))
-        return Refusal{*request.report};
+    if (request.report && !written(err, *request.report, drawing->exportReport(*request.report, run)))
+        return std::nullopt;
     return status;
 }
 
 // The synthesis's drawings and report, as exportCalculation.
-OrWhy<int, QString> exportSynthesis(const CliRequest& request, const Answer& a, const DrawingModule* drawing,
+std::optional<int> exportSynthesis(const CliRequest& request, const Answer& a, const DrawingModule* drawing,
                                     int status, std::FILE* err)
 {
     const Synthesis& s = a.synthesis->synthesis;
@@ -93,11 +98,12 @@ OrWhy<int, QString> exportSynthesis(const CliRequest& request, const Answer& a, 
             continue;
         const PictureRequest& file = **picture;
         bool drawn = false;
-        if (!drawing->exportSynthesisDrawing(file.fileName, file.format, file.size, kind, s, drawn))
-            return Refusal{file.fileName};
+        if (!written(err, file.fileName,
+                     drawing->exportSynthesisDrawing(file.fileName, file.format, file.size, kind, s, drawn)))
+            return std::nullopt;
         if (!drawn) {
-            write(err, QString("mirtal-calc: в файле «%1» нет %2: размер %3x%4 слишком мал\n")
-                           .arg(file.fileName, name)
+            write(err, QString("mirtal-calc: в файле %1 нет %2: размер %3x%4 слишком мал\n")
+                           .arg(quoted(file.fileName), name)
                            .arg(file.size.width())
                            .arg(file.size.height())
                            .toStdString());
@@ -105,8 +111,9 @@ OrWhy<int, QString> exportSynthesis(const CliRequest& request, const Answer& a, 
         }
     }
     if (request.synthesisReport &&
-        !drawing->exportSynthesisReport(*request.synthesisReport, {a.run.inputs, a.synthesis->settings, s}))
-        return Refusal{*request.synthesisReport};
+        !written(err, *request.synthesisReport,
+                 drawing->exportSynthesisReport(*request.synthesisReport, {a.run.inputs, a.synthesis->settings, s})))
+        return std::nullopt;
     return status;
 }
 
@@ -120,9 +127,13 @@ int runSingle(const CliRequest& request, std::FILE* out, std::FILE* err)
             return ExitFailed;
         }
     }
-    if (request.saveDesign && !replaceFile(*request.saveDesign, QByteArray::fromStdString(designFileText(
-                                                                    {request.run, request.savedSettings}))))
-        return notWritten(err, *request.saveDesign);
+    // A design file is a document: saved where its link points.
+    if (request.saveDesign &&
+        !written(err, *request.saveDesign,
+                 replaceFile(*request.saveDesign,
+                             QByteArray::fromStdString(designFileText({request.run, request.savedSettings})),
+                             LinkTarget::Follow)))
+        return ExitUsage;
     const Answer a = answer(request.run, request.synthesis);
     if (request.json)
         write(out, resultJson(a.run, request.check, a.synthesisOrNull(), JsonLayout::Indented));
@@ -131,7 +142,7 @@ int runSingle(const CliRequest& request, std::FILE* out, std::FILE* err)
     writeHints(request, a.run.design, err);
 
     const bool synthesised = a.synthesis && a.synthesis->synthesis.built();
-    OrWhy<int, QString> status = a.synthesis && !synthesised ? ExitFailed : ExitCompleted;
+    std::optional<int> status = a.synthesis && !synthesised ? ExitFailed : ExitCompleted;
     if (!a.run.design.completed) {
         // The synthesis is an answer of its own: a structure whose tooth fit
         // Calculate refuses may well be built by it. The diagrams and the
@@ -143,7 +154,7 @@ int runSingle(const CliRequest& request, std::FILE* out, std::FILE* err)
     }
     if (status && synthesised)
         status = exportSynthesis(request, a, drawing, *status, err);
-    return status ? *status : notWritten(err, status.why());
+    return status.value_or(ExitUsage);
 }
 
 int execute(const CliRequest& request, std::FILE* in, std::FILE* out, std::FILE* err)
@@ -160,7 +171,7 @@ int execute(const CliRequest& request, std::FILE* in, std::FILE* out, std::FILE*
     case CliMode::Batch:
         return runBatch(in, out, err, request.check);
     case CliMode::List: {
-        const Listing listing = catalogueListing(request.catalogueFolder);
+        const Listing listing = catalogueListing(commandLineCatalogue(request.catalogueFolder));
         write(out, listing.text);
         return listing.sound ? ExitCompleted : ExitFailed;
     }

@@ -20,12 +20,12 @@ struct DrawingModule {
     std::unique_ptr<QCoreApplication> (*createApplication)(int& argc, char** argv);
     std::optional<DiagramFormat> (*diagramFormatOf)(const QString& fileName);
     std::optional<QSize> (*parseDiagramSize)(const QString& text);
-    bool (*exportReport)(const QString& fileName, const FreshRun& run);
-    bool (*exportDiagrams)(const QString& fileName, DiagramFormat format, QSize size, const Design& design,
-                           DiagramsPageOutcome& drawn);
-    bool (*exportSynthesisDrawing)(const QString& fileName, DiagramFormat format, QSize size,
-                                   SynthesisPicture picture, const Synthesis& synthesis, bool& drawn);
-    bool (*exportSynthesisReport)(const QString& fileName, const SynthesisReport& report);
+    WriteOutcome (*exportReport)(const QString& fileName, const FreshRun& run);
+    WriteOutcome (*exportDiagrams)(const QString& fileName, DiagramFormat format, QSize size,
+                                   const Design& design, DiagramsPageOutcome& drawn);
+    WriteOutcome (*exportSynthesisDrawing)(const QString& fileName, DiagramFormat format, QSize size,
+                                           SynthesisPicture picture, const Synthesis& synthesis, bool& drawn);
+    WriteOutcome (*exportSynthesisReport)(const QString& fileName, const SynthesisReport& report);
 };
 
 // The drawing side, loaded at the first call; nullptr when it cannot be, and

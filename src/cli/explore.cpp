@@ -123,13 +123,13 @@ int runExplore(const ExploreOptions& options, std::FILE* out, std::FILE* err)
         return ExitFailed;
     }
     Catalogue catalogue;
-    if (const auto failure = loadCatalogue(options.catalogueFolder, catalogue)) {
+    if (const auto failure = loadCatalogueAt(options.catalogue, catalogue)) {
         fail(err, *failure);
         return ExitFailed;
     }
     auto candidates = exploreCandidates(catalogue, *options.speeds);
     if (!candidates) {
-        fail(err, U"в каталоге нет разложений для числа скоростей «" + *options.speeds + U"»");
+        fail(err, U"в каталоге нет разложений для числа скоростей " + quoted(*options.speeds));
         return ExitFailed;
     }
     const std::vector<ExploredDesign> designs = exploreVariants(

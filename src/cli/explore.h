@@ -4,6 +4,7 @@
 
 #include "calc/explorer.h"
 #include "calc/synthesis.h"
+#include "catalogue/cataloguefolder.h"
 
 #include <QJsonArray>
 
@@ -14,7 +15,7 @@
 namespace mirtal::cli {
 
 struct ExploreOptions {
-    std::string catalogueFolder;
+    CatalogueLocation catalogue;
     Text in, min;
     std::optional<Text> speeds, ratio;
     bool json = false;

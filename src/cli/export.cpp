@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <limits>
+#include <new>
 
 namespace mirtal::cli {
 
@@ -48,8 +49,10 @@ bool writeSvg(QIODevice& file, QSize size, const Painting& picture)
 bool writePng(QIODevice& file, QSize size, const Painting& picture)
 {
     QImage image(size, QImage::Format_RGB32);
+    // A picture too large for the memory left is no write error: it ends the
+    // run as any other shortage of memory does.
     if (image.isNull())
-        return false;
+        throw std::bad_alloc();
     return paint(image, size, picture) && image.save(&file, "PNG");
 }
 
@@ -63,12 +66,12 @@ bool writePdf(QIODevice& file, QSize size, const Painting& picture)
     return paint(pdf, size, picture);
 }
 
-bool exportPicture(const QString& fileName, DiagramFormat format, QSize size, const Painting& picture)
+WriteOutcome exportPicture(const QString& fileName, DiagramFormat format, QSize size, const Painting& picture)
 {
     ReplacingFile file(fileName);
     QIODevice* device = file.open();
     if (!device)
-        return false;
+        return file.failure();
     bool written = false;
     switch (format) {
     case DiagramFormat::Svg:
@@ -81,21 +84,21 @@ bool exportPicture(const QString& fileName, DiagramFormat format, QSize size, co
         written = writePdf(*device, size, picture);
         break;
     }
-    return written && file.commit();
+    return written ? file.commit() : file.abandon();
 }
 
 }  // namespace
 
-bool exportDiagrams(const QString& fileName, DiagramFormat format, QSize size, const Design& design,
-                    DiagramsPageOutcome& drawn)
+WriteOutcome exportDiagrams(const QString& fileName, DiagramFormat format, QSize size, const Design& design,
+                            DiagramsPageOutcome& drawn)
 {
     return exportPicture(fileName, format, size, [&](Canvas& canvas, QSize whole) {
         drawn = drawDiagramsPage(canvas, static_cast<Int16>(whole.height()), static_cast<Int16>(whole.width()), design);
     });
 }
 
-bool exportSynthesisDrawing(const QString& fileName, DiagramFormat format, QSize size, SynthesisPicture picture,
-                            const Synthesis& synthesis, bool& drawn)
+WriteOutcome exportSynthesisDrawing(const QString& fileName, DiagramFormat format, QSize size,
+                                    SynthesisPicture picture, const Synthesis& synthesis, bool& drawn)
 {
     return exportPicture(fileName, format, size, [&](Canvas& canvas, QSize whole) {
         const auto height = static_cast<Int16>(whole.height()), width = static_cast<Int16>(whole.width());
@@ -106,20 +109,24 @@ bool exportSynthesisDrawing(const QString& fileName, DiagramFormat format, QSize
     });
 }
 
-bool exportSynthesisReport(const QString& fileName, const SynthesisReport& report)
-{
-    ReplacingFile file(fileName);
-    QIODevice* device = file.open();
-    return device && writeSynthesisReportPdf(*device, report) && file.commit();
-}
-
-bool exportReport(const QString& fileName, const FreshRun& run)
+WriteOutcome exportSynthesisReport(const QString& fileName, const SynthesisReport& report)
 {
     ReplacingFile file(fileName);
     QIODevice* device = file.open();
     if (!device)
-        return false;
-    return writeReportPdf(*device, run.inputs, run.speedsTable, run.toothTable, run.design) && file.commit();
+        return file.failure();
+    return writeSynthesisReportPdf(*device, report) ? file.commit() : file.abandon();
+}
+
+WriteOutcome exportReport(const QString& fileName, const FreshRun& run)
+{
+    ReplacingFile file(fileName);
+    QIODevice* device = file.open();
+    if (!device)
+        return file.failure();
+    return writeReportPdf(*device, run.inputs, run.speedsTable, run.toothTable, run.design)
+               ? file.commit()
+               : file.abandon();
 }
 
 }  // namespace mirtal::cli

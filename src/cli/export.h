@@ -7,6 +7,7 @@
 #include "diagrams/diagrams.h"
 #include "picturefile.h"
 #include "press/session.h"
+#include "platform/qt/replacingfile.h"
 #include "print/synthesisreport.h"
 
 #include <QSize>
@@ -17,24 +18,26 @@
 namespace mirtal::cli {
 
 // --report: the printed report of a finished calculation as an A4 PDF at 300
-// units per inch, the inputs as the run was given them. False when the file
-// cannot be written in full; whatever was there then stays as it was.
-bool exportReport(const QString& fileName, const FreshRun& run);
+// units per inch, the inputs as the run was given them. Not written, with the
+// reason, when the file cannot be written in full; whatever was there then
+// stays as it was.
+WriteOutcome exportReport(const QString& fileName, const FreshRun& run);
 
-// False when the file cannot be written in full, as for the report. `drawn`
-// tells which of the two diagrams the file holds.
-bool exportDiagrams(const QString& fileName, DiagramFormat format, QSize size, const Design& design,
-                    DiagramsPageOutcome& drawn);
+// Written or not as for the report; a picture too large for the memory left
+// throws std::bad_alloc. `drawn` tells which of the two diagrams the file
+// holds.
+WriteOutcome exportDiagrams(const QString& fileName, DiagramFormat format, QSize size, const Design& design,
+                            DiagramsPageOutcome& drawn);
 
 enum class SynthesisPicture { Chart, Scheme };
 
 // --chart and --scheme: one drawing of the synthesis over the whole size, on
-// white. False when the file cannot be written in full; `drawn` tells
-// whether the drawing found room in it.
-bool exportSynthesisDrawing(const QString& fileName, DiagramFormat format, QSize size, SynthesisPicture picture,
-                            const Synthesis& synthesis, bool& drawn);
+// white, written or not as the diagrams are; `drawn` tells whether the
+// drawing found room in it.
+WriteOutcome exportSynthesisDrawing(const QString& fileName, DiagramFormat format, QSize size,
+                                    SynthesisPicture picture, const Synthesis& synthesis, bool& drawn);
 
 // --synthesis-report: the synthesis report as an A4 PDF at 300 units per inch.
-bool exportSynthesisReport(const QString& fileName, const SynthesisReport& report);
+WriteOutcome exportSynthesisReport(const QString& fileName, const SynthesisReport& report);
 
 }  // namespace mirtal::cli

@@ -13,10 +13,10 @@ std::string joined(const StringList& items) { return toUtf8(mirtal::joined(items
 
 }  // namespace
 
-Listing catalogueListing(const std::string& folder)
+Listing catalogueListing(const CatalogueLocation& location)
 {
     Catalogue catalogue;
-    if (const auto failure = loadCatalogue(folder, catalogue))
+    if (const auto failure = loadCatalogueAt(location, catalogue))
         return {messageLines(*failure), false};
     std::string out = "Числа скоростей (" + std::string(fileName(CatalogueFile::Speeds)) + "):\n";
     for (const SpeedsEntry& entry : listSpeeds(catalogue))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "catalogue/cataloguefolder.h"
+
 #include <string>
 
 namespace mirtal::cli {
@@ -9,8 +11,8 @@ struct Listing {
     bool sound = false;  // nothing wrong or missing
 };
 
-// The catalogue in `folder` as the cascade offers it, then one line for every
-// rule it breaks.
-Listing catalogueListing(const std::string& folder);
+// The catalogue at `location` as the cascade offers it, then one line for
+// every rule it breaks.
+Listing catalogueListing(const CatalogueLocation& location);
 
 }  // namespace mirtal::cli

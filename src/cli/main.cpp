@@ -1,5 +1,6 @@
 #include "cli.h"
 #include "drawing.h"
+#include "platform/qt/replacingfile.h"
 
 #include <QCoreApplication>
 
@@ -11,6 +12,7 @@
 int main(int argc, char** argv)
 {
     try {
+        mirtal::failWritesBeyondFileSizeLimit();
         QStringList arguments;
         for (int i = 0; i < argc; ++i)
             arguments << QString::fromLocal8Bit(argv[i]);

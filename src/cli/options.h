@@ -27,7 +27,10 @@ struct Options {
     QCommandLineOption list{"list", "Показать каталог вариантов и его ошибки."};
     QCommandLineOption explore{"explore", "Рассчитать для --in, --min, --speeds и --ratio все разложения и "
                                           "структурные варианты каталога и вывести их по рангу."};
-    QCommandLineOption catalogue{"catalogue", "Папка с файлами каталога (по умолчанию текущая).", "ПАПКА", "."};
+    QCommandLineOption catalogue{"catalogue",
+                                 "Папка с файлами каталога (по умолчанию текущая, а если в ней их нет, "
+                                 "папка установки программы).",
+                                 "ПАПКА"};
     QCommandLineOption diagrams{"diagrams",
                                 "Нарисовать после расчёта структурную сетку и график частот в файл "
                                 ".svg, .png или .pdf.",

@@ -2,7 +2,9 @@
 
 #include "calc/designfile.h"
 #include "cli.h"
+#include "commandlinecatalogue.h"
 #include "options.h"
+#include "picturesize.h"
 #include "platform/qt/qttext.h"
 #include "synthesisoptions.h"
 
@@ -55,8 +57,8 @@ std::optional<QString> pathNotUtf8(const QCommandLineParser& parser, const Optio
     for (const QCommandLineOption* option :
          QList{&options.catalogue, &options.design, &options.saveDesign} + options.drawing())
         if (parser.isSet(*option) && parser.value(*option).contains(QChar::ReplacementCharacter))
-            return QString("путь «%1» параметра %2 не является текстом UTF-8")
-                .arg(parser.value(*option), dashed(*option));
+            return QString("путь %1 параметра %2 не является текстом UTF-8")
+                .arg(quoted(parser.value(*option)), dashed(*option));
     return std::nullopt;
 }
 
@@ -69,10 +71,10 @@ std::optional<QString> parseProblem(QCommandLineParser& parser, const Options& o
         parser.parse(arguments);
         const QStringList unknown = parser.unknownOptionNames();
         return unknown.isEmpty() ? "неверные параметры: " + parser.errorText()
-                                 : QString("неизвестный параметр «%1»").arg(dashed(unknown.first()));
+                                 : QString("неизвестный параметр %1").arg(quoted(dashed(unknown.first())));
     }
     if (!parser.positionalArguments().isEmpty())
-        return "лишний аргумент «" + parser.positionalArguments().first() + "»";
+        return "лишний аргумент " + quoted(parser.positionalArguments().first());
     return repeatedOption(parser, options);
 }
 
@@ -137,8 +139,8 @@ OrWhy<SynthesisSettings, QString> settingsOverOptions(const QCommandLineParser& 
         bool ok = false;
         target = parser.value(option).toInt(&ok);
         if (!ok)
-            why = QString("значение «%1» параметра %2 должно быть целым числом")
-                      .arg(parser.value(option), dashed(option));
+            why = QString("значение %1 параметра %2 должно быть целым числом")
+                      .arg(quoted(parser.value(option)), dashed(option));
         return ok;
     };
     auto named = [&](const QCommandLineOption& option, const char* expected, auto read, auto& target) {
@@ -146,8 +148,8 @@ OrWhy<SynthesisSettings, QString> settingsOverOptions(const QCommandLineParser& 
             return true;
         const auto item = read(parser.value(option));
         if (!item) {
-            why = QString("значение «%1» параметра %2 должно быть %3")
-                      .arg(parser.value(option), dashed(option), expected);
+            why = QString("значение %1 параметра %2 должно быть %3")
+                      .arg(quoted(parser.value(option)), dashed(option), expected);
             return false;
         }
         target = *item;
@@ -206,15 +208,17 @@ OrWhy<std::optional<PictureRequest>, QString> pictureRequest(const QCommandLineP
     const auto format = diagramFormatOf(request.fileName);
     if (!format)
         return Refused{
-            QString("неизвестный формат файла «%1»: нужно расширение .svg, .png или .pdf").arg(request.fileName)};
+            QString("неизвестный формат файла %1: нужно расширение .svg, .png или .pdf").arg(quoted(request.fileName))};
     request.format = *format;
     if (parser.isSet(sizeOption)) {
         const auto size = parseDiagramSize(parser.value(sizeOption));
         if (!size)
-            return Refused{QString("неверный размер «%1»: нужно ШxВ, два целых числа от 1 до 32767, например 455x293")
-                               .arg(parser.value(sizeOption))};
+            return Refused{QString("неверный размер %1: нужно ШxВ, два целых числа от 1 до 32767, например 455x293")
+                               .arg(quoted(parser.value(sizeOption)))};
         request.size = *size;
     }
+    if (const auto problem = pictureSizeProblem(request.format, request.size))
+        return Refused{*problem};
     return std::optional<PictureRequest>(request);
 }
 
@@ -235,11 +239,11 @@ std::optional<QString> readOutputs(const QCommandLineParser& parser, const Optio
     if (parser.isSet(o.report))
         r.report = parser.value(o.report);
     if (r.report && !isPdf(*r.report))
-        return QString("отчёт записывается только в файл .pdf, а не «%1»").arg(*r.report);
+        return QString("отчёт записывается только в файл .pdf, а не %1").arg(quoted(*r.report));
     if (parser.isSet(o.synthesisReport))
         r.synthesisReport = parser.value(o.synthesisReport);
     if (r.synthesisReport && !isPdf(*r.synthesisReport))
-        return QString("отчёт о синтезе записывается только в файл .pdf, а не «%1»").arg(*r.synthesisReport);
+        return QString("отчёт о синтезе записывается только в файл .pdf, а не %1").arg(quoted(*r.synthesisReport));
     if (parser.isSet(o.saveDesign))
         r.saveDesign = parser.value(o.saveDesign);
     return std::nullopt;
@@ -254,7 +258,7 @@ OrWhy<DesignDocument, QString> designOf(const QCommandLineParser& parser, const 
     const auto read = loadDesignFile(QFile::encodeName(fileName).toStdString());
     if (!read)
         return Refused{
-            QString("файл проекта «%1» не открыт: %2").arg(fileName, toQString(designFileErrorText(read.why())))};
+            QString("файл проекта %1 не открыт: %2").arg(quoted(fileName), toQString(designFileErrorText(read.why())))};
     return *read;
 }
 
@@ -296,8 +300,9 @@ OrWhy<CliRequest, QString> requestOf(const QCommandLineParser& parser, const Opt
     r.savedSettings = settings->value_or(design->synthesis);
     r.json = parser.isSet(o.json);
     r.check = parser.isSet(o.check);
-    r.catalogueFolder = parser.value(o.catalogue).toStdString();
-    r.explore = {r.catalogueFolder,
+    if (parser.isSet(o.catalogue))
+        r.catalogueFolder = parser.value(o.catalogue).toStdString();
+    r.explore = {commandLineCatalogue(r.catalogueFolder),
                  fromQString(parser.value(o.in)),
                  fromQString(parser.value(o.min)),
                  listValue(parser, o.speeds),

@@ -29,7 +29,7 @@ struct PictureRequest {
 struct CliRequest {
     CliMode mode = CliMode::Single;
     bool json = false, check = false;
-    std::string catalogueFolder;  // --list
+    std::optional<std::string> catalogueFolder;  // --catalogue
     ExploreOptions explore;       // --explore
     // The single run.
     RunRequest run;

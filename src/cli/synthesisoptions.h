@@ -1,10 +1,8 @@
 #pragma once
-// The synthesis settings as the command line and a batch line give them.
+// The synthesis settings as the command line gives them.
 
 #include "calc/synthesis.h"
-#include "platform/orwhy.h"
 
-#include <QJsonObject>
 #include <QString>
 
 #include <optional>
@@ -18,9 +16,5 @@ std::optional<GearboxKind> boxNamed(const QString& name);
 // "auto" (none: the default split) or the reductions "r1,r2,…", each a whole
 // number, negative ones included; nothing for any other text.
 std::optional<std::optional<std::vector<int>>> splitNamed(const QString& text);
-
-// The keys zmin, max_sum, targets, box, split and constant_pair of a batch
-// line over the defaults, or the reason they cannot be read.
-OrWhy<SynthesisSettings, QString> settingsFromJson(const QJsonObject& object);
 
 }  // namespace mirtal::cli

@@ -194,7 +194,7 @@ private:
             if (!key)
                 return std::nullopt;
             if (!keys.insert(*key).second)
-                return fail(U"ключ «" + *key + U"» повторяется");
+                return fail(U"ключ " + quoted(*key) + U" повторяется");
             skipBlanks();
             if (peek() != ':')
                 return fail(U"ожидалось «:»");

@@ -95,7 +95,19 @@ Text intToText(long long value)
     return Text(digits.begin(), digits.end());
 }
 
-Text quoted(const Text& text) { return U"«" + text + U"»"; }
+Text quoted(const Text& text)
+{
+    const std::size_t lineEnd = text.find_first_of(U"\r\n");
+    Text line = text.substr(0, lineEnd);
+    if (lineEnd != Text::npos) {
+        // More lines follow: the first, as far as it fits, and a mark that it goes on.
+        line = line.substr(0, MaxQuotedLength - 1) + U"…";
+    } else if (line.size() > MaxQuotedLength) {
+        const std::size_t tail = (MaxQuotedLength - 1) / 2;
+        line = line.substr(0, MaxQuotedLength - 1 - tail) + U"…" + line.substr(line.size() - tail);
+    }
+    return U"«" + line + U"»";
+}
 
 Text joined(const std::vector<Text>& texts, const Text& separator)
 {

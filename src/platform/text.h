@@ -3,6 +3,7 @@
 // point), so that "the character at position 3" and "the first 4 characters"
 // mean what a user sees, whatever the script.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,7 +21,11 @@ std::string toUtf8(const Text& text);
 // Decimal digits of a signed integer, "-" in front when negative.
 Text intToText(long long value);
 
-// A name or an input as the messages quote it: «text».
+// A name or an input as the messages quote it: «text». A message quotes at
+// most a line of what it was given, MaxQuotedLength characters: of a longer
+// line its beginning and its end with "…" between them, of several lines
+// the first, ended by "…".
+constexpr std::size_t MaxQuotedLength = 80;
 Text quoted(const Text& text);
 
 // The texts one after another, `separator` between each two.

@@ -1,6 +1,6 @@
 #include "datafolder.h"
 
-#include "catalogue/catalogue.h"
+#include "catalogue/cataloguefolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,13 +15,9 @@ QString installedDataFolder()
 
 QString catalogueFolder(const QString& working, const QString& installed)
 {
-    const QDir folder(working);
-    // One file without the other is a broken catalogue of the user's, to be
-    // reported as such, not passed over for the installed one.
-    for (const char* name : {fileName(CatalogueFile::Speeds), fileName(CatalogueFile::Variants)})
-        if (QFileInfo::exists(folder.filePath(name)))
-            return working;
-    return installed;
+    const CatalogueLocation location =
+        locateCatalogue(QFile::encodeName(working).toStdString(), QFile::encodeName(installed).toStdString());
+    return location.missing ? installed : QFile::decodeName(QByteArray::fromStdString(location.folder));
 }
 
 QString dataFilePath(const QString& name, const QString& working, const QString& installed)

@@ -68,12 +68,16 @@ private:
     }
 };
 
-// Enter chooses the current row here, instead of reaching the dialog's buttons.
+// Enter chooses the current row here, instead of reaching the dialog's buttons;
+// Tab goes on to them, the arrows walk the designs.
 class DesignTable : public QTableWidget {
     Q_OBJECT
 
 public:
-    DesignTable(QWidget* parent, std::function<void(int)> choose) : QTableWidget(parent), choose_(std::move(choose)) {}
+    DesignTable(QWidget* parent, std::function<void(int)> choose) : QTableWidget(parent), choose_(std::move(choose))
+    {
+        setTabKeyNavigation(false);
+    }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override

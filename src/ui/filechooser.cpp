@@ -1,24 +1,74 @@
 #include "filechooser.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QSettings>
 
 namespace mirtal {
+
+namespace {
+
+// Opening and saving a design share their folder; the design's key is the
+// one the program always kept.
+const char* folderKey(FilePurpose purpose)
+{
+    switch (purpose) {
+    case FilePurpose::OpenDesign:
+    case FilePurpose::SaveDesign: return "lastFolder";
+    case FilePurpose::ExportTables: return "lastFolderTables";
+    case FilePurpose::SaveSynthesisReport: return "lastFolderReports";
+    }
+    return "lastFolder";
+}
+
+struct DialogTexts {
+    const char* name;
+    const char* title;
+    QStringList filters;
+    const char* suffix;
+};
+
+DialogTexts textsOf(FilePurpose purpose)
+{
+    const QStringList designs{"Проекты «Мирталь» (*.mirtal)", "Все файлы (*)"};
+    switch (purpose) {
+    case FilePurpose::OpenDesign: return {"OpenDialog1", "Открыть проект", designs, "mirtal"};
+    case FilePurpose::SaveDesign: return {"SaveDialog1", "Сохранить проект", designs, "mirtal"};
+    case FilePurpose::ExportTables:
+        return {"ExportDialog1", "Экспорт таблиц", {"Таблицы CSV (*.csv)", "Все файлы (*)"}, "csv"};
+    case FilePurpose::SaveSynthesisReport:
+        return {"SavePdfDialog", "Сохранить отчёт о синтезе", {"Документы PDF (*.pdf)", "Все файлы (*)"}, "pdf"};
+    }
+    return {};
+}
+
+}  // namespace
+
+QString lastFolder(FilePurpose purpose)
+{
+    const QString last = QSettings("mirtal", "mirtal").value(folderKey(purpose)).toString();
+    return !last.isEmpty() && QFileInfo(last).isDir() ? last : QDir::homePath();
+}
+
+void rememberFolder(FilePurpose purpose, const QString& file)
+{
+    QSettings("mirtal", "mirtal").setValue(folderKey(purpose), QFileInfo(file).absolutePath());
+}
 
 QString FileChooser::choose(FilePurpose purpose, const QString& proposed)
 {
     if (interceptor)
         return interceptor(purpose, proposed);
     const bool opening = purpose == FilePurpose::OpenDesign;
-    const bool design = purpose != FilePurpose::ExportTables;
+    const DialogTexts texts = textsOf(purpose);
     QFileDialog dialog(parent_);
-    dialog.setObjectName(opening ? "OpenDialog1" : design ? "SaveDialog1" : "ExportDialog1");
-    dialog.setWindowTitle(opening ? "Открыть проект" : design ? "Сохранить проект" : "Экспорт таблиц");
+    dialog.setObjectName(texts.name);
+    dialog.setWindowTitle(texts.title);
     dialog.setAcceptMode(opening ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(opening ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    dialog.setNameFilters(design ? QStringList{"Проекты «Мирталь» (*.mirtal)", "Все файлы (*)"}
-                                 : QStringList{"Таблицы CSV (*.csv)", "Все файлы (*)"});
-    dialog.setDefaultSuffix(design ? "mirtal" : "csv");
+    dialog.setNameFilters(texts.filters);
+    dialog.setDefaultSuffix(texts.suffix);
     const QFileInfo start(proposed);
     if (start.isDir()) {
         dialog.setDirectory(proposed);

@@ -1,6 +1,9 @@
 #pragma once
-// The file dialogs of the main window: which design to open, where to save
-// it, where to export the tables.
+// The file dialogs of the main window and its dialogs: which design to open,
+// where to save it, where to export the tables or the synthesis report. Each
+// kind of file starts in the folder a file of its kind was last opened from
+// or written to, else in the home folder: never in the working folder, which
+// is the read-only data folder when the desktop menu starts the program.
 
 #include <QString>
 
@@ -10,7 +13,13 @@ class QWidget;
 
 namespace mirtal {
 
-enum class FilePurpose { OpenDesign, SaveDesign, ExportTables };
+enum class FilePurpose { OpenDesign, SaveDesign, ExportTables, SaveSynthesisReport };
+
+// The folder a dialog of this purpose starts in: the last one remembered for
+// its kind of file while it still exists, else the home folder.
+QString lastFolder(FilePurpose purpose);
+// `file` was opened or written: its folder is the one to start in next time.
+void rememberFolder(FilePurpose purpose, const QString& file);
 
 class FileChooser {
 public:

@@ -2,6 +2,7 @@
 
 #include "about.h"
 #include "calc/designchecktext.h"
+#include "catalogue/cataloguefolder.h"
 #include "catalogue/explorecandidates.h"
 #include "checkdialog.h"
 #include "datafolder.h"
@@ -16,6 +17,8 @@
 #include "synthesisdialog.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPageSetupDialog>
@@ -34,6 +37,7 @@ TForm1::TForm1()
 {
     createControls();
     createMenu();
+    watchForChanges();
 }
 
 TForm1::~TForm1() { FormDestroy(); }
@@ -57,12 +61,19 @@ bool TForm1::FormCreate(const std::string& folder)
     Controls c = controls();
     fillNumbersOfSpeeds(catalogue_, c.CBNumbVel);
     writeToothTableHeader(c.StringGrid2);
+    listExamples(folder);
     return true;
 }
 
 bool TForm1::FormCreate()
 {
-    return FormCreate(catalogueFolder(".", installedDataFolder()).toStdString());
+    const CatalogueLocation location = locateCatalogue(QFile::encodeName(QDir::currentPath()).toStdString(),
+                                                       QFile::encodeName(installedDataFolder()).toStdString());
+    if (location.missing) {
+        messages_.showError(*location.missing);
+        return false;
+    }
+    return FormCreate(location.folder);
 }
 
 void TForm1::FormDestroy()
@@ -292,20 +303,21 @@ void TForm1::keepSettings(const SynthesisSettings& settings, const RunRequest& c
 {
     synthesisSettings_ = settings;
     splitFor_ = chosenFor;
+    updateTitle();
 }
 
 void TForm1::pickDesign(const Text& decomposition, const Text& variant)
 {
     const int d = CBStupen->findText(toQString(decomposition));
     if (d < 0) {
-        messages_.showError(U"Ошибка! Разложения «" + decomposition + U"» нет в списке!");
+        messages_.showError(U"Ошибка! Разложения " + quoted(decomposition) + U" нет в списке!");
         return;
     }
     CBStupen->setCurrentIndex(d);
     guarded(&TForm1::CBStupenChange);
     const int v = CBStructure->findText(toQString(variant));
     if (v < 0) {
-        messages_.showError(U"Ошибка! Структурного варианта «" + variant + U"» нет в списке!");
+        messages_.showError(U"Ошибка! Структурного варианта " + quoted(variant) + U" нет в списке!");
         return;
     }
     CBStructure->setCurrentIndex(v);

@@ -128,7 +128,15 @@ private:
     bool printResult(QPrinter& target);
     void rememberRecent(const QString& path, bool keep);
     void updateRecentMenu();
+    // «Файл → Примеры», the shipped design files (form1examples.cpp).
+    void createExamplesMenu();
+    void listExamples(const std::string& catalogueFolder);
+    bool openExample(const QString& path);
+    // The title and the question before closing name the file and whether
+    // it is saved (form1changes.cpp).
+    void watchForChanges();
     void updateTitle();
+    Text saveChangesQuestion() const;
     QString proposedFolder() const;
 
     // Runs a handler so that nothing it throws reaches the event loop.
@@ -152,7 +160,7 @@ private:
     QPushButton *BBtnOK = nullptr, *BBtnClear = nullptr;
     TPaintBox* PaintBox1 = nullptr;
     QTableWidget *StringGrid1 = nullptr, *StringGrid2 = nullptr;
-    QMenu *miFile = nullptr, *miService = nullptr, *miHelp = nullptr;
+    QMenu *miFile = nullptr, *miService = nullptr, *miHelp = nullptr, *miExamples = nullptr;
     QAction *miPrint = nullptr, *miPrintSetup = nullptr, *miExit = nullptr, *miAbout = nullptr, *miCheck = nullptr,
             *miExplore = nullptr, *miSynthesis = nullptr;
     QAction *miOpen = nullptr, *miSave = nullptr, *miSaveAs = nullptr, *miExportTables = nullptr,

@@ -10,6 +10,8 @@
 #include "platform/qt/qttext.h"
 #include "platform/qt/replacingfile.h"
 #include "print/report.h"
+#include "tablescsv.h"
+#include "writereport.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -28,7 +30,6 @@ namespace mirtal {
 namespace {
 
 constexpr const char* RecentFilesKey = "recentFiles";
-constexpr const char* LastFolderKey = "lastFolder";
 
 QSettings programSettings() { return QSettings("mirtal", "mirtal"); }
 
@@ -70,6 +71,7 @@ void TForm1::createFileMenuPart(FileMenuPart part)
     case FileMenuPart::Design:
         add(miOpen, "miOpen", "Открыть…");
         miOpen->setShortcut(QKeySequence::Open);
+        createExamplesMenu();
         add(miSave, "miSave", "Сохранить");
         miSave->setShortcut(QKeySequence::Save);
         add(miSaveAs, "miSaveAs", "Сохранить как…");
@@ -161,11 +163,11 @@ bool TForm1::openDesignFile(const QString& path)
     keepSettings(design->synthesis, design->inputs);
     designPath_ = absolute;
     rememberRecent(absolute, true);
-    programSettings().setValue(LastFolderKey, QFileInfo(absolute).absolutePath());
-    updateTitle();
+    rememberFolder(FilePurpose::SaveDesign, absolute);
     guarded(&TForm1::BBtnOKClick);
     // Calculate writes the edits back normalised; that is no change of the user's.
     savedDesign_ = currentDesign();
+    updateTitle();
     return true;
 }
 
@@ -177,27 +179,27 @@ std::optional<Text> TForm1::catalogueProblem(const RunRequest& inputs) const
     if (inputs.speeds) {
         const int index = indexOf(numbers, *inputs.speeds);
         if (index < 0)
-            return U"в списке «Число скоростей» нет «" + *inputs.speeds + U"»";
+            return U"в списке «Число скоростей» нет " + quoted(*inputs.speeds);
         numbers.select(index);
         mirtal::CBNumbVelChange(catalogue_, lists);
     } else if (inputs.decomposition) {
-        return U"разложение «" + *inputs.decomposition + U"» задано без числа скоростей";
+        return U"разложение " + quoted(*inputs.decomposition) + U" задано без числа скоростей";
     }
     if (inputs.ratio && indexOf(ratios, *inputs.ratio) < 0)
-        return U"в списке показателей прогрессии нет «" + *inputs.ratio + U"»";
+        return U"в списке показателей прогрессии нет " + quoted(*inputs.ratio);
     if (inputs.decomposition) {
         const int index = indexOf(decompositions, *inputs.decomposition);
         if (index < 0)
-            return U"в каталоге нет разложения «" + *inputs.decomposition + U"» для числа скоростей " +
-                   *inputs.speeds;
+            return U"в каталоге нет разложения " + quoted(*inputs.decomposition) + U" для числа скоростей " +
+                   *inputs.speeds;  // an item of the list, found above
         decompositions.select(index);
         mirtal::CBStupenChange(catalogue_, lists);
     } else if (inputs.variant) {
-        return U"структурный вариант «" + *inputs.variant + U"» задан без разложения";
+        return U"структурный вариант " + quoted(*inputs.variant) + U" задан без разложения";
     }
     if (inputs.variant && indexOf(variants, *inputs.variant) < 0)
-        return U"в каталоге нет структурного варианта «" + *inputs.variant + U"» для разложения «" +
-               *inputs.decomposition + U"»";
+        return U"в каталоге нет структурного варианта " + quoted(*inputs.variant) + U" для разложения " +
+               quoted(*inputs.decomposition);
     return std::nullopt;
 }
 
@@ -223,7 +225,7 @@ bool TForm1::mayDiscardChanges()
 {
     if (!isModified())
         return true;
-    switch (messages_.askYesNoCancel(U"Сохранить изменения?")) {
+    switch (messages_.askYesNoCancel(saveChangesQuestion())) {
     case Answer::Yes: return saveDesign();
     case Answer::No: return true;
     case Answer::Cancel: return false;
@@ -260,15 +262,14 @@ bool TForm1::saveDesignTo(const QString& path)
     const QString absolute = QFileInfo(path).absoluteFilePath();
     const DesignDocument design = currentDesign();
     const bool existed = QFileInfo(absolute).exists();
-    if (!replaceFile(absolute, QByteArray::fromStdString(designFileText(design)))) {
-        messages_.showError(U"Ошибка! Файл «" + shownName(absolute) + U"» не сохранён: записать его не удалось." +
-                            (existed ? U"\rФайл на диске остался прежним." : U""));
+    // A document is saved where its symbolic link points, as editors save.
+    const WriteOutcome outcome = replaceFile(absolute, QByteArray::fromStdString(designFileText(design)), LinkTarget::Follow);
+    if (!reportWrite(messages_, absolute, outcome, U"сохранён", existed))
         return false;
-    }
     designPath_ = absolute;
     savedDesign_ = design;
     rememberRecent(absolute, true);
-    programSettings().setValue(LastFolderKey, QFileInfo(absolute).absolutePath());
+    rememberFolder(FilePurpose::SaveDesign, absolute);
     updateTitle();
     return true;
 }
@@ -298,16 +299,18 @@ void TForm1::updateRecentMenu()
 
 void TForm1::updateTitle()
 {
-    setWindowTitle(designPath_.isEmpty() ? QString("Мирталь") : QFileInfo(designPath_).fileName() + " — Мирталь");
+    // The file open and, once the page differs from what was last opened or
+    // saved, a mark of the unsaved change.
+    const QString changed = isModified() ? "*" : "";
+    setWindowTitle(designPath_.isEmpty() ? "Мирталь" + changed
+                                         : QFileInfo(designPath_).fileName() + changed + " — Мирталь");
 }
 
 QString TForm1::proposedFolder() const
 {
     if (!designPath_.isEmpty())
         return QFileInfo(designPath_).absolutePath();
-    // The working folder is the data folder when the desktop starts the program.
-    const QString last = programSettings().value(LastFolderKey).toString();
-    return !last.isEmpty() && QFileInfo(last).isDir() ? last : QDir::homePath();
+    return lastFolder(FilePurpose::SaveDesign);
 }
 
 Text TForm1::tablesCsv() const
@@ -315,7 +318,10 @@ Text TForm1::tablesCsv() const
     if (Tag != 1 || !calculated_)
         return {};
     const Controls c = controls();
-    Text csv = csvLine({fromQString(Label7->text())}) + csvRows(c.StringGrid1) + U"\r\n" +
+    const DesignDocument shown = currentDesign();
+    const bool changed = inputsChanged(calculated_->inputs, shown.inputs);
+    Text csv = tablesCsvHead(calculated_->inputs, changed, shown.synthesis) +
+               csvLine({fromQString(Label7->text())}) + csvRows(c.StringGrid1) + U"\r\n" +
                csvLine({fromQString(Label8->text())}) + csvRows(c.StringGrid2);
     if (const std::optional<DesignCheck> check = checkDesign(calculated_->design)) {
         MemoryTable table(static_cast<int>(CheckColumns.size()), 1);
@@ -331,18 +337,16 @@ void TForm1::miExportTablesClick()
         messages_.showError(U"Ошибка!\rНет результатов для экспорта!");
         return;
     }
-    const QString proposed = designPath_.isEmpty()
-                                 ? proposedFolder() + "/результаты.csv"
-                                 : QFileInfo(designPath_).absolutePath() + "/" +
-                                       QFileInfo(designPath_).completeBaseName() + ".csv";
+    const QString name = designPath_.isEmpty() ? "результаты" : QFileInfo(designPath_).completeBaseName();
+    const QString proposed = lastFolder(FilePurpose::ExportTables) + "/" + name + ".csv";
     const QString path = fileChooser_.choose(FilePurpose::ExportTables, proposed);
     if (path.isEmpty())
         return;
     const QString absolute = QFileInfo(path).absoluteFilePath();
     const bool existed = QFileInfo(absolute).exists();
-    if (!replaceFile(absolute, QByteArray::fromStdString(toUtf8(tablesCsv()))))
-        messages_.showError(U"Ошибка! Файл «" + shownName(absolute) + U"» не записан: записать его не удалось." +
-                            (existed ? U"\rФайл на диске остался прежним." : U""));
+    if (reportWrite(messages_, absolute, replaceFile(absolute, QByteArray::fromStdString(toUtf8(tablesCsv()))),
+                    U"записан", existed))
+        rememberFolder(FilePurpose::ExportTables, absolute);
 }
 
 void TForm1::miPreviewClick()

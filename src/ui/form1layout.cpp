@@ -3,6 +3,7 @@
 #include "form1.h"
 
 #include "application.h"
+#include "notebookpages.h"
 #include "resulttable.h"
 #include "paintbox.h"
 
@@ -25,9 +26,12 @@ namespace mirtal {
 
 namespace {
 
-// The form's pages: what the diagrams page draws on.
+// The form's pages: what the diagrams page draws on; and the form's client
+// area below the menu, the notebook, whose frame takes the difference.
 constexpr int PageWidth = 455;
 constexpr int PageHeight = 293;
+constexpr int ClientWidth = 465;
+constexpr int ClientHeight = 324;
 // Linux fonts run wider than the form's: these sizes keep every label's text
 // inside its rectangle, the longest ratio item inside its list and a speed of
 // four significant digits inside its 72-pixel cell.
@@ -36,24 +40,15 @@ constexpr int ListFontPixels = 10;
 constexpr int SpeedsFontPixels = 10;
 constexpr int TabFontPixels = 11;
 
-// Qt's tab bar is thinner than the form's, so a notebook of the form's size
-// would give its pages more room than the form's pages have. The notebook is
-// sized from its pages instead, with what the style puts around them reckoned
-// as the notebook itself reckons it when it lays them out.
+// The form's notebook has the form's client area and its pages the form's
+// page size, whatever Qt's tab bar takes.
 class TTabbedNotebook : public QTabWidget {
     Q_OBJECT
 
 public:
     using QTabWidget::QTabWidget;
 
-    void fitPages(QSize page)
-    {
-        QStyleOptionTabWidgetFrame option;
-        initStyleOption(&option);
-        option.rect = QRect(QPoint(0, 0), page);
-        const QRect contents = style()->subElementRect(QStyle::SE_TabWidgetTabContents, &option, this);
-        setFixedSize(page + option.rect.size() - contents.size());
-    }
+    void fitPages(QSize page, QSize client) { fitNotebookPages(*this, page, client); }
 };
 
 QFont sized(QFont font, int pixels)
@@ -203,7 +198,7 @@ void TForm1::createControls()
     TabbedNotebook1->addTab(inputs, "Исходные данные");
     TabbedNotebook1->addTab(diagrams, "Графики скоростей");
     TabbedNotebook1->addTab(results, "Результаты расчета");
-    notebook->fitPages(QSize(PageWidth, PageHeight));
+    notebook->fitPages(QSize(PageWidth, PageHeight), QSize(ClientWidth, ClientHeight));
 
 
     connect(BBtnOK, &QPushButton::clicked, this, [this] { guarded(&TForm1::BBtnOKClick); });

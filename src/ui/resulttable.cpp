@@ -21,6 +21,9 @@ TResultTable::TResultTable(CopiedHeader header, QWidget* parent) : QTableWidget(
     verticalHeader()->setDefaultSectionSize(textRowHeight());
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // Tab goes on to the next control, as everywhere else in a dialog; the
+    // arrows walk the cells.
+    setTabKeyNavigation(false);
 }
 
 QString TResultTable::selectedCellsText() const

@@ -1,6 +1,6 @@
 #pragma once
 // A table of results (the window's two, the check's, the synthesis's): read
-// only, Ctrl+A selects every cell, also where a click selects only one, Ctrl+C
+// only, Tab leaves it and the arrows move inside it, Ctrl+A selects every cell, also where a click selects only one, Ctrl+C
 // hands the whole selection to a spreadsheet or a report as it stands, not
 // just the current cell as a plain view would, and rows beyond the limit are
 // shaded alike in every dialog.

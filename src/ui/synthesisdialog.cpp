@@ -4,17 +4,20 @@
 #include "calc/synthesistext.h"
 #include "diagrams/kinematicscheme.h"
 #include "diagrams/synthesischart.h"
+#include "filechooser.h"
 #include "platform/qt/qpaintercanvas.h"
 #include "platform/qt/replacingfile.h"
 #include "print/qt/printjob.h"
 #include "platform/qt/qttext.h"
 #include "qtcontrols.h"
+#include "rangespinbox.h"
 #include "resulttable.h"
+#include "writereport.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -141,47 +144,56 @@ void TSynthesisDialog::createControls()
     auto* grid = new QGridLayout(settings);
     const SynthesisSettings& defaults = settings_;
 
-    MinTeethSpin = new QSpinBox(settings);
+    MinTeethSpin = new TRangeSpinBox(settings);
     MinTeethSpin->setObjectName("MinTeethSpin");
-    MinTeethSpin->setRange(MinTeethLowest, MinTeethHighest);
+    MinTeethSpin->rangeLabel()->setObjectName("MinTeethRange");
+    MinTeethSpin->setLimits(MinTeethLowest, MinTeethHighest);
     MinTeethSpin->setValue(defaults.minTeeth);
     grid->addWidget(label(settings, "MinTeethLabel", "Наименьшее число зубьев:"), 0, 0);
     grid->addWidget(MinTeethSpin, 0, 1);
+    grid->addWidget(MinTeethSpin->rangeLabel(), 0, 2);
 
     // No sum below twice the least teeth can be built, so none is offered.
-    MaxSumSpin = new QSpinBox(settings);
+    MaxSumSpin = new TRangeSpinBox(settings);
     MaxSumSpin->setObjectName("MaxSumSpin");
-    MaxSumSpin->setRange(2 * defaults.minTeeth, MaxToothSumHighest);
+    MaxSumSpin->rangeLabel()->setObjectName("MaxSumRange");
+    MaxSumSpin->setLimits(2 * defaults.minTeeth, MaxToothSumHighest);
     MaxSumSpin->setValue(defaults.maxToothSum);
     grid->addWidget(label(settings, "MaxSumLabel", "Наибольшая сумма зубьев:"), 1, 0);
     grid->addWidget(MaxSumSpin, 1, 1);
+    grid->addWidget(MaxSumSpin->rangeLabel(), 1, 2);
 
     ConstantPairCheck = new QCheckBox("Постоянная передача перед первой группой", settings);
     ConstantPairCheck->setObjectName("ConstantPairCheck");
     ConstantPairCheck->setChecked(defaults.constantPair);
-    grid->addWidget(ConstantPairCheck, 2, 0, 1, 2);
+    grid->addWidget(ConstantPairCheck, 2, 0, 1, 3);
 
     TargetsList = choiceList(settings, "TargetsList",
                              {{"стандартный ряд", static_cast<int>(SynthesisTargets::Standard)},
                               {"номинальный ряд", static_cast<int>(SynthesisTargets::Nominal)}});
     TargetsList->setCurrentIndex(TargetsList->findData(static_cast<int>(defaults.targets)));
-    grid->addWidget(label(settings, "TargetsLabel", "Цели:"), 0, 3);
-    grid->addWidget(TargetsList, 0, 4);
+    grid->addWidget(label(settings, "TargetsLabel", "Цели:"), 0, 4);
+    grid->addWidget(TargetsList, 0, 5);
 
     BoxList = choiceList(settings, "BoxList",
                          {{"скоростей (отношения от 1/4 до 2)", static_cast<int>(GearboxKind::Speed)},
                           {"подач (отношения от 1/5 до 2,8)", static_cast<int>(GearboxKind::Feed)}});
     BoxList->setCurrentIndex(BoxList->findData(static_cast<int>(defaults.box)));
-    grid->addWidget(label(settings, "BoxLabel", "Коробка:"), 1, 3);
-    grid->addWidget(BoxList, 1, 4);
+    grid->addWidget(label(settings, "BoxLabel", "Коробка:"), 1, 4);
+    grid->addWidget(BoxList, 1, 5);
 
     SplitList = new QComboBox(settings);
     SplitList->setObjectName("SplitList");
     SplitList->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    grid->addWidget(label(settings, "SplitLabel", "Распределение редукции:"), 2, 3);
-    grid->addWidget(SplitList, 2, 4);
-    grid->setColumnMinimumWidth(2, 24);
-    grid->setColumnStretch(5, 1);
+    grid->addWidget(label(settings, "SplitLabel", "Распределение редукции:"), 2, 4);
+    grid->addWidget(SplitList, 2, 5);
+    grid->setColumnMinimumWidth(3, 24);
+    grid->setColumnStretch(6, 1);
+    // What the spin boxes would not take, said until the next setting taken.
+    SettingsNote = label(settings, "SettingsNote", QString());
+    SettingsNote->setWordWrap(true);
+    SettingsNote->hide();
+    grid->addWidget(SettingsNote, 3, 0, 1, 7);
     layout->addWidget(settings);
 
     auto* tables = new QHBoxLayout;
@@ -241,11 +253,19 @@ void TSynthesisDialog::createControls()
     connect(MinTeethSpin, &QSpinBox::valueChanged, this, [this](int minTeeth) {
         {
             const QSignalBlocker quiet(MaxSumSpin);
-            MaxSumSpin->setMinimum(2 * minTeeth);
+            MaxSumSpin->setLimits(2 * minTeeth, MaxToothSumHighest);
         }
         resynthesize();
     });
     connect(MaxSumSpin, &QSpinBox::valueChanged, this, [this] { resynthesize(); });
+    for (const auto& [spin, name] : {std::pair{MinTeethSpin, "Наименьшее число зубьев"},
+                                     std::pair{MaxSumSpin, "Наибольшая сумма зубьев"}})
+        connect(spin, &TRangeSpinBox::refused, this, [this, spin = spin, name = name](const QString& typed, int kept) {
+            SettingsNote->setText(QString("%1: %2 — вне пределов %3; оставлено %4.")
+                                      .arg(name, typed, spin->rangeText())
+                                      .arg(kept));
+            SettingsNote->show();
+        });
     connect(ConstantPairCheck, &QCheckBox::toggled, this, [this] { resynthesize(); });
     connect(TargetsList, &QComboBox::currentIndexChanged, this, [this] { resynthesize(); });
     connect(BoxList, &QComboBox::currentIndexChanged, this, [this] { resynthesize(); });
@@ -254,12 +274,16 @@ void TSynthesisDialog::createControls()
 
 bool TSynthesisDialog::savePdf(const QString& fileName)
 {
+    const bool existed = QFileInfo::exists(fileName);
     ReplacingFile file(fileName);
     QIODevice* device = file.open();
-    const bool written = device && writeSynthesisReportPdf(*device, {inputs_, settings_, synthesis_}) && file.commit();
-    if (!written)
-        messages_.showError(U"Ошибка!\rНе удалось записать файл «" + fromQString(fileName) + U"»!");
-    return written;
+    const WriteOutcome outcome = !device ? file.failure()
+                                 : writeSynthesisReportPdf(*device, {inputs_, settings_, synthesis_}) ? file.commit()
+                                                                                                      : file.abandon();
+    if (!reportWrite(messages_, fileName, outcome, U"записан", existed))
+        return false;
+    rememberFolder(FilePurpose::SaveSynthesisReport, fileName);
+    return true;
 }
 
 bool TSynthesisDialog::printOn(QPrinter& printer)
@@ -283,8 +307,8 @@ void TSynthesisDialog::printClick()
 
 void TSynthesisDialog::savePdfClick()
 {
-    const QString fileName =
-        QFileDialog::getSaveFileName(this, "Сохранить отчёт о синтезе", "синтез.pdf", "Документы PDF (*.pdf)");
+    const QString fileName = FileChooser(this).choose(FilePurpose::SaveSynthesisReport,
+                                                      lastFolder(FilePurpose::SaveSynthesisReport) + "/синтез.pdf");
     if (!fileName.isEmpty())
         savePdf(fileName);
 }
@@ -302,6 +326,7 @@ QString TSynthesisDialog::inputsText() const
 
 void TSynthesisDialog::resynthesize()
 {
+    SettingsNote->hide();
     settings_.minTeeth = MinTeethSpin->value();
     settings_.maxToothSum = MaxSumSpin->value();
     settings_.constantPair = ConstantPairCheck->isChecked();

@@ -22,11 +22,11 @@ class QDialogButtonBox;
 class QLabel;
 class QPrinter;
 class QPushButton;
-class QSpinBox;
 class QTabWidget;
 
 namespace mirtal {
 
+class TRangeSpinBox;
 class TResultTable;
 
 // The inputs a synthesis needs and the request does not have, named in one
@@ -94,7 +94,8 @@ private:
     std::vector<std::vector<int>> listed_;  // the splits SplitList offers, in its order
 
     QLabel *Heading = nullptr, *InputsLine = nullptr;
-    QSpinBox *MinTeethSpin = nullptr, *MaxSumSpin = nullptr;
+    TRangeSpinBox *MinTeethSpin = nullptr, *MaxSumSpin = nullptr;
+    QLabel* SettingsNote = nullptr;
     QComboBox *TargetsList = nullptr, *BoxList = nullptr, *SplitList = nullptr;
     QCheckBox* ConstantPairCheck = nullptr;
     QLabel *ToothLabel = nullptr, *SpeedsLabel = nullptr;

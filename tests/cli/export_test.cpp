@@ -195,6 +195,8 @@ const std::vector<std::pair<QStringList, QString>> exports = {{{"--report"}, "r.
 TEST_F(Export, ReplacesASymbolicLinkAndLeavesItsTargetAlone)
 {
     for (const auto& [option, name] : exports) {
+        if (option.contains("--save-design"))
+            continue;  // a document, saved through its link (below)
         SCOPED_TRACE(option.join(' ').toStdString());
         writeFile(file("target"), "the user's own file");
         ASSERT_TRUE(QFile::link(file("target"), file(name)));
@@ -204,6 +206,24 @@ TEST_F(Export, ReplacesASymbolicLinkAndLeavesItsTargetAlone)
         EXPECT_FALSE(contentsOf(file(name)).isEmpty());
         QFile::remove(file(name));
     }
+}
+
+// As an editor saves: the file the link points at gets the new text and
+// keeps its permissions; the link stays a link.
+TEST_F(Export, ASavedDesignGoesWhereItsSymbolicLinkPoints)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir("real"));
+    writeFile(file("real/d.mirtal"), "old");
+    ASSERT_TRUE(QFile::setPermissions(file("real/d.mirtal"), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                                  QFileDevice::ReadGroup));
+    ASSERT_TRUE(QFile::link("real/d.mirtal", file("d.mirtal")));
+    ASSERT_EQ(run(WorkedExample + QStringList{"--save-design", file("d.mirtal")}).status, ExitCompleted);
+    EXPECT_TRUE(QFileInfo(file("d.mirtal")).isSymLink());
+    EXPECT_TRUE(contentsOf(file("real/d.mirtal")).contains("\"mirtal-design\""));
+    EXPECT_EQ(QFile::permissions(file("real/d.mirtal")),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser |
+                  QFileDevice::ReadGroup);
+    EXPECT_EQ(QDir(file("real")).entryList(QDir::Files), QStringList{"d.mirtal"});
 }
 
 TEST_F(Export, ReplacesAnOldFileWholeAndLeavesNothingElse)

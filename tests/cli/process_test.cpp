@@ -153,12 +153,18 @@ TEST_P(WriteError, IsStatus2NamingTheFileAndKeepsTheOldFile)
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("old");
     }
-    const Ended ended = runInShell(R"(trap '' XFSZ; ulimit -f 1; exec "$0" "$@")",
-                                   WorkedExample + QStringList{GetParam().export_[0], target});
-    EXPECT_EQ(ended.status, 2);
-    EXPECT_EQ(ended.err, "mirtal-calc: не удалось записать файл «" + target.toStdString() + "»\n");
-    EXPECT_EQ(contentsOf(target), "old");
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{GetParam().export_[1]}) << "nothing left behind";
+    // Whether or not the shell passes the signal on ignored, the program ignores it.
+    for (const char* script : {R"(trap '' XFSZ; ulimit -f 1; exec "$0" "$@")", R"(ulimit -f 1; exec "$0" "$@")"}) {
+        SCOPED_TRACE(script);
+        const Ended ended = runInShell(script, WorkedExample + QStringList{GetParam().export_[0], target});
+        EXPECT_FALSE(ended.crashed);
+        EXPECT_EQ(ended.status, 2);
+        EXPECT_EQ(ended.err, "mirtal-calc: не удалось записать файл «" + target.toStdString() +
+                                 "»: файл больше разрешённого процессу размера\n");
+        EXPECT_EQ(contentsOf(target), "old");
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{GetParam().export_[1]})
+            << "nothing left behind";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Process, WriteError, testing::ValuesIn(writeErrorRows),
@@ -171,7 +177,7 @@ TEST(Process, AFileThatCannotBeCreatedIsOneLineOfErrorWithoutQtsWarnings)
         const QString target = QString("/nonexistent/mirtal.") + suffix;
         const Ended ended = runProgram(WorkedExample + QStringList{option, target});
         EXPECT_EQ(ended.status, 2) << option;
-        EXPECT_EQ(ended.err, "mirtal-calc: не удалось записать файл «" + target.toStdString() + "»\n");
+        EXPECT_EQ(ended.err, "mirtal-calc: не удалось записать файл «" + target.toStdString() + "»: нет такой папки\n");
     }
 }
 
@@ -254,6 +260,82 @@ TEST(Process, RunningOutOfMemoryEndsWithAMessage)
     const std::string message = "mirtal-calc: не хватает памяти\n";
     EXPECT_TRUE(ended.err.size() >= message.size() && ended.err.substr(ended.err.size() - message.size()) == message)
         << ended.err;
+}
+
+// A picture too large for the memory left is a shortage of memory, said as
+// such with status 1, not a file that could not be written.
+TEST(Process, APictureThatDoesNotFitInMemoryIsSaidSo)
+{
+    if (Sanitized)
+        GTEST_SKIP() << "the sanitizers' shadow memory needs an unlimited address space";
+    QTemporaryDir dir;
+    const QString png = dir.filePath("d.png");
+    const QString limited = R"(ulimit -v %1; exec "$0" "$@")";
+    auto drawn = [&](long kib, const QString& size) {
+        return runInShell(limited.arg(kib), WorkedExample + QStringList{"--diagrams", png, "--size", size});
+    };
+    long fits = 8L << 20, fails = 16L;  // KiB
+    ASSERT_EQ(drawn(fits, "455x293").status, 0);
+    while (fits - fails > 1024) {
+        const long middle = (fits + fails) / 2;
+        const Ended ended = drawn(middle, "455x293");
+        (ended.status == 0 && ended.err.empty() ? fits : fails) = middle;
+    }
+    QFile::remove(png);
+    // The pixels of 10000x10000 alone take 400 MB; a quarter of that is left.
+    const Ended ended = drawn(fits + 100 * 1024, "10000x10000");
+    EXPECT_FALSE(ended.crashed);
+    EXPECT_EQ(ended.status, 1) << ended.err;
+    EXPECT_EQ(ended.err, "mirtal-calc: не хватает памяти\n");
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+// With /proc hidden the program cannot tell its own folder: a module of the
+// drawing module's name in the working folder is never loaded, and the run
+// draws nothing unless the installed module is there.
+TEST(Process, WithoutProcAModuleInTheWorkingFolderIsNeverLoaded)
+{
+    if (Sanitized)
+        GTEST_SKIP() << "the sanitizers' runtime cannot start without /proc";
+    QTemporaryDir dir;
+    ASSERT_TRUE(QFile::copy(MIRTAL_NULL_ENTRY_MODULE, dir.filePath("mirtal-calc-drawing.so")));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("MIRTAL_PLANTED_MARK", dir.filePath("planted-ran"));
+    const QString hideProc = R"(cd "$1" && shift && mount -t tmpfs none /proc && exec "$0" "$@")";
+    // Root hides it in a mount namespace of its own, another user in a user namespace too.
+    Ended ended;
+    for (const char* unshare : {"unshare -m", "unshare -rm"}) {
+        ended = runInShell(QString(R"(exec %1 sh -c '%2' "$0" "$@")").arg(unshare, hideProc),
+                           QStringList{dir.path()} + WorkedExample + QStringList{"--report", "r.pdf"}, {},
+                           environment);
+        if (ended.err.find("unshare") == std::string::npos && ended.err.find("mount") == std::string::npos)
+            break;
+    }
+    if (ended.err.find("unshare") != std::string::npos || ended.err.find("mount:") != std::string::npos)
+        GTEST_SKIP() << "no mount namespace here: " << ended.err;
+    EXPECT_FALSE(QFile::exists(dir.filePath("planted-ran"))) << "the planted module ran";
+    if (ended.status != 0) {
+        EXPECT_EQ(ended.status, 1);
+        EXPECT_EQ(ended.err.rfind("mirtal-calc: не удалось загрузить модуль рисования: папка программы неизвестна", 0), 0u)
+            << ended.err;
+        EXPECT_FALSE(QFile::exists(dir.filePath("r.pdf")));
+    }
+}
+
+// Away from any catalogue, --list and --explore say where they looked.
+TEST(Process, WithoutACatalogueAnywhereListAndExploreNameBothFolders)
+{
+    QTemporaryDir dir;
+    const QString inDir = R"(cd "$1" && shift && exec "$0" "$@")";
+    for (const QStringList& arguments :
+         {QStringList{"--list"}, QStringList{"--explore", "--in", "1450", "--min", "100", "--speeds", "12", "--ratio", "1,26"}}) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const Ended ended = runInShell(inDir, QStringList{dir.path()} + arguments);
+        EXPECT_EQ(ended.status, 1);
+        const std::string text = ended.out + ended.err;
+        EXPECT_NE(text.find("ни в рабочей папке «" + dir.path().toStdString() + "»"), std::string::npos) << text;
+        EXPECT_NE(text.find("ни в папке установки программы «"), std::string::npos) << text;
+    }
 }
 
 }  // namespace

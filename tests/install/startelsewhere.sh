@@ -2,8 +2,10 @@
 # An installed copy, moved to another prefix as a relocated package is, and
 # started from a folder that holds none of its files, as a desktop menu may
 # start it: the main window must open on the installed catalogue instead of
-# the missing-files message. Usage: startelsewhere.sh CMAKE BUILD_DIR XVFB_RUN
+# the missing-files message, and mirtal-calc --list and --explore read it. Usage: startelsewhere.sh CMAKE BUILD_DIR XVFB_RUN
 set -eu
+# xwininfo writes the window titles' bytes as escapes in the C locale of a bare login.
+export LC_ALL=C.UTF-8
 cmake="$1"
 build="$2"
 xvfb_run="$3"
@@ -20,6 +22,10 @@ cd "$root/elsewhere"
     --report report.pdf >/dev/null
 [ -s report.pdf ] || { echo "the moved mirtal-calc wrote no report"; exit 1; }
 rm report.pdf
+# --list and --explore read the installed catalogue there, as the window does.
+"$root/moved/bin/mirtal-calc" --list >/dev/null || { echo "the moved mirtal-calc --list found no catalogue"; exit 1; }
+"$root/moved/bin/mirtal-calc" --explore --in 1450 --min 100 --speeds 12 --ratio 1,26 >/dev/null ||
+    { echo "the moved mirtal-calc --explore found no catalogue"; exit 1; }
 
 # Prints "window" once the main window is shown, "message" once an error box
 # is, "nothing" when neither has come after ten seconds.

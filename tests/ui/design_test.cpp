@@ -25,6 +25,7 @@
 #include <memory>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace mirtal;
 
@@ -167,24 +168,31 @@ private slots:
     {
         QTest::addColumn<QString>("target");  // under the test's folder
         QTest::addColumn<bool>("existed");
-        QTest::newRow("no such folder") << "missing/b.mirtal" << false;
-        QTest::newRow("a folder of that name") << "folder.mirtal" << true;
+        QTest::addColumn<QString>("why");
+        QTest::newRow("no such folder") << "missing/b.mirtal" << false << "нет такой папки";
+        QTest::newRow("a folder of that name") << "folder.mirtal" << true << "это папка";
+        if (::geteuid() != 0)
+            QTest::newRow("no permission") << "readonly/b.mirtal" << false << "нет прав на запись в эту папку";
     }
 
     void aFailedSaveSaysSoAndKeepsTheFileOpen()
     {
         QFETCH(QString, target);
         QFETCH(bool, existed);
+        QFETCH(QString, why);
         QVERIFY(QDir(folder->path()).mkdir("folder.mirtal"));
+        QVERIFY(QDir(folder->path()).mkdir("readonly"));
+        QFile::setPermissions(path("readonly"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         enterWorkedExample();
         saveAs("a.mirtal");
         type("EdMinVyh", "90");
         saveAs(target);
+        QFile::setPermissions(path("readonly"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QCOMPARE(boxes.size(), 1u);
-        QCOMPARE(boxes[0].text, "Ошибка! Файл «" + path(target) + "» не сохранён: записать его не удалось." +
+        QCOMPARE(boxes[0].text, "Ошибка! Файл «" + path(target) + "» не сохранён: " + why + "." +
                                     (existed ? "\nФайл на диске остался прежним." : ""));
         QCOMPARE(form->designPath(), path("a.mirtal"));
-        QCOMPARE(form->windowTitle(), QString("a.mirtal — Мирталь"));
+        QCOMPARE(form->windowTitle(), QString("a.mirtal* — Мирталь"));
         QVERIFY(form->isModified());
         QVERIFY(QFileInfo(path("folder.mirtal")).isDir());
         QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList{"a.mirtal"});
@@ -285,7 +293,8 @@ private slots:
         mirtal::testing::answerBoxes(*form, boxes, answer);
         form->close();
         QCOMPARE(boxes.size(), 1u);
-        QCOMPARE(boxes[0].text, QString("Сохранить изменения?"));
+        QCOMPARE(boxes[0].text, titled ? QString("Сохранить изменения в файле «new.mirtal»?")
+                                       : QString("Сохранить изменения?"));
         QCOMPARE(boxes[0].icon, QMessageBox::Question);
         for (const char* button : {"Да", "Нет", "Отмена"})
             QVERIFY(boxes[0].buttons.contains(button));
@@ -408,7 +417,23 @@ private slots:
         QCOMPARE(dialogs, QList<FilePurpose>{FilePurpose::ExportTables});
         QFile file(chosen);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        const QString expected = "Частоты вращения:\r\n"
+        const QString expected = "Исходные данные:\r\n"
+                                 "Входная частота вращения:;1450\r\n"
+                                 "Минимальная выходная частота вращения:;100\r\n"
+                                 "Число скоростей:;12\r\n"
+                                 "Показатель геометрической прогрессии:;1,26 - универсальные\r\n"
+                                 "Разложение числа скоростей:;3x2x2\r\n"
+                                 "Структурный вариант:;1-3-2\r\n"
+                                 "\r\n"
+                                 "Настройки синтеза:\r\n"
+                                 "Наименьшее число зубьев:;18\r\n"
+                                 "Наибольшая сумма зубьев:;120\r\n"
+                                 "Цели:;стандартный ряд\r\n"
+                                 "Постоянная передача:;есть\r\n"
+                                 "Коробка:;скоростей\r\n"
+                                 "Распределение редукции:;по умолчанию\r\n"
+                                 "\r\n"
+                                 "Частоты вращения:\r\n"
                                  "n1=90,6;n2=114,0;n3=144,0;n4=181,0;n5=228,0;n6=288,0\r\n"
                                  "n7=362,0;n8=457,0;n9=575,0;n10=725,0;n11=913,0;n12=1,15E3\r\n"
                                  "\r\n"

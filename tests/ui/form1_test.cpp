@@ -13,11 +13,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
+#include <QTabBar>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -89,10 +92,19 @@ private slots:
 
     void hasAFixedClientAreaAndTheFormLayout()
     {
-        // Each page has the form's client area, whatever Qt's tab bar takes.
+        // Each page has the form's page size, whatever Qt's tab bar takes,
+        // inside the form's client area below the menu, the notebook's frame
+        // taking the difference.
+        QCOMPARE(notebook()->size(), QSize(465, 324));
+        QCOMPARE(form->centralWidget(), notebook());
+        QCOMPARE(notebook()->geometry(), QRect(QPoint(0, form->menuBar()->height()), QSize(465, 324)));
         for (int page = 0; page < 3; ++page) {
             notebook()->setCurrentIndex(page);
-            QCOMPARE(notebook()->currentWidget()->size(), QSize(455, 293));
+            QWidget* shown = notebook()->currentWidget();
+            QCOMPARE(shown->size(), QSize(455, 293));
+            const QRect inNotebook(shown->mapTo(notebook(), QPoint(0, 0)), shown->size());
+            QVERIFY(QRect(QPoint(0, notebook()->tabBar()->height()), notebook()->size()).contains(inNotebook));
+            QCOMPARE(inNotebook.left(), (465 - 455) / 2);
         }
         notebook()->setCurrentIndex(0);
         QCOMPARE(form->minimumSize(), form->maximumSize());
@@ -153,6 +165,28 @@ private slots:
         for (const QString& name : order) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget()->objectName(), name);
+        }
+    }
+
+    // The tooth table of the worked example has 40 cells: Tab takes the user
+    // past them at once, the arrows from cell to cell.
+    void tabLeavesAResultTableAndTheArrowsMoveInsideIt()
+    {
+        enterWorkedExample();
+        QTest::mouseClick(child<QPushButton>("BBtnOK"), Qt::LeftButton);
+        notebook()->setCurrentIndex(2);
+        for (QTableWidget* table : {toothTable(), speedsTable()}) {
+            for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+                table->setFocus();
+                table->setCurrentCell(1, 1);
+                QTest::keyClick(table, Qt::Key_Right);
+                QTest::keyClick(table, Qt::Key_Down);
+                QCOMPARE(table->currentRow(), 2);
+                QCOMPARE(table->currentColumn(), 2);
+                QTest::keyClick(table, key);
+                QVERIFY2(QApplication::focusWidget() != table, qPrintable(table->objectName()));
+                QCOMPARE(table->currentRow(), 2);
+            }
         }
     }
 
@@ -482,6 +516,25 @@ private slots:
                 QVERIFY(file.open(QIODevice::WriteOnly));
             }
         QCOMPARE(catalogueFolder(here.path(), data.path()), fromWorking ? here.path() : data.path());
+    }
+
+    // Started where neither the working folder nor the installed data folder
+    // (none beside a test program) holds a catalogue: the message says where
+    // it looked.
+    void withoutACatalogueAnywhereTheMessageNamesBothFolders()
+    {
+        QTemporaryDir empty;
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(empty.path()));
+        TForm1 window;
+        std::vector<mirtal::testing::ShownBox> shown;
+        mirtal::testing::recordBoxes(window, shown);
+        const bool created = window.FormCreate();
+        QDir::setCurrent(before);
+        QVERIFY(!created);
+        QCOMPARE(shown.size(), 1u);
+        QVERIFY2(shown[0].text.contains("ни в рабочей папке «" + empty.path() + "»"), qPrintable(shown[0].text));
+        QVERIFY2(shown[0].text.contains("ни в папке установки программы «"), qPrintable(shown[0].text));
     }
 
     void aMalformedListItemAfterAResultLeavesNoResultBehind()

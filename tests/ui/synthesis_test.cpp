@@ -92,34 +92,6 @@ class SynthesisTest : public mirtal::testing::WindowTest {
 private:
     // Opens the synthesis from the menu and hands the dialog to `use` while it
     // is shown; «Закрыть» closes it afterwards. Returns whether it was seen.
-    bool withSynthesis(const std::function<void(TSynthesisDialog&)>& use)
-    {
-        bool seen = false;
-        QTimer::singleShot(0, this, [&] {
-            QWidget* widget = nullptr;
-            QTRY_VERIFY((widget = QApplication::activeModalWidget()) != nullptr);
-            auto* dialog = qobject_cast<TSynthesisDialog*>(widget);
-            QVERIFY(dialog);
-            const auto close = qScopeGuard([dialog] {
-                if (dialog->isVisible())
-                    QTest::mouseClick(dialog->findChild<QPushButton*>("CloseButton"), Qt::LeftButton);
-            });
-            QVERIFY(QTest::qWaitForWindowActive(dialog));
-            seen = true;
-            use(*dialog);
-        });
-        child<QAction>("miSynthesis")->trigger();
-        return seen;
-    }
-
-    template <typename T>
-    static T* in(TSynthesisDialog& dialog, const char* name)
-    {
-        T* widget = dialog.findChild<T*>(name);
-        if (!widget)
-            qFatal("no control %s in the synthesis", name);
-        return widget;
-    }
 
     // The dialog's tables, lines and split list are those of the core's synthesis.
     static void expectShows(TSynthesisDialog& dialog, const Synthesis& expected)
@@ -132,15 +104,6 @@ private:
         if (expected.built())
             QCOMPARE(in<QLabel>(dialog, "WorstLine")->text(), toQString(worstDeviationLine(expected)));
         QCOMPARE(dialog.synthesis().split, expected.split);
-    }
-
-    static void typeNumber(QSpinBox& spin, int value)
-    {
-        spin.setFocus();
-        QTest::keyClick(&spin, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(&spin, QString::number(value));
-        // Enter takes the value and leaves the dialog open.
-        QTest::keyClick(&spin, Qt::Key_Return);
     }
 
 private slots:

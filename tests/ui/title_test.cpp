@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
 #include <QStandardPaths>
@@ -30,6 +31,10 @@ private:
         if (xprop.isEmpty())
             qFatal("xprop (x11-utils) is needed to read window titles");
         QProcess process;
+        // In the C locale of a bare login xprop writes the title's bytes as escapes.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("LC_ALL", "C.UTF-8");
+        process.setProcessEnvironment(environment);
         process.start(xprop, {"-id", QString::number(window.winId()), "_NET_WM_NAME"});
         process.waitForFinished();
         const QString out = QString::fromUtf8(process.readAllStandardOutput()).trimmed();
@@ -60,6 +65,8 @@ private slots:
         file.close();
         QVERIFY(form->openDesign(file.fileName()));
         QTRY_COMPARE(desktopTitle(*form), QString("пример.mirtal — Мирталь"));
+        child<QLineEdit>("EdMinVyh")->setText("90");
+        QTRY_COMPARE(desktopTitle(*form), QString("пример.mirtal* — Мирталь"));
     }
 
     void anErrorBoxIsTitledByItsCaptionAlone()

@@ -6,9 +6,16 @@
 #include "diagrams/diagrams.h"
 #include "platform/qt/qpaintercanvas.h"
 #include "ui/form1.h"
+#include "ui/synthesisdialog.h"
 #include "driver/windowdriver.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QSpinBox>
+#include <QTimer>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
@@ -18,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -97,6 +105,45 @@ protected:
     }
 
     void enterWorkedExample() { enterDesign("1450", "100", "12", "1,26 - универсальные", "3x2x2", "1-3-2"); }
+
+    // The synthesis dialog opened from the menu, `use` run on it, and closed.
+    bool withSynthesis(const std::function<void(TSynthesisDialog&)>& use)
+    {
+        bool seen = false;
+        QTimer::singleShot(0, this, [&] {
+            QWidget* widget = nullptr;
+            QTRY_VERIFY((widget = QApplication::activeModalWidget()) != nullptr);
+            auto* dialog = qobject_cast<TSynthesisDialog*>(widget);
+            QVERIFY(dialog);
+            const auto close = qScopeGuard([dialog] {
+                if (dialog->isVisible())
+                    QTest::mouseClick(dialog->findChild<QPushButton*>("CloseButton"), Qt::LeftButton);
+            });
+            QVERIFY(QTest::qWaitForWindowActive(dialog));
+            seen = true;
+            use(*dialog);
+        });
+        child<QAction>("miSynthesis")->trigger();
+        return seen;
+    }
+
+    template <typename T>
+    static T* in(TSynthesisDialog& dialog, const char* name)
+    {
+        T* widget = dialog.findChild<T*>(name);
+        if (!widget)
+            qFatal("no control %s in the synthesis", name);
+        return widget;
+    }
+
+    // A number typed into a spin box; Enter takes it and leaves the dialog open.
+    static void typeNumber(QSpinBox& spin, int value)
+    {
+        spin.setFocus();
+        QTest::keyClick(&spin, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(&spin, QString::number(value));
+        QTest::keyClick(&spin, Qt::Key_Return);
+    }
 
     QString cell(QTableWidget* table, int row, int col)
     {

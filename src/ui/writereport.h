@@ -1,0 +1,19 @@
+#pragma once
+// What the window and its dialogs say about a file they wrote: why one was
+// not written, and what of the old file a written one could not keep.
+
+#include "platform/qt/messagebox.h"
+#include "platform/qt/replacingfile.h"
+
+#include <QString>
+
+namespace mirtal {
+
+// `what` is how the message names the file's fate, "сохранён" or "записан";
+// `existed` whether a file stood under that name before. An error box when
+// the file was not written, a warning when it was with a note; true when
+// written.
+bool reportWrite(MessageBoxes& messages, const QString& path, const WriteOutcome& outcome, const Text& what,
+                 bool existed);
+
+}  // namespace mirtal
