@@ -103,8 +103,8 @@ int main(int argc, char** argv)
     form.findChild<QAction*>("miSynthesis")->trigger();
 
     // The report through the print dialog's print to file, as a user prints it.
-    form.printer().setOutputFormat(QPrinter::PdfFormat);
-    form.printer().setOutputFileName(out + "/report.pdf");
+    mirtal::testing::printerOf(form).printer().setOutputFormat(QPrinter::PdfFormat);
+    mirtal::testing::printerOf(form).printer().setOutputFileName(out + "/report.pdf");
     QTimer::singleShot(500, [&] {
         if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
             shoot(dialog, out + "/print-dialog.png");

@@ -121,11 +121,12 @@ int runSingle(const CliRequest& request, std::FILE* out, std::FILE* err)
 {
     const DrawingModule* drawing = nullptr;
     if (request.draws()) {
-        std::string failure;
-        if (!(drawing = drawingModule(failure))) {
-            write(err, "mirtal-calc: " + failure + "\n");
+        const auto module = drawingModule();
+        if (!module) {
+            write(err, "mirtal-calc: " + module.why() + "\n");
             return ExitFailed;
         }
+        drawing = *module;
     }
     // A design file is a document: saved where its link points.
     if (request.saveDesign &&

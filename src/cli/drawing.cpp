@@ -10,24 +10,22 @@ namespace mirtal::cli {
 
 namespace {
 
-const DrawingModule* loadModule(std::string& why)
+OrWhy<const DrawingModule*, std::string> loadModule()
 {
     if (mirtalCalcDrawingModule)
         return mirtalCalcDrawingModule();
     const std::optional<std::string> folder = programFolder();
     const LoadedModule loaded = loadDrawingModule(drawingModulePaths(folder), folder.has_value());
-    why = loaded.why;
+    if (!loaded.module)
+        return Refusal{loaded.why};
     return loaded.module;
 }
 
 }  // namespace
 
-const DrawingModule* drawingModule(std::string& why)
+OrWhy<const DrawingModule*, std::string> drawingModule()
 {
-    static std::string failure;
-    static const DrawingModule* const module = loadModule(failure);
-    if (!module)
-        why = failure;
+    static const OrWhy<const DrawingModule*, std::string> module = loadModule();
     return module;
 }
 

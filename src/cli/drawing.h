@@ -6,6 +6,7 @@
 // links the drawing side itself (the tests) uses it directly.
 
 #include "export.h"
+#include "platform/orwhy.h"
 
 #include <QCoreApplication>
 
@@ -28,9 +29,8 @@ struct DrawingModule {
     WriteOutcome (*exportSynthesisReport)(const QString& fileName, const SynthesisReport& report);
 };
 
-// The drawing side, loaded at the first call; nullptr when it cannot be, and
-// `why` then says so.
-const DrawingModule* drawingModule(std::string& why);
+// The drawing side, loaded at the first call, or why it cannot be.
+OrWhy<const DrawingModule*, std::string> drawingModule();
 
 }  // namespace mirtal::cli
 

@@ -22,12 +22,12 @@ int main(int argc, char** argv)
         std::unique_ptr<QCoreApplication> app;
         const mirtal::cli::DrawingModule* drawing = nullptr;
         if (mirtal::cli::mayDraw(arguments)) {
-            std::string why;
-            drawing = mirtal::cli::drawingModule(why);
-            if (!drawing) {
-                std::fprintf(stderr, "mirtal-calc: %s\n", why.c_str());
+            const auto module = mirtal::cli::drawingModule();
+            if (!module) {
+                std::fprintf(stderr, "mirtal-calc: %s\n", module.why().c_str());
                 return mirtal::cli::ExitFailed;
             }
+            drawing = *module;
             app = drawing->createApplication(qtArgc, argv);
         } else {
             app = std::make_unique<QCoreApplication>(qtArgc, argv);

@@ -24,16 +24,6 @@ RunRequest requestOf(const CalcForm& form)
             item(form.CBGeomProg), item(form.CBStupen),  item(form.CBStructure)};
 }
 
-RunInputs currentInputs(const CalcForm& form)
-{
-    return {form.EdVhod.text(),
-            form.EdMinVyh.text(),
-            form.CBNumbVel.selectedText(),
-            form.CBGeomProg.selectedText(),
-            form.CBStupen.selectedText(),
-            form.CBStructure.selectedText()};
-}
-
 void showCalculation(CalcForm& form, const Design& design)
 {
     form.EdVhod.setText(design.editIn);

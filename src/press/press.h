@@ -33,10 +33,6 @@ struct CalcForm {
 // The request the input page makes: the edits' texts and the lists' selections.
 RunRequest requestOf(const CalcForm& form);
 
-// The texts a calculation was made from: the edits after normalisation and
-// the four selected items.
-RunInputs currentInputs(const CalcForm& form);
-
 // Shows the design of a press. A user error goes to form.messages and ends the
 // press; a malformed list item raises EConvertError once the tables are
 // written, for the caller to report.

@@ -1,5 +1,7 @@
 #include "filechooser.h"
 
+#include <QWidget>
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -55,6 +57,8 @@ void rememberFolder(FilePurpose purpose, const QString& file)
 {
     QSettings("mirtal", "mirtal").setValue(folderKey(purpose), QFileInfo(file).absolutePath());
 }
+
+FileChooser::FileChooser(QWidget* parent) : QObject(parent), parent_(parent) { setObjectName("FileChooser"); }
 
 QString FileChooser::choose(FilePurpose purpose, const QString& proposed)
 {

@@ -5,6 +5,7 @@
 // or written to, else in the home folder: never in the working folder, which
 // is the read-only data folder when the desktop menu starts the program.
 
+#include <QObject>
 #include <QString>
 
 #include <functional>
@@ -21,9 +22,12 @@ QString lastFolder(FilePurpose purpose);
 // `file` was opened or written: its folder is the one to start in next time.
 void rememberFolder(FilePurpose purpose, const QString& file);
 
-class FileChooser {
+// A child of the window whose dialogs it shows, named "FileChooser".
+class FileChooser : public QObject {
+    Q_OBJECT
+
 public:
-    explicit FileChooser(QWidget* parent) : parent_(parent) {}
+    explicit FileChooser(QWidget* parent);
 
     // The file the user chose, empty when the dialog was cancelled. The dialog
     // starts at `proposed`: a folder, or a file whose name it offers.

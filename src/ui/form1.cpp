@@ -42,16 +42,6 @@ TForm1::TForm1()
 
 TForm1::~TForm1() { FormDestroy(); }
 
-QPrinter& TForm1::printer()
-{
-    if (!printer_) {
-        printer_ = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
-        // The report's fixed 1-unit pens and 4-unit dots must stay visible on paper.
-        printer_->setResolution(300);
-    }
-    return *printer_;
-}
-
 bool TForm1::FormCreate(const std::string& folder)
 {
     if (const auto failure = loadCatalogue(folder, catalogue_)) {

@@ -10,6 +10,7 @@
 #include "platform/qt/messagebox.h"
 #include "press/press.h"
 #include "qtcontrols.h"
+#include "windowprinter.h"
 
 #include <QMainWindow>
 #include <QPrinter>
@@ -51,25 +52,17 @@ public:
     // The calculated marker: 1 while the state and tables hold a finished calculation.
     std::int32_t Tag = 0;
 
-    MessageBoxes& messages() { return messages_; }
-    FileChooser& fileChooser() { return fileChooser_; }
-    // Made at the first print, preview or printer setup: finding the printers
-    // costs start-up time a user who never prints should not pay.
-    QPrinter& printer();
-    bool printerCreated() const { return printer_ != nullptr; }
-    TAboutBox* aboutBox() const { return AboutBox; }
-    // What the result on show was calculated from; empty while Tag is not 1.
-    std::optional<RunInputs> calculatedInputs() const
-    {
-        return calculated_ ? std::optional(calculated_->inputs) : std::nullopt;
-    }
-
     // Opens a design file as «Файл → Открыть…» does once the file is chosen;
     // false when it could not be (the message has been shown and the window
     // is as it was).
     bool openDesign(const QString& path);
-    // The design file on show, absolute; empty while there is none.
-    QString designPath() const { return designPath_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
     // What a design file of the window holds now: the inputs as shown and
     // the synthesis settings.
     DesignDocument currentDesign() const;
@@ -80,12 +73,6 @@ public:
     // таблиц…» writes them; empty while there is no result.
     Text tablesCsv() const;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
-private:
     void createControls();
     void createMenu();
     // The items of «Файл» about design files, in their places among the others
@@ -171,7 +158,8 @@ private:
     Catalogue catalogue_;
     MessageBoxes messages_{this};
     FileChooser fileChooser_{this};
-    std::unique_ptr<QPrinter> printer_;
+    TWindowPrinter printer_{this};
+    QPrinter& printer() { return printer_.printer(); }
     TAboutBox* AboutBox = nullptr;  // created on first use, owned by this window
     // The result on show and what it was calculated from; empty while Tag is not 1.
     struct Calculated {

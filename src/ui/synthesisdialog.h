@@ -65,7 +65,6 @@ public:
 
     const Synthesis& synthesis() const { return synthesis_; }
     const SynthesisSettings& settings() const { return settings_; }
-    MessageBoxes& messages() { return messages_; }
 
     // The synthesis report as the two buttons give it, without their file and
     // print dialogs. False, with a message naming the file, when the file

@@ -57,7 +57,7 @@ private slots:
 
     void theAboutBoxIsCreatedOnceAndClosedByEnter()
     {
-        QVERIFY(!form->aboutBox());
+        QVERIFY(!form->findChild<TAboutBox*>("AboutBox"));
         for (int round = 0; round < 2; ++round) {
             bool seen = false;
             QTimer::singleShot(0, this, [&] {
@@ -77,10 +77,10 @@ private slots:
             });
             child<QAction>("miAbout")->trigger();
             QVERIFY(seen);
-            QVERIFY(!form->aboutBox()->isVisible());
+            QVERIFY(!form->findChild<TAboutBox*>("AboutBox")->isVisible());
         }
         QCOMPARE(form->findChildren<TAboutBox*>().size(), 1);
-        QVERIFY(!(form->aboutBox()->windowFlags() & Qt::WindowCloseButtonHint));
+        QVERIFY(!(form->findChild<TAboutBox*>("AboutBox")->windowFlags() & Qt::WindowCloseButtonHint));
     }
 
     // A plain dialog or widget is not taken for one of ours by a cast by type.

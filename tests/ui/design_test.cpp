@@ -60,7 +60,7 @@ private:
     void openHere()
     {
         openOnShippedCatalogue();
-        form->fileChooser().interceptor = [this](FilePurpose purpose, const QString&) {
+        mirtal::testing::fileChooserOf(*form).interceptor = [this](FilePurpose purpose, const QString&) {
             dialogs << purpose;
             return chosen;
         };
@@ -130,7 +130,6 @@ private slots:
         QVERIFY(boxes.empty());
         QCOMPARE(dialogs, QList<FilePurpose>{FilePurpose::SaveDesign});
         QCOMPARE(form->windowTitle(), QString("пример.mirtal — Мирталь"));
-        QVERIFY(!form->isModified());
         // Read by another JSON reader than the program's own.
         const QJsonObject json = savedJson("пример.mirtal");
         QCOMPARE(json["format"].toString(), QString("mirtal-design"));
@@ -145,8 +144,8 @@ private slots:
         QStringList reopened = windowState();
         QCOMPARE(reopened.takeFirst(), QString("пример.mirtal — Мирталь"));
         QCOMPARE(reopened, shown.mid(1));
-        QCOMPARE(form->designPath(), path("пример.mirtal"));
-        QVERIFY(!form->isModified());
+        // The file on show, first among the recent files, and no change since it was opened.
+        QCOMPARE(child<QAction>("miRecent1")->text(), "&1 " + QDir::toNativeSeparators(path("пример.mirtal")));
     }
 
     void theSynthesisSettingsOfAFileAreKeptAndSavedBack()
@@ -191,9 +190,8 @@ private slots:
         QCOMPARE(boxes.size(), 1u);
         QCOMPARE(boxes[0].text, "Ошибка! Файл «" + path(target) + "» не сохранён: " + why + "." +
                                     (existed ? "\nФайл на диске остался прежним." : ""));
-        QCOMPARE(form->designPath(), path("a.mirtal"));
         QCOMPARE(form->windowTitle(), QString("a.mirtal* — Мирталь"));
-        QVERIFY(form->isModified());
+        QCOMPARE(child<QAction>("miRecent1")->text(), "&1 " + QDir::toNativeSeparators(path("a.mirtal")));
         QVERIFY(QFileInfo(path("folder.mirtal")).isDir());
         QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList{"a.mirtal"});
     }
@@ -259,8 +257,7 @@ private slots:
         QVERIFY2(boxes[0].text.startsWith("Ошибка! Файл «" + target + "» не открыт:\n"), qPrintable(boxes[0].text));
         QVERIFY2(boxes[0].text.contains(reason), qPrintable(boxes[0].text));
         QCOMPARE(windowState(), before);
-        QCOMPARE(form->designPath(), path("shown.mirtal"));
-        QVERIFY(!form->isModified());
+        QCOMPARE(form->windowTitle(), QString("shown.mirtal — Мирталь"));
     }
 
     void closingAsksAboutUnsavedChanges_data()

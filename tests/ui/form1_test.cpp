@@ -481,7 +481,7 @@ private slots:
         QTemporaryDir empty;
         TForm1 other;
         std::vector<QString> texts;
-        other.messages().interceptor = [&](QMessageBox& box) {
+        mirtal::testing::messagesOf(other).interceptor = [&](QMessageBox& box) {
             texts.push_back(box.text());
             QCOMPARE(box.windowTitle(), QString("Error"));
         };
@@ -544,7 +544,7 @@ private slots:
         enterWorkedExample();
         QTest::mouseClick(child<QPushButton>("BBtnOK"), Qt::LeftButton);
         QCOMPARE(form->Tag, 1);
-        QVERIFY(form->calculatedInputs().has_value());
+        QVERIFY(mirtal::testing::resultInputs(*form).has_value());
         notebook()->setCurrentIndex(0);
         pick("CBStupen", "3xax2");
         pick("CBStructure", "1-3-2");
@@ -552,7 +552,7 @@ private slots:
         QCOMPARE(boxes.size(), 1u);
         QCOMPARE(boxes[0].title, QString("Мирталь"));
         QCOMPARE(form->Tag, 0);
-        QVERIFY(!form->calculatedInputs().has_value());
+        QVERIFY(!mirtal::testing::resultInputs(*form).has_value());
     }
 
     void aMalformedListItemIsReportedAndTheMarkerCleared()

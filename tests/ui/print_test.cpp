@@ -32,8 +32,8 @@ private:
     QString printToFile(bool accept, const QString& folder)
     {
         const QString path = folder + "/report.pdf";
-        form->printer().setOutputFormat(QPrinter::PdfFormat);
-        form->printer().setOutputFileName(path);
+        mirtal::testing::printerOf(*form).printer().setOutputFormat(QPrinter::PdfFormat);
+        mirtal::testing::printerOf(*form).printer().setOutputFileName(path);
         bool dialogSeen = false;
         QTimer::singleShot(0, this, [&] {
             QWidget* dialog = nullptr;
@@ -67,7 +67,7 @@ private slots:
         const QString path = printToFile(true, folder.path());
         QVERIFY(boxes.empty());
         QCOMPARE(testing::pdfPages(path), 1);
-        QCOMPARE(form->printer().docName(), QString("Мирталь"));
+        QCOMPARE(mirtal::testing::printerOf(*form).printer().docName(), QString("Мирталь"));
         const QString text = pdfText(path);
         if (text.isEmpty())
             QSKIP("pdftotext is not installed");
@@ -89,8 +89,8 @@ private slots:
         // What the report writes, taken from the same drawing on a recording.
         RecordingCanvas page(300);
         const TableStringGrid speeds(*speedsTable(), false), teeth(*toothTable(), true);
-        drawReport(page, form->printer().width(), form->printer().height(), fromUtf8(AuthorCredit),
-                   *form->calculatedInputs(), speeds, teeth, mirtal::testing::drawnFrom(CalcState));
+        drawReport(page, mirtal::testing::printerOf(*form).printer().width(), mirtal::testing::printerOf(*form).printer().height(), fromUtf8(AuthorCredit),
+                   *mirtal::testing::resultInputs(*form), speeds, teeth, mirtal::testing::drawnFrom(CalcState));
         int written = 0;
         for (const CanvasCall& call : page.calls())
             if (call.op == CanvasCall::Op::TextOut) {
@@ -153,15 +153,15 @@ private slots:
         child<QAction>("miPreview")->trigger();
         QCOMPARE(boxes.size(), 1u);
         QCOMPARE(boxes[0].text, QString("Ошибка!\nНет информации для печати!"));
-        QVERIFY(!form->printerCreated());
+        QVERIFY(!mirtal::testing::printerOf(*form).created());
         enterWorkedExample();
         QTest::mouseClick(child<QPushButton>("BBtnOK"), Qt::LeftButton);
         notebook()->setCurrentIndex(0);
         type("EdVhod", "999");
         QTemporaryDir folder;
         const QString path = folder.path() + "/preview.pdf";
-        form->printer().setOutputFormat(QPrinter::PdfFormat);
-        form->printer().setOutputFileName(path);
+        mirtal::testing::printerOf(*form).printer().setOutputFormat(QPrinter::PdfFormat);
+        mirtal::testing::printerOf(*form).printer().setOutputFileName(path);
         int pages = 0;
         QTimer::singleShot(0, this, [&] {
             QWidget* dialog = nullptr;

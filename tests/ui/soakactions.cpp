@@ -223,7 +223,7 @@ void SoakSession::openAbout()
     const int closing = random_.below(3);
     watcher_.expect([this, closing](QDialog& box) {
         if (!about_)
-            about_ = form_->aboutBox();
+            about_ = form_->findChild<TAboutBox*>("AboutBox");
         QVERIFY2(&box == about_, "another About box");
         QCOMPARE(box.windowTitle(), QString("О программе"));
         QVERIFY(QTest::qWaitForWindowExposed(&box));
@@ -242,15 +242,15 @@ void SoakSession::openAbout()
         driver_.child<QAction>("miAbout")->trigger();
     }
     QVERIFY2(watcher_.answered(), "the About box did not open");
-    QVERIFY(!form_->aboutBox()->isVisible());
+    QVERIFY(!form_->findChild<TAboutBox*>("AboutBox")->isVisible());
     QCOMPARE(form_->findChildren<TAboutBox*>().size(), 1);
 }
 
 void SoakSession::print()
 {
     const QString path = folder_ + QString("/report%1.pdf").arg(++prints_);
-    form_->printer().setOutputFormat(QPrinter::PdfFormat);
-    form_->printer().setOutputFileName(path);
+    mirtal::testing::printerOf(*form_).printer().setOutputFormat(QPrinter::PdfFormat);
+    mirtal::testing::printerOf(*form_).printer().setOutputFileName(path);
     const bool dialog = model_.tag == 1;
     const bool accept = random_.percent(75);
     if (dialog)

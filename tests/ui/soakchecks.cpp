@@ -32,9 +32,10 @@ void SoakSession::verify()
         return;
     QCOMPARE(form_->Tag, model_.tag);
     QCOMPARE(driver_.notebook()->currentIndex(), model_.page);
-    QCOMPARE(form_->calculatedInputs().has_value(), model_.tag == 1);
+    const std::optional<RunInputs> inputs = testing::resultInputs(*form_);
+    QCOMPARE(inputs.has_value(), model_.tag == 1);
     if (model_.tag == 1)
-        QVERIFY(*form_->calculatedInputs() == model_.result->inputs);
+        QVERIFY(*inputs == model_.result->inputs);
     verifyInputs();
     if (QTest::currentTestFailed())
         return;

@@ -448,7 +448,7 @@ private slots:
         old.close();
         QVERIFY(withSynthesis([&](TSynthesisDialog& dialog) {
             std::vector<mirtal::testing::ShownBox> shown;
-            mirtal::testing::recordBoxes(dialog.messages(), shown);
+            mirtal::testing::recordBoxes(mirtal::testing::messagesOf(dialog), shown);
             const QString missing = folder.filePath("no such folder/report.pdf");
             QVERIFY(!dialog.savePdf(missing));
             QCOMPARE(shown.size(), std::size_t(1));
@@ -539,7 +539,7 @@ private slots:
         pick("CBStructure", "3-1-2");
         type("EdVhod", "1400.5");
         const TCalcState state = CalcState;
-        const auto inputs = form->calculatedInputs();
+        const auto inputs = mirtal::testing::resultInputs(*form);
         const auto speeds = shownTable(*speedsTable());
         const auto teeth = shownTable(*toothTable());
         const int page = notebook()->currentIndex();
@@ -552,7 +552,7 @@ private slots:
         }));
         QVERIFY(CalcState == state);
         QCOMPARE(form->Tag, 1);
-        QVERIFY(form->calculatedInputs() == inputs);
+        QVERIFY(mirtal::testing::resultInputs(*form) == inputs);
         QCOMPARE(shownTable(*speedsTable()), speeds);
         QCOMPARE(shownTable(*toothTable()), teeth);
         QCOMPARE(child<QLineEdit>("EdVhod")->text(), QString("1400.5"));

@@ -72,7 +72,7 @@ private slots:
     void anErrorBoxIsTitledByItsCaptionAlone()
     {
         QString title;
-        form->messages().interceptor = [&](QMessageBox& box) {
+        mirtal::testing::messagesOf(*form).interceptor = [&](QMessageBox& box) {
             box.show();
             if (QTest::qWaitForWindowExposed(&box))
                 title = desktopTitle(box);

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QWidget>
 
 namespace mirtal {
 
@@ -15,6 +16,8 @@ QString boxText(const Text& message)
     text.replace('\r', '\n');
     return text;
 }
+
+MessageBoxes::MessageBoxes(QWidget* parent) : QObject(parent), parent_(parent) { setObjectName("MessageBoxes"); }
 
 void MessageBoxes::show(QMessageBox& box)
 {

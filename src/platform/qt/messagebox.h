@@ -6,6 +6,7 @@
 
 #include "platform/controls.h"
 
+#include <QObject>
 #include <QString>
 
 #include <functional>
@@ -17,9 +18,12 @@ namespace mirtal {
 
 enum class Answer { Yes, No, Cancel };
 
-class MessageBoxes : public MessageSink {
+// A child of the window it shows its boxes over, named "MessageBoxes".
+class MessageBoxes : public QObject, public MessageSink {
+    Q_OBJECT
+
 public:
-    explicit MessageBoxes(QWidget* parent) : parent_(parent) {}
+    explicit MessageBoxes(QWidget* parent);
 
     void showError(const Text& message) override;
     void showWarning(const Text& message) override;

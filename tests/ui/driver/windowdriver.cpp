@@ -1,5 +1,7 @@
 #include "windowdriver.h"
 
+#include "platform/qt/qttext.h"
+
 #include "platform/qt/runtimedir.h"
 #include "ui/application.h"
 
@@ -12,12 +14,88 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QAction>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace mirtal::testing {
 
-void recordBoxes(TForm1& form, std::vector<ShownBox>& boxes) { recordBoxes(form.messages(), boxes); }
+namespace {
+
+template <typename T>
+T& childOf(QWidget& window, const char* name)
+{
+    T* found = window.findChild<T*>(name, Qt::FindDirectChildrenOnly);
+    if (!found)
+        qFatal("no %s in the window", name);
+    return *found;
+}
+
+}  // namespace
+
+MessageBoxes& messagesOf(QWidget& window) { return childOf<MessageBoxes>(window, "MessageBoxes"); }
+FileChooser& fileChooserOf(QWidget& window) { return childOf<FileChooser>(window, "FileChooser"); }
+TWindowPrinter& printerOf(TForm1& form) { return childOf<TWindowPrinter>(form, "Printer"); }
+
+void recordBoxes(TForm1& form, std::vector<ShownBox>& boxes) { recordBoxes(messagesOf(form), boxes); }
+
+namespace {
+
+// The fields of one line of the program's CSV: ";" between them, a field in
+// quotes where it holds one, a quote doubled.
+QStringList csvFields(const QString& line)
+{
+    QStringList fields{QString()};
+    bool quoted = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line[i];
+        if (quoted && c == '"' && i + 1 < line.size() && line[i + 1] == '"')
+            fields.back() += c, ++i;
+        else if (c == '"')
+            quoted = !quoted;
+        else if (c == ';' && !quoted)
+            fields << QString();
+        else
+            fields.back() += c;
+    }
+    return fields;
+}
+
+}  // namespace
+
+std::optional<RunInputs> resultInputs(TForm1& form)
+{
+    if (form.Tag != 1)
+        return std::nullopt;
+    QTemporaryDir folder;
+    const QString file = folder.filePath("result.csv");
+    FileChooser& chooser = fileChooserOf(form);
+    auto kept = std::move(chooser.interceptor);
+    chooser.interceptor = [&](FilePurpose, const QString&) { return file; };
+    // A look at the result is no export of the user's: the folder the next
+    // export offers stays as it was.
+    QSettings settings("mirtal", "mirtal");
+    std::vector<std::pair<QString, QVariant>> before;
+    for (const QString& key : settings.allKeys())
+        before.emplace_back(key, settings.value(key));
+    form.findChild<QAction*>("miExportTables")->trigger();
+    settings.clear();
+    for (const auto& [key, value] : before)
+        settings.setValue(key, value);
+    chooser.interceptor = std::move(kept);
+    QFile csv(file);
+    if (!csv.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    // A line may hold a line break inside quotes: the six inputs follow the heading, each "label;value".
+    const QStringList lines = QString::fromUtf8(csv.readAll()).split("\r\n");
+    std::vector<Text> values;
+    for (qsizetype i = 1; i < lines.size() && values.size() < 6; ++i)
+        values.push_back(fromQString(csvFields(lines[i]).value(1)));
+    if (values.size() < 6)
+        return std::nullopt;
+    return RunInputs{values[0], values[1], values[2], values[3], values[4], values[5]};
+}
 
 void recordBoxes(MessageBoxes& messages, std::vector<ShownBox>& boxes)
 {
@@ -31,7 +109,7 @@ void recordBoxes(MessageBoxes& messages, std::vector<ShownBox>& boxes)
 
 void answerBoxes(TForm1& form, std::vector<ShownBox>& boxes, const QString& button)
 {
-    form.messages().interceptor = [&boxes, button](QMessageBox& box) {
+    messagesOf(form).interceptor = [&boxes, button](QMessageBox& box) {
         QStringList buttons;
         QAbstractButton* answer = nullptr;
         for (QAbstractButton* b : box.buttons()) {

@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,16 @@ struct ShownBox {
     QStringList buttons;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
 };
+
+// The boxes a window or a dialog shows, its file dialogs and the main
+// window's printer, each found as the child of its name.
+MessageBoxes& messagesOf(QWidget& window);
+FileChooser& fileChooserOf(QWidget& window);
+TWindowPrinter& printerOf(TForm1& form);
+
+// What the result on show was calculated from, as «Экспорт таблиц…» writes
+// it at the head of its file; nothing while there is no result.
+std::optional<RunInputs> resultInputs(TForm1& form);
 
 // Every box the window (or a dialog with boxes of its own) shows goes to
 // `boxes` instead of waiting for a user.
