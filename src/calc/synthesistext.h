@@ -13,6 +13,9 @@
 namespace mirtal {
 
 inline const Text SynthesisTitle = U"Синтез передач:";
+// Before the synthesis of a structure Calculate ended with an error on.
+inline const Text SynthesisBuildsWhatCalculateRefuses =
+    U"Расчёт закончился ошибкой, но синтез передач строит эту структуру:";
 
 using SynthesisRow = std::array<Text, 5>;
 

@@ -383,8 +383,14 @@ std::string resultText(const FreshRun& run, bool withCheck, const SynthesisAnswe
         out += "\n" + messageLines(warning);
     if (withCheck)
         out += "\n" + checkText(d);
-    if (synthesis)
-        out += "\n" + synthesisText(*synthesis);
+    if (synthesis) {
+        out += "\n";
+        // A structure Calculate refuses may well be built by the synthesis:
+        // the user should read on rather than stop at Calculate's error.
+        if (!d.completed && synthesis->synthesis.built())
+            out += toUtf8(SynthesisBuildsWhatCalculateRefuses) + "\n";
+        out += synthesisText(*synthesis);
+    }
     return out;
 }
 

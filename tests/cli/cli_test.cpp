@@ -537,6 +537,21 @@ TEST(CliSynthesis, FollowsTheRunsOwnAnswerUnchangedAndMeetsTheStandard)
         EXPECT_NE(synthesis.find(line), std::string::npos) << line << synthesis;
 }
 
+// Where Calculate ends with an error on a structure the synthesis builds, a
+// line says so before the synthesis; where Calculate completes, none.
+TEST(CliSynthesis, SaysBeforeItWhenItBuildsWhatCalculateRefuses)
+{
+    const std::string line = "Расчёт закончился ошибкой, но синтез передач строит эту структуру:\nСинтез передач:\n";
+    QStringList refused = WorkedExample;
+    refused[refused.indexOf("1-3-2")] = "1-2-3";
+    const Result fan = run(refused + QStringList{"--synthesize"});
+    ASSERT_EQ(fan.status, ExitCompleted) << fan.err;
+    EXPECT_NE(fan.out.find("Конструкция невозможна"), std::string::npos);
+    EXPECT_NE(fan.out.find("\n\n" + line), std::string::npos) << fan.out;
+    const Result worked = run(WorkedExample + QStringList{"--synthesize"});
+    EXPECT_EQ(worked.out.find("Расчёт закончился ошибкой"), std::string::npos) << worked.out;
+}
+
 TEST(CliSynthesis, GivesItsObjectBesideTheRunsKeys)
 {
     const Result result = run(WorkedExample + QStringList{"--synthesize", "--json"});
