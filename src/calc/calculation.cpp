@@ -135,6 +135,22 @@ std::optional<Text> requestProblem(const RunRequest& request)
            U" скоростей, а не " + intToText(count) + U"!";
 }
 
+namespace {
+
+// "n12=1,15E3", made in one piece: a batch writes a few hundred thousand.
+Text speedCell(int k, Extended speed)
+{
+    Text cell;
+    cell.reserve(16);
+    cell += U'n';
+    cell += intToText(k);
+    cell += U'=';
+    cell += formatSpeed(speed);
+    return cell;
+}
+
+}  // namespace
+
 void writeResultTables(const CalcResult& result, StringTable& speedsTable, StringTable& toothTable)
 {
     if (result.teethWritten) {
@@ -148,10 +164,7 @@ void writeResultTables(const CalcResult& result, StringTable& speedsTable, Strin
     for (int b = 0; b < SpeedsTableRows; ++b) {
         for (int a = 0; a < SpeedsTableCols; ++a) {
             const int k = SpeedsTableCols * b + a + 1;
-            speedsTable.setCell(a, b,
-                                k <= count ? U"n" + intToText(k) + U"=" +
-                                                 formatSpeed(result.speeds[static_cast<std::size_t>(k - 1)])
-                                           : Text());
+            speedsTable.setCell(a, b, k <= count ? speedCell(k, result.speeds[static_cast<std::size_t>(k - 1)]) : Text());
         }
     }
 }
