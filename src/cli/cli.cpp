@@ -359,38 +359,35 @@ std::optional<BatchRequest> requestFromJson(const QByteArray& line, QString& why
     }
     const QJsonObject object = document.object();
     RunRequest request;
-    auto text = [&](const char* key, Text& target) {
-        const QJsonValue value = object.value(key);
+    // Each key looked up once, by a view of its letters: a batch reads
+    // hundreds of thousands of lines.
+    auto string = [&](const char* key, auto&& store) {
+        const QJsonValue value = object.value(QLatin1StringView(key));
         if (value.isUndefined() || value.isNull())
             return true;
         if (!value.isString()) {
             why = QString("значение «%1» должно быть строкой").arg(key);
             return false;
         }
-        target = fromQString(value.toString());
+        store(fromQString(value.toString()));
         return true;
     };
+    auto text = [&](const char* key, Text& target) { return string(key, [&](Text value) { target = std::move(value); }); };
     auto item = [&](const char* key, std::optional<Text>& target) {
-        Text value;
-        const bool given = !object.value(key).isUndefined() && !object.value(key).isNull();
-        if (!text(key, value))
-            return false;
-        if (given)
-            target = value;
-        return true;
+        return string(key, [&](Text value) { target = std::move(value); });
     };
     if (!text("in", request.in) || !text("min", request.min) || !item("speeds", request.speeds) ||
         !item("ratio", request.ratio) || !item("decomposition", request.decomposition) ||
         !item("variant", request.variant))
         return std::nullopt;
-    const QJsonValue synthesize = object.value("synthesize");
+    const QJsonValue synthesize = object.value(QLatin1StringView("synthesize"));
     if (!synthesize.isUndefined() && !synthesize.isNull() && !synthesize.isBool()) {
         why = "значение «synthesize» должно быть true или false";
         return std::nullopt;
     }
     if (!synthesize.toBool()) {
         for (const char* key : {"zmin", "max_sum", "targets", "box", "split", "constant_pair"})
-            if (object.contains(key)) {
+            if (object.contains(QLatin1StringView(key))) {
                 why = QString("ключ «%1» задаётся только вместе с «synthesize»: true").arg(key);
                 return std::nullopt;
             }
