@@ -56,6 +56,25 @@ public:
     }
 };
 
+// The form sizes its tables' headers itself: a fixed height and the widths
+// of its columns. Qt measures every label of a header in bold for its size
+// hint, from the first column on, and would load the bold face at start-up
+// for a page not yet shown; until the header shows, the form's own sizes do.
+class TFormHeader : public QHeaderView {
+    Q_OBJECT
+
+public:
+    using QHeaderView::QHeaderView;
+
+protected:
+    QSize sectionSizeFromContents(int logicalIndex) const override
+    {
+        if (!isVisible())
+            return {defaultSectionSize(), minimumHeight()};
+        return QHeaderView::sectionSizeFromContents(logicalIndex);
+    }
+};
+
 QFont sized(QFont font, int pixels)
 {
     font.setPixelSize(pixels);
@@ -92,6 +111,7 @@ QTableWidget* grid(QWidget* page, const char* name, int cols, int rows, int left
                    int rowHeight)
 {
     auto* table = new TResultTable(CopiedHeader::With, page);
+    table->setHorizontalHeader(new TFormHeader(Qt::Horizontal, table));
     table->setObjectName(name);
     table->setGeometry(left, top, width, height);
     table->setColumnCount(cols);
