@@ -130,12 +130,14 @@ bool plainAscii(char32_t cp) { return cp >= 0x20 && cp < 0x7F && cp != U'"' && c
 char* escapedText(char* at, const Text& text)
 {
     // Most of an answer's texts are digits, commas and Latin letters: they
-    // pass as they are, up to the first character that needs more.
-    auto cp = text.begin();
-    for (; cp != text.end() && plainAscii(*cp); ++cp)
+    // pass as they are, up to the first character that needs more. The
+    // bounds are read once: a write through char* might change the text.
+    const char32_t* cp = text.data();
+    const char32_t* const end = cp + text.size();
+    for (; cp != end && plainAscii(*cp); ++cp)
         *at++ = static_cast<char>(*cp);
     TextEscaper escaper(at);
-    for (; cp != text.end(); ++cp)
+    for (; cp != end; ++cp)
         escaper.codePoint(*cp);
     return escaper.end();
 }
