@@ -145,7 +145,7 @@ Text speedCell(int k, Extended speed)
     cell += U'n';
     cell += intToText(k);
     cell += U'=';
-    cell += formatSpeed(speed);
+    appendSpeed(cell, speed);
     return cell;
 }
 

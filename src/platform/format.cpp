@@ -135,12 +135,16 @@ char digitAt(const Decimal& d, int index)
 
 }  // namespace
 
-Text formatFixed(long double value, int precision, int digits)
+void appendFixed(Text& out, long double value, int precision, int digits)
 {
-    if (std::isnan(value))
-        return U"NAN";
-    if (std::isinf(value))
-        return value < 0 ? U"-INF" : U"INF";
+    if (std::isnan(value)) {
+        out += U"NAN";
+        return;
+    }
+    if (std::isinf(value)) {
+        out += value < 0 ? U"-INF" : U"INF";
+        return;
+    }
 
     // Rounding keeps at most `digits` decimals and reads one more.
     auto truncated = truncatedExpansion(std::fabs(value), digits + 1);
@@ -151,15 +155,15 @@ Text formatFixed(long double value, int precision, int digits)
         roundAt(d, bySignificance < digits ? bySignificance : digits);
     }
 
-    // The text is written in place, its length known beforehand: one allocation.
+    // The text is written in place, its length known beforehand.
     const bool negative = value < 0 && !d.digits.empty();
-    Text out;
+    const std::size_t start = out.size();
     if (!d.digits.empty() && d.pointPos > precision) {
         char power[12];
         const char* powerEnd = std::to_chars(power, power + sizeof power, d.pointPos - 1).ptr;
         const std::size_t n = d.digits.size();
-        out.resize((negative ? 1 : 0) + 1 + (n > 1 ? n : 0) + 1 + static_cast<std::size_t>(powerEnd - power));
-        char32_t* at = out.data();
+        out.resize(start + (negative ? 1 : 0) + 1 + (n > 1 ? n : 0) + 1 + static_cast<std::size_t>(powerEnd - power));
+        char32_t* at = out.data() + start;
         if (negative)
             *at++ = U'-';
         *at++ = static_cast<char32_t>(d.digits[0]);
@@ -169,11 +173,11 @@ Text formatFixed(long double value, int precision, int digits)
         }
         *at++ = U'E';
         std::copy(static_cast<const char*>(power), powerEnd, at);
-        return out;
+        return;
     }
     const int integerDigits = d.digits.empty() || d.pointPos <= 0 ? 1 : d.pointPos;
-    out.resize(static_cast<std::size_t>((negative ? 1 : 0) + integerDigits + (digits > 0 ? digits + 1 : 0)));
-    char32_t* at = out.data();
+    out.resize(start + static_cast<std::size_t>((negative ? 1 : 0) + integerDigits + (digits > 0 ? digits + 1 : 0)));
+    char32_t* at = out.data() + start;
     if (negative)
         *at++ = U'-';
     if (d.digits.empty() || d.pointPos <= 0)
@@ -185,10 +189,18 @@ Text formatFixed(long double value, int precision, int digits)
         for (int i = 0; i < digits; ++i)
             *at++ = static_cast<char32_t>(digitAt(d, d.pointPos + i));
     }
+}
+
+Text formatFixed(long double value, int precision, int digits)
+{
+    Text out;
+    appendFixed(out, value, precision, digits);
     return out;
 }
 
 Text formatSpeed(long double speed) { return formatFixed(speed, 3, 1); }
+
+void appendSpeed(Text& out, long double speed) { appendFixed(out, speed, 3, 1); }
 
 Text formatRatio(long double ratio) { return formatFixed(ratio, 2, 4); }
 
