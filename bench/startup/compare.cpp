@@ -188,26 +188,28 @@ int main(int argc, char** argv)
     char runtime[] = "/tmp/mirtal-startup-XXXXXX";
     if (!std::getenv("XDG_RUNTIME_DIR") && mkdtemp(runtime))
         setenv("XDG_RUNTIME_DIR", runtime, 1);
+    // A window of A opens at the size of B's.
     std::string windowSize;
-    auto run = [&](const std::vector<std::string>& command) {
-        return mode == "window" ? windowRun(command, &command == &a ? windowSize : std::string())
-                                : processRun(command, input);
+    auto run = [&](const std::vector<std::string>& command, const std::string& size) {
+        return mode == "window" ? windowRun(command, size) : processRun(command, input);
     };
+    auto runA = [&] { return run(a, windowSize); };
+    auto runB = [&] { return run(b, {}); };
     // One of each first: the files the programs load are then in the cache
     // for both, and A learns B's window size.
-    windowSize = run(b).size;
-    if (run(a).size != windowSize)
+    windowSize = runB().size;
+    if (runA().size != windowSize)
         fail(a[0] + " opened its window at another size than " + b[0] + "'s " + windowSize);
     Series time, cpu, memory;
     for (int r = 0; r < runs; ++r) {
         // Alternating which goes first keeps a drift of the machine from favouring one.
         Sample sa, sb;
         if (r % 2 == 0) {
-            sa = run(a);
-            sb = run(b);
+            sa = runA();
+            sb = runB();
         } else {
-            sb = run(b);
-            sa = run(a);
+            sb = runB();
+            sa = runA();
         }
         time.add(sa.ms, sb.ms);
         cpu.add(sa.cpuMs, sb.cpuMs);
