@@ -164,7 +164,8 @@ void writeResultTables(const CalcResult& result, StringTable& speedsTable, Strin
     for (int b = 0; b < SpeedsTableRows; ++b) {
         for (int a = 0; a < SpeedsTableCols; ++a) {
             const int k = SpeedsTableCols * b + a + 1;
-            speedsTable.setCell(a, b, k <= count ? speedCell(k, result.speeds[static_cast<std::size_t>(k - 1)]) : Text());
+            const std::size_t i = static_cast<std::size_t>(k - 1);
+            speedsTable.setCell(a, b, k <= count ? speedCell(k, result.speeds[i]) : Text());
         }
     }
 }

@@ -359,9 +359,10 @@ std::optional<BatchRequest> requestFromJson(const QByteArray& line, QString& why
     }
     const QJsonObject object = document.object();
     RunRequest request;
-    // Each key looked up once, by a view of its letters: a batch reads
-    // hundreds of thousands of lines.
-    auto string = [&](const char* key, auto&& store) {
+    // A text, or a list's item (left out when not given). Each key is
+    // looked up once, by a view of its letters: a batch reads hundreds of
+    // thousands of lines.
+    auto text = [&](const char* key, auto& target) {
         const QJsonValue value = object.value(QLatin1StringView(key));
         if (value.isUndefined() || value.isNull())
             return true;
@@ -369,16 +370,12 @@ std::optional<BatchRequest> requestFromJson(const QByteArray& line, QString& why
             why = QString("значение «%1» должно быть строкой").arg(key);
             return false;
         }
-        store(fromQString(value.toString()));
+        target = fromQString(value.toString());
         return true;
     };
-    auto text = [&](const char* key, Text& target) { return string(key, [&](Text value) { target = std::move(value); }); };
-    auto item = [&](const char* key, std::optional<Text>& target) {
-        return string(key, [&](Text value) { target = std::move(value); });
-    };
-    if (!text("in", request.in) || !text("min", request.min) || !item("speeds", request.speeds) ||
-        !item("ratio", request.ratio) || !item("decomposition", request.decomposition) ||
-        !item("variant", request.variant))
+    if (!text("in", request.in) || !text("min", request.min) || !text("speeds", request.speeds) ||
+        !text("ratio", request.ratio) || !text("decomposition", request.decomposition) ||
+        !text("variant", request.variant))
         return std::nullopt;
     const QJsonValue synthesize = object.value(QLatin1StringView("synthesize"));
     if (!synthesize.isUndefined() && !synthesize.isNull() && !synthesize.isBool()) {
