@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -63,10 +66,17 @@ std::optional<Decimal> truncatedExpansion(long double magnitude, int decimals)
 {
     if (!(magnitude < 0x1p64L) || decimals < 0 || decimals > 18)
         return std::nullopt;
-    int binaryExponent = 0;
-    const long double fraction = std::frexp(magnitude, &binaryExponent);
-    const auto significand = static_cast<unsigned long long>(std::ldexp(fraction, 64));
-    const int shift = 64 - binaryExponent;  // magnitude = significand / 2^shift, shift >= 0
+    // magnitude = significand / 2^shift, shift >= 0, read off the extended
+    // format itself: the 64-bit significand with its leading bit, then 15
+    // bits of exponent biased by 16383 (0 for a subnormal, as if it were 1).
+    static_assert(std::numeric_limits<long double>::digits == 64, "long double is the x87 extended type");
+    unsigned long long significand = 0;
+    std::uint16_t signAndExponent = 0;
+    std::memcpy(&significand, &magnitude, sizeof significand);
+    std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&magnitude) + sizeof significand,
+                sizeof signAndExponent);
+    const int exponent = std::max(signAndExponent & 0x7FFF, 1);
+    const int shift = 16383 + 63 - exponent;
     unsigned long long power = 1;
     for (int i = 0; i < decimals; ++i)
         power *= 10;  // 10^18 at most: no overflow
