@@ -255,12 +255,6 @@ void JsonWriter::putEscaped(std::string_view utf8)
     size_ += static_cast<std::size_t>(escapedUtf8(start, utf8) - start);
 }
 
-void JsonWriter::putEscaped(const Text& text)
-{
-    char* start = room(MaxEscapedPerCharacter * text.size());
-    size_ += static_cast<std::size_t>(escapedText(start, text) - start);
-}
-
 void JsonWriter::putNumber(double number)
 {
     char* start = room(MaxNumberBytes);
@@ -278,9 +272,12 @@ void JsonWriter::value(std::string_view utf8)
 void JsonWriter::value(const Text& text)
 {
     element();
-    put('"');
-    putEscaped(text);
-    put('"');
+    char* start = room(2 + MaxEscapedPerCharacter * text.size());
+    char* at = start;
+    *at++ = '"';
+    at = escapedText(at, text);
+    *at++ = '"';
+    size_ += static_cast<std::size_t>(at - start);
 }
 
 void JsonWriter::value(long long number)
