@@ -1,141 +1,138 @@
-// The batch of mirtal-calc against the floor of its arithmetic: one batch of
-// completing catalogue designs through runCli --batch, and a tight loop over
-// the same designs doing only what no answer can do without: the exp/log pair
-// of every ratio, the rounding of every tooth sum tried, and the formatting of
-// every number the answer shows (the table texts and the JSON numbers).
+// The batch of mirtal-calc against its floor, on the same completing
+// catalogue designs: the batch through runCli --batch, the floor of its work
+// (batchfloor.h: the arithmetic of each design and the answer's bytes written
+// with std::to_chars and plain copies), and that arithmetic alone.
+//
+//   mirtal_batch_bench [--lines FILE] [benchmark options]
+//
+// The designs are those of FILE (request lines of mirtal_batch_lines, all of
+// completing designs), else 2000 generated here. Before anything is timed the
+// floor's answers are compared byte for byte with the batch's: a floor that
+// writes anything else ends the program with status 1, naming the line.
 
+#include "batchfloor.h"
 #include "batchlines.h"
-#include "calc/teeth.h"
 #include "cli/cli.h"
-#include "cli/jsonwriter.h"
-#include "platform/format.h"
-#include "press/session.h"
 #include "shippedcatalogue.h"
 
 #include <QStringList>
 
 #include <benchmark/benchmark.h>
 
-#include <charconv>
 #include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
 
 namespace mirtal {
 namespace {
 
-constexpr std::size_t BatchDesigns = 2000;
-
-const std::vector<std::string>& designLines()
+std::vector<std::string> readLines(const char* fileName)
 {
-    static const std::vector<std::string> lines =
-        bench::batchLines(shippedCatalogue(), BatchDesigns, 7, bench::BatchMix::Completing);
+    std::vector<std::string> lines;
+    std::ifstream file(fileName);
+    for (std::string line; std::getline(file, line);)
+        lines.push_back(line);
     return lines;
 }
 
-void BatchOfCompletingDesigns(benchmark::State& state)
+std::string joinedLines(const std::vector<std::string>& lines)
 {
     std::string input;
-    for (const std::string& line : designLines())
+    for (const std::string& line : lines)
         input += line + "\n";
+    return input;
+}
+
+bool runBatch(std::string& input, std::FILE* out)
+{
+    std::FILE* in = fmemopen(input.data(), input.size(), "r");
+    const bool completed = cli::runCli({"mirtal-calc", "--batch"}, in, out, stderr) == cli::ExitCompleted;
+    std::fclose(in);
+    return completed;
+}
+
+std::string batchOutput(std::string input)
+{
+    char* bytes = nullptr;
+    std::size_t size = 0;
+    std::FILE* out = open_memstream(&bytes, &size);
+    runBatch(input, out);
+    std::fclose(out);
+    std::string text(bytes, size);
+    std::free(bytes);
+    return text;
+}
+
+void batchOfCompletingDesigns(benchmark::State& state, std::string input, std::size_t designs)
+{
     std::FILE* out = std::fopen("/dev/null", "w");
-    const QStringList arguments{"mirtal-calc", "--batch"};
-    for (auto _ : state) {
-        std::FILE* in = fmemopen(input.data(), input.size(), "r");
-        if (cli::runCli(arguments, in, out, stderr) != cli::ExitCompleted)
+    for (auto _ : state)
+        if (!runBatch(input, out))
             state.SkipWithError("the batch failed");
-        std::fclose(in);
+    std::fclose(out);
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * designs));
+}
+
+// The answers go where the batch's go, a buffer at a time.
+void trueFloorOfTheBatch(benchmark::State& state, const std::vector<bench::FloorDesign>& designs)
+{
+    std::FILE* out = std::fopen("/dev/null", "w");
+    std::string buffer;
+    for (auto _ : state) {
+        for (const bench::FloorDesign& design : designs) {
+            bench::appendFloorAnswer(design, buffer);
+            if (buffer.size() >= 1 << 16) {
+                std::fwrite(buffer.data(), 1, buffer.size(), out);
+                buffer.clear();
+            }
+        }
+        std::fwrite(buffer.data(), 1, buffer.size(), out);
+        buffer.clear();
     }
     std::fclose(out);
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * designLines().size()));
-}
-BENCHMARK(BatchOfCompletingDesigns)->Unit(benchmark::kMillisecond);
-
-// What the arithmetic of one design starts from, read off a real run.
-struct DesignInputs {
-    Extended Fi = 0;
-    Extended lowest = 0;  // the first speed
-    int speeds = 0;
-    std::vector<std::vector<Int16>> powers;  // of every pair, by group
-};
-
-std::vector<DesignInputs> designInputs()
-{
-    std::vector<DesignInputs> designs;
-    for (const std::string& line : designLines()) {
-        // The lines are the generator's own: six string members in a fixed order.
-        std::vector<Text> values;
-        for (std::size_t at = line.find(":\""); at != std::string::npos; at = line.find(":\"", at + 1)) {
-            const std::size_t end = line.find('"', at + 2);
-            values.push_back(fromUtf8(line.substr(at + 2, end - at - 2)));
-        }
-        const FreshRun run = runChecked({values[0], values[1], values[2], values[3], values[4], values[5]});
-        DesignInputs d;
-        d.Fi = run.design.Fi;
-        d.speeds = static_cast<int>(run.design.speeds.size());
-        d.lowest = run.design.speeds.front();
-        for (const GearPair& pair : run.design.pairs) {
-            if (static_cast<std::size_t>(pair.group) > d.powers.size())
-                d.powers.emplace_back();
-            d.powers.back().push_back(pair.power);
-        }
-        designs.push_back(d);
-    }
-    return designs;
-}
-
-void appendInt(std::string& out, int value)
-{
-    char digits[12];
-    out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
-}
-
-void ArithmeticFloorOfTheBatch(benchmark::State& state)
-{
-    const std::vector<DesignInputs> designs = designInputs();
-    std::string out;
-    TCalcState calc;
-    for (auto _ : state) {
-        for (const DesignInputs& d : designs) {
-            out.clear();
-            calc.Fi = d.Fi;
-            for (const std::vector<Int16>& group : d.powers) {
-                Extended u[8];
-                for (std::size_t k = 0; k < group.size(); ++k)
-                    u[k] = Power(d.Fi, group[k]);
-                Int16 z1[8], z2[8];
-                Int16 S = MinToothSum;
-                for (bool fitted = false; !fitted && S <= MaxToothSum; ++S) {
-                    fitted = true;
-                    for (std::size_t k = 0; k < group.size() && fitted; ++k)
-                        fitted = FitTeeth(z1[k], z2[k], S, u[k], calc);
-                }
-                --S;
-                for (std::size_t k = 0; k < group.size(); ++k) {
-                    const Text ratio = formatRatio(u[k]);
-                    benchmark::DoNotOptimize(ratio.data());
-                    cli::appendJsonNumber(out, static_cast<double>(u[k]));
-                    for (const int n : {static_cast<int>(group[k]), static_cast<int>(z1[k]), static_cast<int>(z2[k]),
-                                        static_cast<int>(S)})
-                    {
-                        const Text cell = intToText(n);
-                        benchmark::DoNotOptimize(cell.data());
-                        appendInt(out, n);
-                    }
-                }
-            }
-            Extended speed = d.lowest;
-            for (int k = 1; k <= d.speeds; ++k, speed *= d.Fi) {
-                const Text text = formatSpeed(speed);
-                benchmark::DoNotOptimize(text.data());
-                cli::appendJsonNumber(out, static_cast<double>(speed));
-            }
-            benchmark::DoNotOptimize(out.data());
-        }
-    }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * designs.size()));
 }
-BENCHMARK(ArithmeticFloorOfTheBatch)->Unit(benchmark::kMillisecond);
+
+void arithmeticOfTheBatch(benchmark::State& state, const std::vector<bench::FloorDesign>& designs)
+{
+    for (auto _ : state)
+        for (const bench::FloorDesign& design : designs)
+            benchmark::DoNotOptimize(bench::floorArithmetic(design));
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * designs.size()));
+}
 
 }  // namespace
 }  // namespace mirtal
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    using namespace mirtal;
+    std::vector<std::string> lines;
+    if (argc > 2 && std::strcmp(argv[1], "--lines") == 0) {
+        lines = readLines(argv[2]);
+        argv[2] = argv[0];
+        argv += 2;
+        argc -= 2;
+    } else {
+        lines = bench::batchLines(shippedCatalogue(), 2000, 7, bench::BatchMix::Completing);
+    }
+    const std::string input = joinedLines(lines);
+    static const std::vector<bench::FloorDesign> designs = bench::floorDesigns(lines);
+    if (const auto mismatch = bench::floorMismatch(designs, batchOutput(input))) {
+        std::fprintf(stderr, "mirtal_batch_bench: the floor writes line %zu otherwise than the batch:\n%s\n%s\n",
+                     mismatch->line, mismatch->floor.c_str(), mismatch->batch.c_str());
+        return 1;
+    }
+    benchmark::RegisterBenchmark("BatchOfCompletingDesigns", batchOfCompletingDesigns, input, lines.size())
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("TrueFloorOfTheBatch", trueFloorOfTheBatch, designs)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("ArithmeticOfTheBatch", arithmeticOfTheBatch, designs)->Unit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

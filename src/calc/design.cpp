@@ -46,9 +46,15 @@ std::optional<TextGrid> speedsTableTexts(const Design& design)
     for (int b = 0; b < SpeedsTableRows; ++b)
         for (int a = 0; a < SpeedsTableCols; ++a) {
             const int k = SpeedsTableCols * b + a + 1;
-            if (k <= count)
-                grid[static_cast<std::size_t>(b)][static_cast<std::size_t>(a)] =
-                    U"n" + intToText(k) + U"=" + formatSpeed(design.speeds[static_cast<std::size_t>(k - 1)]);
+            if (k <= count) {
+                // "n12=1,15E3", made in one piece: a batch writes a few hundred thousand.
+                Text& cell = grid[static_cast<std::size_t>(b)][static_cast<std::size_t>(a)];
+                cell.reserve(16);
+                cell += U'n';
+                cell += intToText(k);
+                cell += U'=';
+                appendSpeed(cell, design.speeds[static_cast<std::size_t>(k - 1)]);
+            }
         }
     return grid;
 }

@@ -3,6 +3,7 @@
 #include "calc/explorertext.h"
 #include "catalogue/explorecandidates.h"
 #include "cli.h"
+#include "everycore.h"
 #include "output.h"
 #include "platform/memorycontrols.h"
 #include "platform/qt/qttext.h"
@@ -132,7 +133,7 @@ int runExplore(const ExploreOptions& options, std::FILE* out, std::FILE* err)
         fail(err, U"в каталоге нет разложений для числа скоростей " + quoted(*options.speeds));
         return ExitFailed;
     }
-    const std::vector<ExploredDesign> designs = exploreVariants(
+    const std::vector<ExploredDesign> designs = exploreOnEveryCore(
         {options.in, options.min, *options.speeds, *options.ratio, std::move(*candidates), options.synthesis});
     if (options.json)
         write(out, QJsonDocument(exploreJson(designs)).toJson(QJsonDocument::Indented).toStdString());

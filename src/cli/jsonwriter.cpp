@@ -125,11 +125,20 @@ private:
     char16_t high_ = 0;  // a high surrogate unit waiting for its low one
 };
 
+bool plainAscii(char32_t cp) { return cp >= 0x20 && cp < 0x7F && cp != U'"' && cp != U'\\'; }
+
 char* escapedText(char* at, const Text& text)
 {
+    // Most of an answer's texts are digits, commas and Latin letters: they
+    // pass as they are, up to the first character that needs more. The
+    // bounds are read once: a write through char* might change the text.
+    const char32_t* cp = text.data();
+    const char32_t* const end = cp + text.size();
+    for (; cp != end && plainAscii(*cp); ++cp)
+        *at++ = static_cast<char>(*cp);
     TextEscaper escaper(at);
-    for (const char32_t cp : text)
-        escaper.codePoint(cp);
+    for (; cp != end; ++cp)
+        escaper.codePoint(*cp);
     return escaper.end();
 }
 
@@ -144,6 +153,11 @@ char* numberText(char* at, double number)
     constexpr double WholeLimit = 9007199254740992.0;  // 2^53
     if (std::fabs(number) <= WholeLimit && number == std::trunc(number))
         return std::to_chars(at, at + MaxNumberBytes, static_cast<long long>(number)).ptr;
+    // Below that, a number with a fraction: std::to_chars without a format
+    // picks the shorter form as QJsonDocument does. A whole number above it
+    // it would write with every digit of its exact value.
+    if (std::fabs(number) < WholeLimit)
+        return std::to_chars(at, at + MaxNumberBytes, number).ptr;
     // The shortest digits that read back as the number, with their exponent:
     // d[.ddd]e±XX.
     char scientific[MaxNumberBytes];
@@ -241,12 +255,6 @@ void JsonWriter::putEscaped(std::string_view utf8)
     size_ += static_cast<std::size_t>(escapedUtf8(start, utf8) - start);
 }
 
-void JsonWriter::putEscaped(const Text& text)
-{
-    char* start = room(MaxEscapedPerCharacter * text.size());
-    size_ += static_cast<std::size_t>(escapedText(start, text) - start);
-}
-
 void JsonWriter::putNumber(double number)
 {
     char* start = room(MaxNumberBytes);
@@ -264,9 +272,12 @@ void JsonWriter::value(std::string_view utf8)
 void JsonWriter::value(const Text& text)
 {
     element();
-    put('"');
-    putEscaped(text);
-    put('"');
+    char* start = room(2 + MaxEscapedPerCharacter * text.size());
+    char* at = start;
+    *at++ = '"';
+    at = escapedText(at, text);
+    *at++ = '"';
+    size_ += static_cast<std::size_t>(at - start);
 }
 
 void JsonWriter::value(long long number)

@@ -43,12 +43,16 @@ public:
     JsonWriter& key(std::string_view name)
     {
         element();
-        put('"');
-        put(name);
-        if (layout_ == JsonLayout::Compact)
-            put("\":", 2);
-        else
-            put("\": ", 3);
+        // An answer has a few hundred keys: one check of room for each.
+        char* at = room(name.size() + 4);
+        *at++ = '"';
+        std::memcpy(at, name.data(), name.size());
+        at += name.size();
+        *at++ = '"';
+        *at++ = ':';
+        if (layout_ == JsonLayout::Indented)
+            *at++ = ' ';
+        size_ = static_cast<std::size_t>(at - out_.data());
         afterKey_ = true;
         return *this;
     }
@@ -124,7 +128,6 @@ private:
     }
     void put(std::string_view bytes) { put(bytes.data(), bytes.size()); }
     void putEscaped(std::string_view utf8);
-    void putEscaped(const Text& text);
     void putNumber(double number);
 
     std::string& out_;

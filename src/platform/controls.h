@@ -47,7 +47,8 @@ public:
     virtual int rowCount() const = 0;
     virtual void setRowCount(int rows) = 0;
     virtual Text cell(int col, int row) const = 0;
-    virtual void setCell(int col, int row, const Text& text) = 0;
+    // By value: a text made for the cell moves into it.
+    virtual void setCell(int col, int row, Text text) = 0;
 };
 
 // The grid's rows as the table's rows from `firstRow` on, the row count set

@@ -15,8 +15,12 @@ namespace mirtal {
 // then "E" and the power of ten ("1,15E3", "1E3").
 Text formatFixed(long double value, int precision, int digits);
 
+// The same at the end of `out`, without a text of its own.
+void appendFixed(Text& out, long double value, int precision, int digits);
+
 // A speed as the speeds table shows it: 90,6; 114,0; 1,15E3.
 Text formatSpeed(long double speed);
+void appendSpeed(Text& out, long double speed);
 
 // A gear ratio as the tooth table shows it: two significant digits, four
 // decimals (0,6300).

@@ -40,6 +40,6 @@ std::size_t MemoryTable::index(int col, int row) const
 
 Text MemoryTable::cell(int col, int row) const { return cells_[index(col, row)]; }
 
-void MemoryTable::setCell(int col, int row, const Text& text) { cells_[index(col, row)] = text; }
+void MemoryTable::setCell(int col, int row, Text text) { cells_[index(col, row)] = std::move(text); }
 
 }  // namespace mirtal

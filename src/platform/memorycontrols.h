@@ -52,7 +52,7 @@ public:
     int rowCount() const override { return rows_; }
     void setRowCount(int rows) override;
     Text cell(int col, int row) const override;
-    void setCell(int col, int row, const Text& text) override;
+    void setCell(int col, int row, Text text) override;
     // The cell itself, for readers of many cells that need no copy of each.
     const Text& cellText(int col, int row) const { return cells_[index(col, row)]; }
 

@@ -1,6 +1,7 @@
 #include "text.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace mirtal {
 
@@ -91,8 +92,9 @@ std::string toUtf8(const Text& text)
 
 Text intToText(long long value)
 {
-    const std::string digits = std::to_string(value);
-    return Text(digits.begin(), digits.end());
+    char digits[24];
+    char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    return Text(digits, end);
 }
 
 Text quoted(const Text& text)

@@ -7,6 +7,7 @@
 #include "checkdialog.h"
 #include "datafolder.h"
 #include "explorerdialog.h"
+#include "lazypage.h"
 #include "diagrams/diagrams.h"
 #include "paintbox.h"
 #include "platform/convert.h"
@@ -48,9 +49,9 @@ bool TForm1::FormCreate(const std::string& folder)
         messages_.showError(*failure);
         return false;
     }
-    Controls c = controls();
-    fillNumbersOfSpeeds(catalogue_, c.CBNumbVel);
-    writeToothTableHeader(c.StringGrid2);
+    // The lists only: the results page writes its tooth table's header when it is made.
+    ComboPickList numbersOfSpeeds(*CBNumbVel);
+    fillNumbersOfSpeeds(catalogue_, numbersOfSpeeds);
     listExamples(folder);
     return true;
 }
@@ -100,6 +101,7 @@ void TForm1::guarded(const std::function<void()>& handler)
 
 TForm1::Controls TForm1::controls() const
 {
+    TabPage3->build();
     return {LineEditControl(*EdVhod),        LineEditControl(*EdMinVyh),      ComboPickList(*CBNumbVel),
             ComboPickList(*CBGeomProg),      ComboPickList(*CBStupen),        ComboPickList(*CBStructure),
             TableStringGrid(*StringGrid1, false), TableStringGrid(*StringGrid2, true)};

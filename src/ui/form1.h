@@ -33,6 +33,7 @@ class QTableWidget;
 namespace mirtal {
 
 class TAboutBox;
+class TLazyPage;
 class TPaintBox;
 
 class TForm1 : public QMainWindow {
@@ -75,6 +76,7 @@ private:
 
     void createControls();
     void createMenu();
+    void createResultsPage(QWidget& page, const QFont& formFont);
     // The items of «Файл» about design files, in their places among the others
     // (form1files.cpp): before printing, after it, and before «Выход».
     enum class FileMenuPart { Design, Preview, Recent };
@@ -136,10 +138,12 @@ private:
         ComboPickList CBNumbVel, CBGeomProg, CBStupen, CBStructure;
         TableStringGrid StringGrid1, StringGrid2;
     };
+    // The results page's controls too, made now if they are not made yet.
     Controls controls() const;
     CalcForm calcForm(Controls& c);
 
     QTabWidget* TabbedNotebook1 = nullptr;
+    TLazyPage* TabPage3 = nullptr;  // holds Label7, StringGrid1, Label8, StringGrid2 once made
     QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr,
            *Label6 = nullptr, *Label7 = nullptr, *Label8 = nullptr;
     QLineEdit *EdVhod = nullptr, *EdMinVyh = nullptr;

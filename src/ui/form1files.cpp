@@ -104,12 +104,13 @@ void TForm1::createFileMenuPart(FileMenuPart part)
 
 DesignDocument TForm1::currentDesign() const
 {
-    const Controls c = controls();
-    auto item = [](const PickList& list) {
-        return list.hasSelection() ? std::optional(list.selectedText()) : std::nullopt;
+    // The input page alone: the title asks for this as the program starts,
+    // before the results page is made.
+    auto item = [](const QComboBox* list) {
+        return list->currentIndex() >= 0 ? std::optional(fromQString(list->currentText())) : std::nullopt;
     };
-    const RunRequest inputs{c.EdVhod.text(),      c.EdMinVyh.text(), item(c.CBNumbVel),
-                            item(c.CBGeomProg),    item(c.CBStupen),  item(c.CBStructure)};
+    const RunRequest inputs{fromQString(EdVhod->text()), fromQString(EdMinVyh->text()), item(CBNumbVel),
+                            item(CBGeomProg),            item(CBStupen),                item(CBStructure)};
     return {inputs, settingsFor(inputs)};
 }
 

@@ -3,6 +3,7 @@
 #include "form1.h"
 
 #include "application.h"
+#include "lazypage.h"
 #include "notebookpages.h"
 #include "resulttable.h"
 #include "paintbox.h"
@@ -51,6 +52,25 @@ public:
     void fitPages(QSize page, QSize client) { fitNotebookPages(*this, page, client); }
 };
 
+// The form sizes its tables' headers itself: a fixed height and the widths
+// of its columns. Qt measures every label of a header in bold for its size
+// hint, from the first column on, and would load the bold face at start-up
+// for a page not yet shown; until the header shows, the form's own sizes do.
+class TFormHeader : public QHeaderView {
+    Q_OBJECT
+
+public:
+    using QHeaderView::QHeaderView;
+
+protected:
+    QSize sectionSizeFromContents(int logicalIndex) const override
+    {
+        if (!isVisible())
+            return {defaultSectionSize(), minimumHeight()};
+        return QHeaderView::sectionSizeFromContents(logicalIndex);
+    }
+};
+
 QFont sized(QFont font, int pixels)
 {
     font.setPixelSize(pixels);
@@ -87,6 +107,7 @@ QTableWidget* grid(QWidget* page, const char* name, int cols, int rows, int left
                    int rowHeight)
 {
     auto* table = new TResultTable(CopiedHeader::With, page);
+    table->setHorizontalHeader(new TFormHeader(Qt::Horizontal, table));
     table->setObjectName(name);
     table->setGeometry(left, top, width, height);
     table->setColumnCount(cols);
@@ -172,28 +193,11 @@ void TForm1::createControls()
     PaintBox1->OnPaint = [this](QPainter& painter) { PaintBox1Paint(painter); };
     diagramsLayout->addWidget(PaintBox1);
 
-    auto* results = new QWidget;
+    // The results page is made when it is first shown or its tables are
+    // first used: two tables nobody sees yet cost the start a tenth of its time.
+    auto* results = new TLazyPage([this, formFont](QWidget& page) { createResultsPage(page, formFont); });
     results->setObjectName("TabPage3");
-    Label7 = label(results, "Label7", "Частоты вращения:", 8, 8, 128, 16);
-    StringGrid1 = grid(results, "StringGrid1", SpeedsTableCols, SpeedsTableRows, 8, 32, 440, 66, 15);
-    StringGrid1->setFont(sized(formFont, SpeedsFontPixels));
-    StringGrid1->horizontalHeader()->hide();
-    StringGrid1->horizontalHeader()->setMinimumSectionSize(10);
-    StringGrid1->horizontalHeader()->setDefaultSectionSize(72);
-    StringGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    Label8 = label(results, "Label8", "Числа зубьев для зубчатых колес:", 8, 104, 233, 16);
-    // Row 0 of the tooth table is the header: the user can drag its column
-    // borders but never select it.
-    StringGrid2 = grid(results, "StringGrid2", 6, 8, 8, 128, 441, 155, 16);
-    QHeaderView* header = StringGrid2->horizontalHeader();
-    header->setMinimumSectionSize(10);
-    header->setSectionResizeMode(QHeaderView::Interactive);
-    header->setSectionsClickable(false);
-    header->setHighlightSections(false);
-    header->setFixedHeight(16);
-    const int widths[] = {53, 109, 77, 64, 64, 64};
-    for (int col = 0; col < 6; ++col)
-        StringGrid2->setColumnWidth(col, widths[col]);
+    TabPage3 = results;
 
     TabbedNotebook1->addTab(inputs, "Исходные данные");
     TabbedNotebook1->addTab(diagrams, "Графики скоростей");
@@ -206,6 +210,32 @@ void TForm1::createControls()
     // Only a pick by the user runs the cascade, never a change by the program.
     connect(CBNumbVel, &QComboBox::activated, this, [this] { guarded(&TForm1::CBNumbVelChange); });
     connect(CBStupen, &QComboBox::activated, this, [this] { guarded(&TForm1::CBStupenChange); });
+}
+
+void TForm1::createResultsPage(QWidget& page, const QFont& formFont)
+{
+    Label7 = label(&page, "Label7", "Частоты вращения:", 8, 8, 128, 16);
+    StringGrid1 = grid(&page, "StringGrid1", SpeedsTableCols, SpeedsTableRows, 8, 32, 440, 66, 15);
+    StringGrid1->setFont(sized(formFont, SpeedsFontPixels));
+    StringGrid1->horizontalHeader()->hide();
+    StringGrid1->horizontalHeader()->setMinimumSectionSize(10);
+    StringGrid1->horizontalHeader()->setDefaultSectionSize(72);
+    StringGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    Label8 = label(&page, "Label8", "Числа зубьев для зубчатых колес:", 8, 104, 233, 16);
+    // Row 0 of the tooth table is the header: the user can drag its column
+    // borders but never select it.
+    StringGrid2 = grid(&page, "StringGrid2", 6, 8, 8, 128, 441, 155, 16);
+    QHeaderView* header = StringGrid2->horizontalHeader();
+    header->setMinimumSectionSize(10);
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setSectionsClickable(false);
+    header->setHighlightSections(false);
+    header->setFixedHeight(16);
+    const int widths[] = {53, 109, 77, 64, 64, 64};
+    for (int col = 0; col < 6; ++col)
+        StringGrid2->setColumnWidth(col, widths[col]);
+    TableStringGrid teeth(*StringGrid2, true);
+    writeToothTableHeader(teeth);
 }
 
 void TForm1::createMenu()

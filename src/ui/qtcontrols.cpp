@@ -48,7 +48,7 @@ Text TableStringGrid::cell(int col, int row) const
     return item ? fromQString(item->text()) : Text();
 }
 
-void TableStringGrid::setCell(int col, int row, const Text& text)
+void TableStringGrid::setCell(int col, int row, Text text)
 {
     if (headerRow_ && row == 0) {
         table_.setHorizontalHeaderItem(col, new QTableWidgetItem(toQString(text)));

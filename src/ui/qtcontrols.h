@@ -45,7 +45,7 @@ public:
     int rowCount() const override;
     void setRowCount(int rows) override;
     Text cell(int col, int row) const override;
-    void setCell(int col, int row, const Text& text) override;
+    void setCell(int col, int row, Text text) override;
 
 private:
     QTableWidget& table_;

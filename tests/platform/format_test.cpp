@@ -89,6 +89,22 @@ TEST(FormatFixed, ReadsEveryBinaryDigitBelowAndAbove2To64)
     EXPECT_EQ(formatFixed(1e-19L, 18, 18), U"0,000000000000000000");
 }
 
+TEST(FormatFixed, AppendsAfterWhatTheTextHolds)
+{
+    Text cell = U"n12=";
+    appendSpeed(cell, 1150.7937L);
+    EXPECT_EQ(cell, U"n12=1,15E3");
+    cell = U"n1=";
+    appendSpeed(cell, 90.5569L);
+    EXPECT_EQ(cell, U"n1=90,6");
+    cell = U"x";
+    appendFixed(cell, -1.5L, 3, 1);
+    EXPECT_EQ(cell, U"x-1,5");
+    cell = U"x";
+    appendFixed(cell, 1e4000L * 1e4000L, 3, 1);
+    EXPECT_EQ(cell, U"xINF");
+}
+
 TEST(FormatFixed, HandlesTheExtremesOfTheExtendedRange)
 {
     EXPECT_EQ(formatSpeed(1e-4000L), U"0,0");

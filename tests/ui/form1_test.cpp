@@ -85,9 +85,33 @@ private slots:
         }
         QCOMPARE(child<QComboBox>("CBGeomProg")->count(), 6);
         QCOMPARE(child<QComboBox>("CBGeomProg")->itemText(4), QString("1,56 - простые станки"));
+        QCOMPARE(form->Tag, 0);
+        notebook()->setCurrentIndex(2);
         QCOMPARE(toothTable()->horizontalHeaderItem(1)->text(), QString("Передат.отнош."));
         QCOMPARE(toothTable()->rowCount() + 1, 9);
-        QCOMPARE(form->Tag, 0);
+    }
+
+    // The results page makes its captions and tables when it is first shown
+    // or a command first writes them, never at start.
+    void makesTheResultsPageWhenItIsFirstShown()
+    {
+        QVERIFY(!form->findChild<QTableWidget*>("StringGrid1"));
+        QVERIFY(!form->findChild<QLabel*>("Label8"));
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        notebook()->setCurrentIndex(2);
+        for (const char* name : {"Label7", "StringGrid1", "Label8", "StringGrid2"})
+            QVERIFY2(child<QWidget>(name)->isVisible(), name);
+        QCOMPARE(toothTable()->horizontalHeaderItem(5)->text(), QString("Сумма Z"));
+    }
+
+    void makesTheResultsPageForACalculationWithoutShowingIt()
+    {
+        enterDesign("1450", "100", "12", "1,26 - универсальные", "3x2x2", "1-3-2");
+        QTest::mouseClick(child<QPushButton>("BBtnOK"), Qt::LeftButton);
+        QCOMPARE(notebook()->currentIndex(), 1);
+        QCOMPARE(cell(speedsTable(), 0, 0), QString("n1=90,6"));
+        QCOMPARE(cell(toothTable(), 0, 3), QString("10"));
     }
 
     void hasAFixedClientAreaAndTheFormLayout()
@@ -127,6 +151,7 @@ private slots:
 
     void everyLabelFitsItsRectangle()
     {
+        notebook()->setCurrentIndex(2);  // its captions are made as it shows
         for (QLabel* label : form->findChildren<QLabel*>()) {
             const QRect needed = label->fontMetrics().boundingRect(label->contentsRect(), Qt::TextWordWrap,
                                                                    label->text());

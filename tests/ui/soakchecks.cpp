@@ -120,6 +120,20 @@ void SoakSession::verifyTables()
     const auto mismatch = [](const char* table, int col, int row, const QString& shown, const QString& want) {
         return QString("%1 (%2, %3): «%4», expected «%5»").arg(table).arg(col).arg(row).arg(shown, want);
     };
+    // The results page makes its tables when it is first shown or written:
+    // until then the tables of the model must be as a fresh start has them.
+    if (!driver_.made<QTableWidget>("StringGrid1")) {
+        MemoryTable freshTeeth(6, ToothTableInitialRows);
+        writeToothTableHeader(freshTeeth);
+        QCOMPARE(model_.toothTable.rowCount(), freshTeeth.rowCount());
+        for (int row = 0; row < freshTeeth.rowCount(); ++row)
+            for (int col = 0; col < 6; ++col)
+                QCOMPARE(model_.toothTable.cell(col, row), freshTeeth.cell(col, row));
+        for (int row = 0; row < SpeedsTableRows; ++row)
+            for (int col = 0; col < SpeedsTableCols; ++col)
+                QVERIFY(model_.speedsTable.cell(col, row).empty());
+        return;
+    }
     const auto* speeds = driver_.child<QTableWidget>("StringGrid1");
     QCOMPARE(speeds->rowCount(), SpeedsTableRows);
     for (int row = 0; row < SpeedsTableRows; ++row)

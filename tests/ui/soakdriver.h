@@ -58,6 +58,12 @@ public:
             qFatal("no control %s", name);
         return widget;
     }
+    // The control if it is made yet, else nullptr.
+    template <typename T>
+    T* made(const char* name) const
+    {
+        return form_.findChild<T*>(name);
+    }
 
     QComboBox* list(ListId id) const;
     QLineEdit* edit(EditId id) const;

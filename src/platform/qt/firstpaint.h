@@ -1,20 +1,27 @@
 #pragma once
 // How long a program takes to show its window, measured from outside: with
 // MIRTAL_FIRST_PAINT set, once the first frame has been painted the program
-// prints one line, "first-paint <monotonic ns> <peak KiB>", and ends at once.
-// The measuring side reads the monotonic clock before it starts the program.
+// prints one line and ends at once:
+//   first-paint <monotonic ns> <peak KiB> <CPU µs> <width>x<height>
+// the CPU time being user and system time of all its threads so far, and the
+// size that of its first top-level window. The measuring side reads the
+// monotonic clock before it starts the program.
 // Header-only, so that a bare Qt program compared with the window carries the
 // same probe and nothing else of the project.
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QObject>
 #include <QTimer>
+#include <QWindow>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+
+#include <sys/resource.h>
 
 namespace mirtal {
 
@@ -31,6 +38,23 @@ inline long peakResidentKiB()
             kib = std::strtol(line + 6, nullptr, 10);
     std::fclose(status);
     return kib;
+}
+
+inline long long cpuMicroseconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto micro = [](const timeval& t) { return static_cast<long long>(t.tv_sec) * 1000000 + t.tv_usec; };
+    return micro(usage.ru_utime) + micro(usage.ru_stime);
+}
+
+inline QSize firstWindowSize()
+{
+    const QWindowList windows = QGuiApplication::topLevelWindows();
+    for (const QWindow* window : windows)
+        if (window->isVisible())
+            return window->size();
+    return {};
 }
 
 class FirstPaintProbe : public QObject {
@@ -54,8 +78,10 @@ protected:
             QTimer::singleShot(0, [] {
                 timespec now{};
                 clock_gettime(CLOCK_MONOTONIC, &now);
-                std::printf("first-paint %lld %ld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec,
-                            peakResidentKiB());
+                const QSize size = firstWindowSize();
+                std::printf("first-paint %lld %ld %lld %dx%d\n",
+                            static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec, peakResidentKiB(),
+                            cpuMicroseconds(), size.width(), size.height());
                 std::fflush(stdout);
                 std::_Exit(0);
             });
