@@ -1,5 +1,4 @@
 #include "shippedcatalogue.h"
-#include "calc/steps.h"
 #include "calc/structure.h"
 #include "calc/synthesis.h"
 #include "catalogue/explorecandidates.h"
@@ -19,20 +18,15 @@ struct Design {
     SynthesisProblem problem;
 };
 
-// The problem a design poses for 1450 -> 100 об/мин, as Calculate counts its steps.
-Design designOf(const Text& decomposition, const Text& variant, Extended Fi)
+// The problem a design poses for nIn -> nMin об/мин.
+Design designOf(const Text& decomposition, const Text& variant, Extended Fi, Extended nIn = 1450, Extended nMin = 100)
 {
     TCalcState state;
     ParseStructure(decomposition, variant, state);
-    state.Fi = Fi;
-    Extended n = 0;
-    stepSearch(1450, 100, n, state);
-    splitReductions(state);
     Design design{decomposition + U" " + variant, {}};
-    design.problem.inputSpeed = 1450;
-    design.problem.lowestSpeed = n * Fi;
+    design.problem.inputSpeed = nIn;
+    design.problem.minSpeed = nMin;
     design.problem.ratio = Fi;
-    design.problem.totalSteps = state.TotalSteps;
     for (int i = 1; i <= state.GroupCount; ++i)
         design.problem.groups.push_back({state.GroupSize[i], state.GroupChar[i]});
     return design;

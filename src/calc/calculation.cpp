@@ -114,6 +114,7 @@ CalcResult calculate(const RunRequest& request, TCalcState& state)
         return r;
     }
     r.inputSpeed = nIn;
+    r.minSpeed = nMin;
     r.markerCleared = true;
     try {
         calculateDesign(request, nIn, nMin, state, r);

@@ -43,6 +43,7 @@ struct CalcResult {
     std::vector<GearPair> pairs;
     std::vector<Extended> speeds;  // of a completed run, lowest first
     Extended inputSpeed = 0;       // nIn, once read
+    Extended minSpeed = 0;         // nMin, the requested minimum speed, once read
     Extended Fi = 0;               // once read
     // Steps of Fi from nIn down to the lowest speed, once the step search found
     // them: speed m (from 1) is nominally nIn·Fi^(m - 1 - totalSteps).

@@ -8,15 +8,8 @@ std::optional<SynthesisProblem> synthesisProblem(const CalcResult& result, const
         return std::nullopt;
     SynthesisProblem problem;
     problem.inputSpeed = result.inputSpeed;
+    problem.minSpeed = result.minSpeed;
     problem.ratio = state.Fi;
-    problem.totalSteps = state.TotalSteps;
-    // The lowest speed as the run's own series has it: the step search divides
-    // once past the last step, and the series multiplies back once. A run that
-    // failed at the tooth fit has no series, so it is rebuilt the same way.
-    Extended n = result.inputSpeed;
-    for (int step = 0; step <= state.TotalSteps; ++step)
-        n = n / state.Fi;
-    problem.lowestSpeed = result.speeds.empty() ? n * state.Fi : result.speeds.front();
     for (int i = 1; i <= state.GroupCount; ++i) {
         problem.groups.push_back({state.GroupSize[i], state.GroupChar[i]});
         problem.runSplit.push_back(state.GroupReduction[i]);

@@ -1,7 +1,7 @@
 #pragma once
-// The synthesis problem a run of Calculate poses: its structure, its steps and
-// the lowest speed of its series, so that the synthesis answers the same
-// inputs beside Calculate's own tooth fit.
+// The synthesis problem a run of Calculate poses: the speeds it was asked for
+// and its structure, so that the synthesis answers the same inputs beside
+// Calculate's own tooth fit.
 
 #include "calculation.h"
 #include "synthesis.h"

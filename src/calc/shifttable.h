@@ -1,0 +1,136 @@
+#pragma once
+// The shifts common to every speed. A one-pair group's ratio and the constant
+// pair's multiply every output speed alike, so all they change is where the
+// speeds' log deviations lie as a whole, never how far apart: the search over
+// the other groups gives the largest and smallest log deviation (hi, lo), and
+// this table gives the shift s that makes max(e^(s+hi) - 1, 1 - e^(s+lo)) best.
+// Weighing them with the other groups instead would walk every combination of
+// their options below every choice of the others, which is where the work of
+// a design with one-pair groups ran away.
+//
+// The sets are split in two: those merged into one table of every sum of
+// their values (sorted, so a lookup is a binary search), and the rest, whose
+// options are walked, each combination looking up the table.
+
+#include "searchwork.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <vector>
+
+namespace mirtal {
+
+// One source of a common shift: its options' log errors and tooth sums.
+struct ShiftSet {
+    std::vector<Extended> values;
+    std::vector<int> sums;
+};
+
+// Two worst deviations this close are the same design quality; the smaller
+// total of the sums then decides. The absolute part lets designs that meet
+// every target exactly tie, whatever the round-off in their last digits.
+constexpr Extended TieTolerance = 1e-12L;
+constexpr Extended AbsoluteTie = 1e-15L;
+
+inline Extended tieBand(Extended worst) { return TieTolerance * worst + AbsoluteTie; }
+inline bool tied(Extended a, Extended b) { return std::fabs(a - b) <= tieBand(std::max(a, b)); }
+
+// What a choice has to beat: the best one so far.
+struct Bar {
+    Extended worst = std::numeric_limits<Extended>::infinity();
+    int total = std::numeric_limits<int>::max();
+    bool none() const { return worst == std::numeric_limits<Extended>::infinity(); }
+};
+
+// The smaller worst deviation, on a tie the smaller total.
+inline bool betterDeviation(Extended worst, int total, const Bar& than)
+{
+    if (than.none())
+        return true;
+    if (tied(worst, than.worst))
+        return total < than.total;
+    return worst < than.worst;
+}
+
+// The smaller total, on a tie the smaller worst deviation.
+inline bool betterSize(int total, Extended worst, const Bar& than)
+{
+    if (than.none() || total != than.total)
+        return total < than.total;
+    return worst < than.worst - tieBand(than.worst);
+}
+
+// The worst deviation of speeds whose log deviations run from lo to hi, once
+// shifted by `shift`.
+inline Extended worstOf(Extended shift, Extended hi, Extended lo)
+{
+    return std::max(std::expm1(shift + hi), -std::expm1(shift + lo));
+}
+
+// The shift that centres them: both ends then deviate by tanh((hi - lo)/2).
+inline Extended idealShift(Extended hi, Extended lo) { return std::log(2.0L) - std::log(std::exp(hi) + std::exp(lo)); }
+
+struct ShiftPick {
+    Extended worst = 0;
+    int total = 0;
+    std::vector<std::size_t> options;  // per set
+};
+
+class ShiftTable {
+public:
+    ShiftTable(std::vector<ShiftSet> sets, SearchWork& work);
+
+    // The least worst deviation a shift anywhere between the table's smallest
+    // and largest gives speeds from lo to hi: a bound for the search.
+    Extended leastWorst(Extended hi, Extended lo) const;
+    // Whether the table reaches past both ends of the shifts that centre
+    // speeds from lo to hi: the least worst deviation is then tanh((hi - lo)/2).
+    bool holds(Extended hi, Extended lo) const { return restLo_.front() <= -hi && -lo <= restHi_.front(); }
+    int leastSum() const { return restSum_.front(); }
+
+    // The shift with the smallest worst deviation for speeds from lo to hi
+    // (on a tie the smaller total), when it beats `bar`; `baseSum` the sums
+    // of the other groups.
+    std::optional<ShiftPick> forDeviation(Extended hi, Extended lo, int baseSum, const Bar& bar,
+                                          SearchWork& work) const;
+    // The shift of the smallest total that keeps the worst deviation within
+    // `limit` (on a tie the smaller worst deviation), when it beats `bar`.
+    std::optional<ShiftPick> forSize(Extended hi, Extended lo, Extended limit, int baseSum, const Bar& bar,
+                                     SearchWork& work) const;
+
+private:
+    struct Walk;
+    struct Bucket {
+        int sum = 0;
+        std::uint32_t begin = 0, end = 0;
+    };
+
+    void chooseTableSets();
+    void buildTable(SearchWork& work);
+    void walkDeviation(Walk& walk, std::size_t level, Extended partial, int partialSum) const;
+    void lookUpDeviation(Walk& walk, Extended partial, int partialSum) const;
+    void walkSize(Walk& walk, std::size_t level, Extended partial, int partialSum) const;
+    void lookUpSize(Walk& walk, Extended partial, int partialSum) const;
+    void take(Walk& walk, std::size_t entry, Extended worst, int total) const;
+
+    std::vector<ShiftSet> sets_;
+    std::vector<std::size_t> outer_, tableSets_;
+    // Per outer set, its options by value (values sorted beside) and by sum.
+    std::vector<std::vector<std::uint32_t>> outerByValue_, outerBySum_;
+    std::vector<std::vector<Extended>> outerValues_;
+    // The table: entries by value; each entry's option of every table set.
+    std::vector<Extended> value_;
+    std::vector<int> sum_;
+    std::vector<std::uint32_t> picks_;
+    // The entries by sum and then value, their values beside, in buckets of one sum.
+    std::vector<std::uint32_t> bySum_;
+    std::vector<Extended> bySumValue_;
+    std::vector<Bucket> buckets_;
+    // From outer level i on, the table included: the least and largest value and the least sum.
+    std::vector<Extended> restLo_, restHi_;
+    std::vector<int> restSum_;
+};
+
+}  // namespace mirtal
