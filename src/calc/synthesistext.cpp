@@ -145,8 +145,12 @@ std::vector<Text> synthesisSettingsLines(const SynthesisSettings& settings)
             U"Наибольшая сумма зубьев: " + intToText(settings.maxToothSum),
             Text(U"Цели: ") + (settings.targets == SynthesisTargets::Standard ? U"стандартный ряд" : U"номинальный ряд"),
             Text(U"Постоянная передача: ") + (settings.constantPair ? U"есть" : U"нет"),
-            Text(U"Коробка: ") + (settings.box == GearboxKind::Speed ? U"скоростей" : U"подач"),
-            Text(U"Подбор: ") + (settings.objective == SynthesisObjective::Deviation ? U"наименьшее отклонение"
+            Text(U"Коробка: ") + (settings.box == GearboxKind::Speed ? U"скоростей" : U"подач")};
+}
+
+std::vector<Text> synthesisRuleLines(const SynthesisSettings& settings)
+{
+    return {Text(U"Подбор: ") + (settings.objective == SynthesisObjective::Deviation ? U"наименьшее отклонение"
                                                                                      : U"наименьшая сумма зубьев"),
             U"Разница зубьев в тройном блоке: " +
                 (settings.blockGap > 0 ? U"не меньше " + intToText(settings.blockGap) : Text(U"любая"))};

@@ -58,9 +58,10 @@ Text worstDeviationLine(const Synthesis& synthesis);
 // reason when nothing was built.
 Text verdictLine(const Synthesis& synthesis);
 // The settings, one line each: the least teeth, the largest sum, the
-// targets, the constant pair, the kind of gearbox, what is optimised, the gap
-// of a triple block.
+// targets, the constant pair, the kind of gearbox.
 std::vector<Text> synthesisSettingsLines(const SynthesisSettings& settings);
+// What is optimised and the gap of a triple block, one line each.
+std::vector<Text> synthesisRuleLines(const SynthesisSettings& settings);
 // "Синтез по сумме зубьев прерван …" when the work budget ran out first;
 // nothing for an exact answer.
 std::optional<Text> searchLimitLine(const Synthesis& synthesis);

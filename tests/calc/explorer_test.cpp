@@ -322,7 +322,7 @@ TEST(ExplorerSynthesis, SynthesisesEveryDesignAndBuildsTheFirstWithinTheLimit)
         ASSERT_TRUE(d.synthesis) << d.sweepIndex;
     // The targets are 100, 125 … 1250 from the requested 100. 3x2x2 as 2-1-3,
     // split 1, 5, 6, constant pair 59/57, sums 112, 88, 93: its worst speed
-    // is number 9, 1450·59/57·74/38·22/66·19/74 = 633,85 against 630.
+    // is number 9, 1450·59/57·62/50·22/66·47/46 = 633,85 against 630.
     const ExploredDesign& first = designs[0];
     EXPECT_EQ(synthesisRankGroupOf(first), SynthesisRankGroup::BuiltWithinLimit);
     EXPECT_EQ(toUtf8(first.decomposition), "3x2x2");
@@ -372,7 +372,7 @@ TEST(ExplorerSynthesis, BuildsTheFanThatCalculateRefusesWithinTheLimit)
     // As the synthesis of the design on its own gives it: 0, 6, 6 with the
     // constant pair 54/53 and sums 71, 112, 113 (the first group's triple
     // block 36, 40, 44 keeps the gap of 4), speed 10 at
-    // 1450·54/53·36/35·23/89·38/74 = 794,25 against 800.
+    // 1450·54/53·36/35·38/74·57/56 = 794,25 against 800.
     EXPECT_EQ(toUtf8(deviationText(*fan->synthesis->worstDeviationPercent)), "0,72");
     EXPECT_EQ(fan->synthesis->totalSum, 107 + 71 + 112 + 113);
     EXPECT_EQ(explorerSynthesisCells(*fan), (std::array<Text, ExplorerSynthesisColumnCount>{U"0,72", U"да", U"403"}));
