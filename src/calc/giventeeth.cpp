@@ -83,7 +83,8 @@ GroupReading readGroup(const Text& text, int group, int pairs)
         return {{}, givenGroupEmptyProblem(group)};
     const std::vector<Text> pieces = piecesOf(text, U',');
     for (std::size_t k = 0; k < pieces.size(); ++k) {
-        const PairReading pair = readPair(pieces[k], group, static_cast<int>(k) + 1);
+        // A pair is named by its number only where the group has more than one.
+        const PairReading pair = readPair(pieces[k], group, pairs > 1 ? static_cast<int>(k) + 1 : 0);
         if (!pair.pair)
             return {{}, pair.why};
         reading.pairs.push_back(*pair.pair);

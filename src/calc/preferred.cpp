@@ -13,6 +13,8 @@ constexpr std::array<int, R40PerDecade> R40 = {100, 106, 112, 118, 125, 132, 140
                                                315, 335, 355, 375, 400, 425, 450, 475, 500, 530,
                                                560, 600, 630, 670, 710, 750, 800, 850, 900, 950};
 
+constexpr Extended MidwayTolerance = 1e-12L;
+
 int floorDiv(int a, int b) { return a / b - (a % b != 0 && (a < 0) != (b < 0) ? 1 : 0); }
 
 }  // namespace
@@ -38,7 +40,10 @@ std::optional<int> nearestR40Index(Extended value)
     Extended bestDistance = std::numeric_limits<Extended>::infinity();
     for (int index = guess - 2; index <= guess + 2; ++index) {
         const Extended distance = std::fabs(std::log(value / r40Value(index)));
-        if (distance < bestDistance) {
+        // From below: a higher value wins only when nearer beyond the
+        // round-off of the logarithms, so that a value midway between two
+        // takes the lower.
+        if (distance < bestDistance * (1 - MidwayTolerance)) {
             best = index;
             bestDistance = distance;
         }

@@ -19,6 +19,7 @@ std::vector<std::vector<int>> slidingBlocks(int pairs);
 struct NarrowBlock {
     std::vector<int> pairs;
     int smaller = 0, larger = 0;
+    bool operator==(const NarrowBlock&) const = default;
 };
 
 // The triple blocks of a group that break the gap, given its driving gears'

@@ -363,6 +363,7 @@ void TeethSearch::weigh(Extended hi, Extended lo, int sum, std::size_t leafOptio
     if (!groups_.empty())
         picked_[order_.back()] = leafOption;
     best_ = {pick->worst, pick->total, picked_, pick->options};
+    work_.noteFound();
     noteBest();
 }
 
