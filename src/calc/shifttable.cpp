@@ -7,14 +7,50 @@ namespace mirtal {
 
 namespace {
 
-// The table holds at most this many sums (some 20 MB); the sets that do not
-// fit are walked.
-constexpr std::size_t TableCap = std::size_t{1} << 19;
+// The table holds about this many sums (some 32 MB), at most twice as many;
+// the sets that do not fit are walked. Of the combinations no more than
+// EnumerationCap are weighed for it.
+constexpr std::size_t TableCap = std::size_t{1} << 20;
+constexpr std::size_t HardTableCap = 2 * TableCap;
+constexpr std::size_t EnumerationCap = std::size_t{1} << 23;
+constexpr std::uint64_t EnumerationSteps = 2;
 
 constexpr Extended Infinity = std::numeric_limits<Extended>::infinity();
 
-// The work of one binary search in the table, as the budget counts it.
-constexpr std::uint64_t LookupSteps = 20;
+// The work of one binary search in the table and the weighing of what it
+// finds, in the budget's steps of a few nanoseconds.
+constexpr std::uint64_t LookupSteps = 50;
+
+// The table's values are found through every CoarseStep-th of them in
+// double precision, small enough to stay in the cache.
+constexpr std::size_t CoarseStep = 16;
+
+// The first value not below `target`, searched outward from `hint`: the
+// walk's lookups follow one another closely, so this stays within a few
+// cache lines where a binary search over the whole table would not.
+template <typename Value>
+std::size_t lowerBoundNear(const std::vector<Value>& values, Value target, std::size_t hint)
+{
+    const std::size_t n = values.size();
+    hint = std::min(hint, n);
+    std::size_t first = 0, last = 0;
+    if (hint < n && values[hint] < target) {
+        std::size_t step = 1;
+        while (hint + step < n && values[hint + step] < target)
+            step *= 2;
+        first = hint + step / 2 + 1;
+        last = std::min(hint + step, n);
+    } else {
+        std::size_t step = 1;
+        while (step <= hint && values[hint - step] >= target)
+            step *= 2;
+        first = step <= hint ? hint - step + 1 : 0;
+        last = hint - step / 2;
+    }
+    return static_cast<std::size_t>(std::lower_bound(values.begin() + static_cast<long>(first),
+                                                     values.begin() + static_cast<long>(last), target) -
+                                    values.begin());
+}
 
 }  // namespace
 
@@ -28,6 +64,7 @@ struct ShiftTable::Walk {
     std::vector<std::size_t> current;  // the option of every set on the way down
     Extended windowLo = -Infinity, windowHi = Infinity;
     SearchWork* work = nullptr;
+    std::size_t hint = 0;  // where the last lookup ended
 
     // The shifts whose worst deviation can still tie with the best.
     void narrow()
@@ -41,10 +78,11 @@ struct ShiftTable::Walk {
     }
 };
 
-ShiftTable::ShiftTable(std::vector<ShiftSet> sets, SearchWork& work) : sets_(std::move(sets))
+ShiftTable::ShiftTable(std::vector<ShiftSet> sets, ShiftRange useful, SearchWork& work) : sets_(std::move(sets))
 {
-    chooseTableSets();
-    buildTable(work);
+    for (const std::size_t mask : tableChoices(useful))
+        if (buildTable(mask, useful, work))
+            break;
     for (const std::size_t set : outer_) {
         const ShiftSet& s = sets_[set];
         std::vector<std::uint32_t> byValue(s.values.size());
@@ -62,8 +100,8 @@ ShiftTable::ShiftTable(std::vector<ShiftSet> sets, SearchWork& work) : sets_(std
         outerValues_.push_back(std::move(values));
     }
     const std::size_t levels = outer_.size();
-    restLo_.assign(levels + 1, value_.front());
-    restHi_.assign(levels + 1, value_.back());
+    restLo_.assign(levels + 1, entries_.front().value);
+    restHi_.assign(levels + 1, entries_.back().value);
     restSum_.assign(levels + 1, buckets_.front().sum);
     for (std::size_t i = levels; i-- > 0;) {
         const ShiftSet& s = sets_[outer_[i]];
@@ -73,76 +111,151 @@ ShiftTable::ShiftTable(std::vector<ShiftSet> sets, SearchWork& work) : sets_(std
     }
 }
 
-// The sets whose product of sizes is largest within the cap go into the
-// table: the walk over the others is then shortest.
-void ShiftTable::chooseTableSets()
+namespace {
+
+struct SetRange {
+    Extended lo, hi;
+};
+
+SetRange rangeOf(const ShiftSet& set)
 {
-    const std::size_t n = sets_.size();
-    std::size_t bestMask = 0, bestSize = 1;
-    for (std::size_t mask = 1; mask < (std::size_t{1} << n); ++mask) {
-        std::size_t size = 1;
-        bool fits = true;
-        for (std::size_t i = 0; i < n && fits; ++i)
-            if (mask & (std::size_t{1} << i)) {
-                size *= sets_[i].values.size();
-                fits = size <= TableCap;
-            }
-        if (fits && size > bestSize) {
-            bestSize = size;
-            bestMask = mask;
-        }
-    }
-    for (std::size_t i = 0; i < n; ++i)
-        (bestMask & (std::size_t{1} << i) ? tableSets_ : outer_).push_back(i);
+    const auto [lo, hi] = std::minmax_element(set.values.begin(), set.values.end());
+    return {*lo, *hi};
 }
 
-void ShiftTable::buildTable(SearchWork& work)
+}  // namespace
+
+// The ways to split the sets into the table and the walk, best first: the
+// more combinations the table holds, the shorter the walk. A table keeps only
+// the sums that can matter, so its size is its combinations times the share
+// of their range that the useful shifts (widened by the walk's range) cover.
+std::vector<std::size_t> ShiftTable::tableChoices(ShiftRange useful) const
 {
-    const std::size_t width = tableSets_.size();
-    std::vector<Extended> values{0};
-    std::vector<int> sums{0};
-    std::vector<std::uint32_t> picks;
-    for (std::size_t t = 0; t < width; ++t) {
-        const ShiftSet& s = sets_[tableSets_[t]];
-        std::vector<Extended> nextValues;
-        std::vector<int> nextSums;
-        std::vector<std::uint32_t> nextPicks;
-        for (std::size_t e = 0; e < values.size(); ++e)
-            for (std::size_t o = 0; o < s.values.size(); ++o) {
-                nextValues.push_back(values[e] + s.values[o]);
-                nextSums.push_back(sums[e] + s.sums[o]);
-                nextPicks.insert(nextPicks.end(), picks.begin() + static_cast<long>(e * t),
-                                 picks.begin() + static_cast<long>((e + 1) * t));
-                nextPicks.push_back(static_cast<std::uint32_t>(o));
+    const std::size_t n = sets_.size();
+    struct Choice {
+        std::size_t mask;
+        double combinations;
+    };
+    std::vector<Choice> choices{{0, 1}};
+    for (std::size_t mask = 1; mask < (std::size_t{1} << n); ++mask) {
+        double combinations = 1;
+        Extended tableRange = 0, outerRange = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            const SetRange range = rangeOf(sets_[i]);
+            if (mask & (std::size_t{1} << i)) {
+                combinations *= static_cast<double>(sets_[i].values.size());
+                tableRange += range.hi - range.lo;
+            } else {
+                outerRange += range.hi - range.lo;
             }
-        values = std::move(nextValues);
-        sums = std::move(nextSums);
-        picks = std::move(nextPicks);
+        }
+        const Extended width = useful.hi - useful.lo + outerRange;
+        const double share = tableRange > width ? static_cast<double>(width / tableRange) : 1.0;
+        if (combinations <= static_cast<double>(EnumerationCap) && combinations * share <= static_cast<double>(TableCap))
+            choices.push_back({mask, combinations});
     }
-    work.spend(values.size() * LookupSteps);
-    std::vector<std::uint32_t> order(values.size());
-    std::iota(order.begin(), order.end(), 0u);
-    std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
-        return values[a] != values[b] ? values[a] < values[b] : sums[a] < sums[b];
+    std::stable_sort(choices.begin(), choices.end(),
+                     [](const Choice& a, const Choice& b) { return a.combinations > b.combinations; });
+    std::vector<std::size_t> masks;
+    for (const Choice& c : choices)
+        masks.push_back(c.mask);
+    return masks;
+}
+
+// Every sum of one option of each table set that can matter: within the
+// useful shifts less what the walk adds, and the nearest beyond on either
+// side, since a lookup takes the nearest shift on each side of its target.
+// False, and nothing kept, when more sums matter than the table holds.
+bool ShiftTable::buildTable(std::size_t mask, ShiftRange useful, SearchWork& work)
+{
+    std::vector<std::size_t> table, outer;
+    Extended outerLo = 0, outerHi = 0;
+    static_assert(EnumerationCap <= std::numeric_limits<std::uint32_t>::max(), "an entry's options fit its number");
+    for (std::size_t i = 0; i < sets_.size(); ++i)
+        if (mask & (std::size_t{1} << i)) {
+            table.push_back(i);
+        } else {
+            outer.push_back(i);
+            const SetRange range = rangeOf(sets_[i]);
+            outerLo += range.lo;
+            outerHi += range.hi;
+        }
+    const Extended from = useful.lo - outerHi, to = useful.hi - outerLo;
+    // An entry's options of the table sets, packed as the digits of one
+    // number whose radixes are the sets' sizes.
+    std::vector<Entry> kept;
+    std::optional<Entry> below, above;
+    std::uint64_t combinations = 0;
+    auto enumerate = [&](auto&& self, std::size_t t, Extended value, int sum, std::uint32_t pick) -> bool {
+        if (t == table.size()) {
+            ++combinations;
+            const Entry entry{value, sum, pick};
+            if (value < from) {
+                if (!below || value > below->value || (value == below->value && sum < below->sum))
+                    below = entry;
+            } else if (value > to) {
+                if (!above || value < above->value || (value == above->value && sum < above->sum))
+                    above = entry;
+            } else {
+                kept.push_back(entry);
+            }
+            return kept.size() <= HardTableCap;
+        }
+        const ShiftSet& s = sets_[table[t]];
+        const auto radix = static_cast<std::uint32_t>(s.values.size());
+        for (std::uint32_t o = 0; o < radix; ++o)
+            if (!self(self, t + 1, value + s.values[o], sum + s.sums[o], pick * radix + o))
+                return false;
+        return true;
+    };
+    const bool fits = enumerate(enumerate, 0, 0, 0, 0);
+    work.spend(combinations * EnumerationSteps);
+    if (!fits)
+        return false;
+    for (const std::optional<Entry>& beyond : {below, above})
+        if (beyond)
+            kept.push_back(*beyond);
+    tableSets_ = table;
+    outer_ = outer;
+    work.spend(kept.size() * LookupSteps);
+    std::sort(kept.begin(), kept.end(), [](const Entry& a, const Entry& b) {
+        return a.value != b.value ? a.value < b.value : a.sum != b.sum ? a.sum < b.sum : a.pick < b.pick;
     });
-    for (const std::uint32_t e : order) {
-        // Of equal shifts only the one of the smallest sum can be chosen.
-        if (!value_.empty() && value_.back() == values[e])
-            continue;
-        value_.push_back(values[e]);
-        sum_.push_back(sums[e]);
-        picks_.insert(picks_.end(), picks.begin() + static_cast<long>(e * width),
-                      picks.begin() + static_cast<long>((e + 1) * width));
-    }
-    bySum_.resize(value_.size());
+    // Of equal shifts only the one of the smallest sum can be chosen.
+    kept.erase(std::unique(kept.begin(), kept.end(), [](const Entry& a, const Entry& b) { return a.value == b.value; }),
+               kept.end());
+    entries_ = std::move(kept);
+    for (std::size_t e = 0; e < entries_.size(); e += CoarseStep)
+        coarse_.push_back(static_cast<double>(entries_[e].value));
+    bySum_.resize(entries_.size());
     std::iota(bySum_.begin(), bySum_.end(), 0u);
-    std::stable_sort(bySum_.begin(), bySum_.end(), [&](std::uint32_t a, std::uint32_t b) { return sum_[a] < sum_[b]; });
+    std::stable_sort(bySum_.begin(), bySum_.end(),
+                     [&](std::uint32_t a, std::uint32_t b) { return entries_[a].sum < entries_[b].sum; });
     for (std::uint32_t i = 0; i < bySum_.size(); ++i) {
-        bySumValue_.push_back(value_[bySum_[i]]);
-        if (buckets_.empty() || buckets_.back().sum != sum_[bySum_[i]])
-            buckets_.push_back({sum_[bySum_[i]], i, i});
+        const int sum = entries_[bySum_[i]].sum;
+        if (buckets_.empty() || buckets_.back().sum != sum)
+            buckets_.push_back({sum, i, i});
         buckets_.back().end = i + 1;
     }
+    return true;
+}
+
+// The first entry not below `target`. Rounding to double keeps the order
+// (a value below in double precision is below), so the entry lies past the
+// last coarse value below the target and before the first one above it.
+std::size_t ShiftTable::locate(Extended target, std::size_t hint) const
+{
+    const double coarseTarget = static_cast<double>(target);
+    const std::size_t block = lowerBoundNear(coarse_, coarseTarget, hint / CoarseStep);
+    std::size_t end = block;
+    while (end < coarse_.size() && coarse_[end] == coarseTarget)
+        ++end;
+    const std::size_t from = block > 0 ? (block - 1) * CoarseStep + 1 : 0;
+    const std::size_t to = std::min(entries_.size(), end * CoarseStep + 1);
+    return static_cast<std::size_t>(std::lower_bound(entries_.begin() + static_cast<long>(from),
+                                                     entries_.begin() + static_cast<long>(to), target,
+                                                     [](const Entry& e, Extended v) { return e.value < v; }) -
+                                    entries_.begin());
 }
 
 Extended ShiftTable::leastWorst(Extended hi, Extended lo) const
@@ -156,9 +269,16 @@ void ShiftTable::take(Walk& walk, std::size_t entry, Extended worst, int total) 
 {
     walk.best = {worst, total};
     ShiftPick pick{worst, total, walk.current};
-    for (std::size_t t = 0; t < tableSets_.size(); ++t)
-        pick.options[tableSets_[t]] = picks_[entry * tableSets_.size() + t];
+    // The digits of the entry's number, the last table set's lowest.
+    std::uint32_t number = entries_[entry].pick;
+    for (std::size_t t = tableSets_.size(); t-- > 0;) {
+        const auto radix = static_cast<std::uint32_t>(sets_[tableSets_[t]].values.size());
+        pick.options[tableSets_[t]] = number % radix;
+        number /= radix;
+    }
     walk.pick = std::move(pick);
+    // The search takes every pick the walk returns: from here the budget counts.
+    walk.work->noteFound();
 }
 
 std::optional<ShiftPick> ShiftTable::forDeviation(Extended hi, Extended lo, int baseSum, const Bar& bar,
@@ -193,10 +313,11 @@ void ShiftTable::lookUpDeviation(Walk& walk, Extended partial, int partialSum) c
 {
     walk.work->spend(LookupSteps);
     const Extended target = walk.ideal - partial;
-    const auto at = static_cast<std::size_t>(std::lower_bound(value_.begin(), value_.end(), target) - value_.begin());
+    const std::size_t at = locate(target, walk.hint);
+    walk.hint = at;
     auto weigh = [&](std::size_t entry) {
-        const Extended worst = worstOf(partial + value_[entry], walk.hi, walk.lo);
-        const int total = walk.baseSum + partialSum + sum_[entry];
+        const Extended worst = worstOf(partial + entries_[entry].value, walk.hi, walk.lo);
+        const int total = walk.baseSum + partialSum + entries_[entry].sum;
         if (betterDeviation(worst, total, walk.best)) {
             take(walk, entry, worst, total);
             walk.narrow();
@@ -205,9 +326,9 @@ void ShiftTable::lookUpDeviation(Walk& walk, Extended partial, int partialSum) c
     // The worst deviation grows away from the ideal shift on either side: the
     // nearest shift below and above it, then those beyond that may still tie,
     // which the window holds.
-    for (std::size_t e = at; e-- > 0 && value_[e] + partial >= walk.windowLo;)
+    for (std::size_t e = at; e-- > 0 && entries_[e].value + partial >= walk.windowLo;)
         weigh(e);
-    for (std::size_t e = at; e < value_.size() && value_[e] + partial <= walk.windowHi; ++e)
+    for (std::size_t e = at; e < entries_.size() && entries_[e].value + partial <= walk.windowHi; ++e)
         weigh(e);
 }
 
@@ -249,17 +370,20 @@ void ShiftTable::lookUpSize(Walk& walk, Extended partial, int partialSum) const
         const int total = walk.baseSum + partialSum + bucket.sum;
         if (total > walk.best.total || !walk.work->spend(LookupSteps))
             return;
-        const auto begin = bySumValue_.begin() + bucket.begin, end = bySumValue_.begin() + bucket.end;
-        const auto first = std::lower_bound(begin, end, low);
-        if (first == end || *first > high)
+        // A bucket's entries are in the order of their values.
+        const auto valueBelow = [&](std::uint32_t entry, Extended v) { return entries_[entry].value < v; };
+        const auto valueAbove = [&](Extended v, std::uint32_t entry) { return v < entries_[entry].value; };
+        const auto begin = bySum_.begin() + bucket.begin, end = bySum_.begin() + bucket.end;
+        const auto first = std::lower_bound(begin, end, low, valueBelow);
+        if (first == end || entries_[*first].value > high)
             continue;
-        const auto last = std::upper_bound(first, end, high);  // past the window
+        const auto last = std::upper_bound(first, end, high, valueAbove);  // past the window
         // Within the window, the shifts nearest the ideal one on either side.
-        const auto above = std::clamp(std::lower_bound(first, last, target), first, last - 1);
+        const auto above = std::clamp(std::lower_bound(first, last, target, valueBelow), first, last - 1);
         const auto below = above > first ? above - 1 : above;
         for (const auto it : {below, above}) {
-            const std::size_t entry = bySum_[static_cast<std::size_t>(it - bySumValue_.begin())];
-            const Extended worst = worstOf(partial + value_[entry], walk.hi, walk.lo);
+            const std::size_t entry = *it;
+            const Extended worst = worstOf(partial + entries_[entry].value, walk.hi, walk.lo);
             if (betterSize(total, worst, walk.best))
                 take(walk, entry, worst, total);
         }

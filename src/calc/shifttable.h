@@ -72,6 +72,14 @@ inline Extended worstOf(Extended shift, Extended hi, Extended lo)
 // The shift that centres them: both ends then deviate by tanh((hi - lo)/2).
 inline Extended idealShift(Extended hi, Extended lo) { return std::log(2.0L) - std::log(std::exp(hi) + std::exp(lo)); }
 
+// The common shifts that can matter: for a deviation, those between minus the
+// largest and minus the smallest log deviation the other groups can give;
+// for the size, that widened by the limit.
+struct ShiftRange {
+    Extended lo = -std::numeric_limits<Extended>::infinity();
+    Extended hi = std::numeric_limits<Extended>::infinity();
+};
+
 struct ShiftPick {
     Extended worst = 0;
     int total = 0;
@@ -80,7 +88,7 @@ struct ShiftPick {
 
 class ShiftTable {
 public:
-    ShiftTable(std::vector<ShiftSet> sets, SearchWork& work);
+    ShiftTable(std::vector<ShiftSet> sets, ShiftRange useful, SearchWork& work);
 
     // The least worst deviation a shift anywhere between the table's smallest
     // and largest gives speeds from lo to hi: a bound for the search.
@@ -107,26 +115,31 @@ private:
         std::uint32_t begin = 0, end = 0;
     };
 
-    void chooseTableSets();
-    void buildTable(SearchWork& work);
+    std::vector<std::size_t> tableChoices(ShiftRange useful) const;
+    bool buildTable(std::size_t mask, ShiftRange useful, SearchWork& work);
     void walkDeviation(Walk& walk, std::size_t level, Extended partial, int partialSum) const;
     void lookUpDeviation(Walk& walk, Extended partial, int partialSum) const;
     void walkSize(Walk& walk, std::size_t level, Extended partial, int partialSum) const;
     void lookUpSize(Walk& walk, Extended partial, int partialSum) const;
     void take(Walk& walk, std::size_t entry, Extended worst, int total) const;
+    std::size_t locate(Extended target, std::size_t hint) const;
 
     std::vector<ShiftSet> sets_;
     std::vector<std::size_t> outer_, tableSets_;
     // Per outer set, its options by value (values sorted beside) and by sum.
     std::vector<std::vector<std::uint32_t>> outerByValue_, outerBySum_;
     std::vector<std::vector<Extended>> outerValues_;
-    // The table: entries by value; each entry's option of every table set.
-    std::vector<Extended> value_;
-    std::vector<int> sum_;
-    std::vector<std::uint32_t> picks_;
-    // The entries by sum and then value, their values beside, in buckets of one sum.
+    // The table: its entries by value, each with the options of the table
+    // sets that make it, as one number.
+    struct Entry {
+        Extended value = 0;
+        int sum = 0;
+        std::uint32_t pick = 0;
+    };
+    std::vector<Entry> entries_;
+    std::vector<double> coarse_;  // every CoarseStep-th value, to find one fast
+    // The entries by sum and then value, in buckets of one sum.
     std::vector<std::uint32_t> bySum_;
-    std::vector<Extended> bySumValue_;
     std::vector<Bucket> buckets_;
     // From outer level i on, the table included: the least and largest value and the least sum.
     std::vector<Extended> restLo_, restHi_;

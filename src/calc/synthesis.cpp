@@ -131,6 +131,22 @@ std::vector<ShiftSet> shiftSets(const SearchSpace& space)
     return sets;
 }
 
+// The common shifts that can matter. Speed m's log deviation before the
+// shift is Σ error - offset(m): at most the sum of the groups' largest errors
+// less the smallest offset, at least the sum of the smallest errors less the
+// largest. A best shift centres them, or, for the size, keeps them within
+// the limit.
+ShiftRange usefulShifts(const std::vector<GroupOptions>& multi, const std::vector<Extended>& offsets, Extended limit)
+{
+    Extended hi = -*std::min_element(offsets.begin(), offsets.end());
+    Extended lo = -*std::max_element(offsets.begin(), offsets.end());
+    for (const GroupOptions& g : multi) {
+        hi += *std::max_element(g.hi.begin(), g.hi.end());
+        lo += *std::min_element(g.lo.begin(), g.lo.end());
+    }
+    return {-hi + (limit < 1 ? std::log1p(-limit) : -INFINITY), -lo + std::log1p(limit)};
+}
+
 // The choice in the synthesis: each group's chosen option per group, the
 // constant pair; the speeds follow from the teeth.
 void takeChoice(const SearchSpace& space, const SearchChoice& choice, const SynthesisProblem& problem,
@@ -195,9 +211,9 @@ Synthesis synthesize(const SynthesisProblem& problem, const SynthesisSettings& s
     for (const std::size_t g : space.multi)
         multi.push_back(space.options[g]);
     SearchWork work(control);
-    const ShiftTable shifts(shiftSets(space), work);
-    TeethSearch search(multi, space.offsets, shifts, work);
     const Extended limit = plan.limitPercent / 100 * (1 + LimitTolerance);
+    const ShiftTable shifts(shiftSets(space), usefulShifts(multi, space.offsets, limit), work);
+    TeethSearch search(multi, space.offsets, shifts, work);
     SearchChoice choice = search.run(SynthesisObjective::Deviation, limit, {});
     if (settings.objective == SynthesisObjective::Size && choice.worst <= limit && !work.stopped())
         choice = search.run(SynthesisObjective::Size, limit, choice);

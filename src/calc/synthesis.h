@@ -73,7 +73,7 @@ struct SynthesisProblem {
 // A synthesis that runs long can be watched and stopped from another thread.
 // The work is counted in steps of the search, so a budget gives the same
 // answer on every machine.
-constexpr std::uint64_t DefaultSynthesisWork = 400'000'000;
+constexpr std::uint64_t DefaultSynthesisWork = 120'000'000;
 
 struct SynthesisControl {
     const std::atomic<bool>* cancel = nullptr;  // set to true to stop as soon as possible

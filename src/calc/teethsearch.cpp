@@ -9,6 +9,10 @@ namespace {
 
 constexpr Extended Infinity = std::numeric_limits<Extended>::infinity();
 
+// What weighing one option costs beside its arithmetic, in the budget's
+// steps of a few nanoseconds: the bound's hyperbolic tangent and the tests.
+constexpr std::uint64_t OptionSteps = 12;
+
 }  // namespace
 
 TeethSearch::TeethSearch(const std::vector<GroupOptions>& groups, std::vector<Extended> offsets,
@@ -284,7 +288,7 @@ void TeethSearch::descend(std::size_t d, int partialSum)
     const std::vector<std::uint32_t>& order = orderOf(g);
     noteEnds(d);
     work_.spend(values_[d].size() * p);
-    const std::uint64_t stepsPerOption = p * (restOffsets_[d + 1].size() + 1);
+    const std::uint64_t stepsPerOption = p * (restOffsets_[d + 1].size() + 1) + OptionSteps;
     for (std::size_t i = 0; i < order.size(); ++i) {
         noteShare(d, i, order.size());
         const std::size_t o = order[i];
@@ -329,7 +333,7 @@ void TeethSearch::leaf(int partialSum)
             break;
         if (skips(g.spread(o), floor))
             continue;
-        if (!work_.spend(p))
+        if (!work_.spend(p + OptionSteps))
             return;
         Extended hi = -Infinity, lo = Infinity;
         for (std::size_t k = 0; k < p; ++k) {
