@@ -55,6 +55,43 @@ void SynthesiseWorkedExample(benchmark::State& state)
 }
 BENCHMARK(SynthesiseWorkedExample)->Unit(benchmark::kMillisecond);
 
+// Four one-pair groups before a group of two at 1,06: their ratios only
+// shift both speeds, which the search once walked through every combination
+// of (about 10^8·…, 108 s).
+void SynthesiseOnePairGroupsAt106(benchmark::State& state)
+{
+    const Design design = designOf(U"1x1x1x1x2", U"1-2-3-4-5", 1.06L);
+    for (auto _ : state) {
+        const Synthesis s = synthesize(design.problem, {});
+        benchmark::DoNotOptimize(s.worstDeviationPercent);
+        state.counters["exact"] = s.exact;
+    }
+}
+BENCHMARK(SynthesiseOnePairGroupsAt106)->Unit(benchmark::kMillisecond);
+
+// 48 speeds as 1x2x2x2x2x3 at 1,06 with the widest teeth (least 12, sums up
+// to 200, a feed box): standard targets and the constant pair (151 s once),
+// and the widest settings all told, nominal targets without the pair.
+void SynthesiseFortyEightSpeedsWide(benchmark::State& state)
+{
+    const Design design = designOf(U"1x2x2x2x2x3", U"1-2-3-4-5-6", 1.06L);
+    SynthesisSettings settings;
+    settings.minTeeth = 12;
+    settings.maxToothSum = 200;
+    settings.box = GearboxKind::Feed;
+    if (state.range(0) == 1) {
+        settings.targets = SynthesisTargets::Nominal;
+        settings.constantPair = false;
+    }
+    for (auto _ : state) {
+        const Synthesis s = synthesize(design.problem, settings);
+        benchmark::DoNotOptimize(s.worstDeviationPercent);
+        state.counters["exact"] = s.exact;
+    }
+    state.SetLabel(state.range(0) == 1 ? "widest" : "standard targets, constant pair");
+}
+BENCHMARK(SynthesiseFortyEightSpeedsWide)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+
 // The slowest design of the shipped catalogue at one ratio, found by timing
 // every design once; the label names it.
 void SynthesiseSlowestCatalogueDesign(benchmark::State& state)

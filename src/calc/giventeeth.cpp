@@ -169,7 +169,7 @@ Synthesis weighGivenTeeth(const SynthesisProblem& problem, const SynthesisSettin
     SynthesisSettings asGiven = settings;
     asGiven.split.reset();
     asGiven.constantPair = teeth.constantPair.has_value();
-    const SynthesisPlan plan = planSynthesis(problem, asGiven);
+    SynthesisPlan plan = planSynthesis(problem, asGiven);
     Synthesis s = synthesisOfPlan(problem, asGiven, plan);
     s.given = true;
     if (!plan.targetsReady)

@@ -20,8 +20,11 @@ void SearchWork::look()
     if (control_.cancel && control_.cancel->load(std::memory_order_relaxed))
         cancelled_ = true;
     if (control_.progress) {
+        // The tree's share restarts when the size is searched after the
+        // deviation; what is shown never goes back.
         const double budgetShare = control_.workBudget > 0 ? static_cast<double>(done_) / control_.workBudget : 1.0;
-        control_.progress(std::clamp(std::max(shareDone_, budgetShare), 0.0, 1.0));
+        shown_ = std::clamp(std::max({shown_, shareDone_, budgetShare}), 0.0, 1.0);
+        control_.progress(shown_);
     }
 }
 

@@ -37,6 +37,7 @@ private:
     std::uint64_t done_ = 0;
     std::uint64_t nextLook_ = 0;
     double shareDone_ = 0;
+    double shown_ = 0;
     bool spent_ = false;
     bool found_ = false;
     bool cancelled_ = false;

@@ -61,8 +61,9 @@ struct ShiftTable::Walk {
     int baseSum = 0;
     Bar best;
     std::optional<ShiftPick> pick;
-    std::vector<std::size_t> current;  // the option of every set on the way down
+    std::vector<std::size_t>& current;  // the option of every set on the way down
     Extended windowLo = -Infinity, windowHi = Infinity;
+    LogLimits& limits;  // the logarithms of the last allowed worst deviation
     SearchWork* work = nullptr;
     std::size_t hint = 0;  // where the last lookup ended
 
@@ -73,12 +74,15 @@ struct ShiftTable::Walk {
             return;
         // Twice the tie band: a shift just outside the window could not tie.
         const Extended allowed = best.worst + 2 * tieBand(best.worst);
-        windowLo = allowed >= 1 ? -Infinity : std::log1p(-allowed) - lo;
-        windowHi = std::log1p(allowed) - hi;
+        if (allowed != limits.allowed)
+            limits = {allowed, allowed >= 1 ? -Infinity : std::log1p(-allowed), std::log1p(allowed)};
+        windowLo = limits.below - lo;
+        windowHi = limits.above - hi;
     }
 };
 
-ShiftTable::ShiftTable(std::vector<ShiftSet> sets, ShiftRange useful, SearchWork& work) : sets_(std::move(sets))
+ShiftTable::ShiftTable(std::vector<ShiftSet> sets, ShiftRange useful, SearchWork& work)
+    : sets_(std::move(sets)), current_(sets_.size(), 0)
 {
     for (const std::size_t mask : tableChoices(useful))
         if (buildTable(mask, useful, work))
@@ -284,7 +288,8 @@ void ShiftTable::take(Walk& walk, std::size_t entry, Extended worst, int total) 
 std::optional<ShiftPick> ShiftTable::forDeviation(Extended hi, Extended lo, int baseSum, const Bar& bar,
                                                   SearchWork& work) const
 {
-    Walk walk{hi, lo, idealShift(hi, lo), baseSum, bar, std::nullopt, std::vector<std::size_t>(sets_.size(), 0)};
+    // The lookups find the ideal shift from the centre of hi and lo.
+    Walk walk{hi, lo, 0, baseSum, bar, std::nullopt, current_, -Infinity, Infinity, logLimits_};
     walk.work = &work;
     walk.narrow();
     walkDeviation(walk, 0, 0, 0);
@@ -312,9 +317,17 @@ void ShiftTable::walkDeviation(Walk& walk, std::size_t level, Extended partial, 
 void ShiftTable::lookUpDeviation(Walk& walk, Extended partial, int partialSum) const
 {
     walk.work->spend(LookupSteps);
-    const Extended target = walk.ideal - partial;
-    const std::size_t at = locate(target, walk.hint);
+    // The ideal shift is -(hi + lo)/2 - ln cosh((hi - lo)/2): at most the
+    // centre and above it less (hi - lo)²/8 (in the table's terms, less what
+    // the walk put before). The worst deviation falls towards it and grows
+    // away from it on either side.
+    const Extended centre = -(walk.hi + walk.lo) / 2 - partial;
+    const Extended half = (walk.hi - walk.lo) / 2;
+    const Extended below = centre - half * half / 2 - AbsoluteTie;
+    const std::size_t at = locate(centre, walk.hint);
     walk.hint = at;
+    // Beyond the best's tie, nothing further from the ideal can tie.
+    auto beyond = [&](Extended worst) { return !walk.best.none() && worst > walk.best.worst + 2 * tieBand(walk.best.worst); };
     auto weigh = [&](std::size_t entry) {
         const Extended worst = worstOf(partial + entries_[entry].value, walk.hi, walk.lo);
         const int total = walk.baseSum + partialSum + entries_[entry].sum;
@@ -322,20 +335,22 @@ void ShiftTable::lookUpDeviation(Walk& walk, Extended partial, int partialSum) c
             take(walk, entry, worst, total);
             walk.narrow();
         }
+        return worst;
     };
-    // The worst deviation grows away from the ideal shift on either side: the
-    // nearest shift below and above it, then those beyond that may still tie,
-    // which the window holds.
+    // Below the centre: the shifts up to the lowest the ideal can be are all
+    // weighed, then the rest while they may still tie.
     for (std::size_t e = at; e-- > 0 && entries_[e].value + partial >= walk.windowLo;)
-        weigh(e);
+        if (beyond(weigh(e)) && entries_[e].value < below)
+            break;
     for (std::size_t e = at; e < entries_.size() && entries_[e].value + partial <= walk.windowHi; ++e)
-        weigh(e);
+        if (beyond(weigh(e)))
+            break;
 }
 
 std::optional<ShiftPick> ShiftTable::forSize(Extended hi, Extended lo, Extended limit, int baseSum, const Bar& bar,
                                              SearchWork& work) const
 {
-    Walk walk{hi, lo, idealShift(hi, lo), baseSum, bar, std::nullopt, std::vector<std::size_t>(sets_.size(), 0)};
+    Walk walk{hi, lo, idealShift(hi, lo), baseSum, bar, std::nullopt, current_, -Infinity, Infinity, logLimits_};
     walk.work = &work;
     walk.windowLo = limit >= 1 ? -Infinity : std::log1p(-limit) - lo;
     walk.windowHi = std::log1p(limit) - hi;

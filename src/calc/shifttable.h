@@ -69,8 +69,13 @@ inline Extended worstOf(Extended shift, Extended hi, Extended lo)
     return std::max(std::expm1(shift + hi), -std::expm1(shift + lo));
 }
 
-// The shift that centres them: both ends then deviate by tanh((hi - lo)/2).
-inline Extended idealShift(Extended hi, Extended lo) { return std::log(2.0L) - std::log(std::exp(hi) + std::exp(lo)); }
+// The shift that centres them, ln 2 - ln(e^hi + e^lo): both ends then
+// deviate by tanh((hi - lo)/2).
+inline Extended idealShift(Extended hi, Extended lo)
+{
+    constexpr Extended Ln2 = 0.693147180559945309417232121458176568L;
+    return Ln2 - hi - std::log1p(std::exp(lo - hi));
+}
 
 // The common shifts that can matter: for a deviation, those between minus the
 // largest and minus the smallest log deviation the other groups can give;
@@ -110,6 +115,11 @@ public:
 
 private:
     struct Walk;
+    // ln(1 - allowed) and ln(1 + allowed): a window of shifts is these less
+    // the speeds' deviations. The allowed deviation changes seldom.
+    struct LogLimits {
+        Extended allowed = -1, below = 0, above = 0;
+    };
     struct Bucket {
         int sum = 0;
         std::uint32_t begin = 0, end = 0;
@@ -125,6 +135,8 @@ private:
     std::size_t locate(Extended target, std::size_t hint) const;
 
     std::vector<ShiftSet> sets_;
+    mutable std::vector<std::size_t> current_;  // a lookup's way down, kept to spare its allocation
+    mutable LogLimits logLimits_;
     std::vector<std::size_t> outer_, tableSets_;
     // Per outer set, its options by value (values sorted beside) and by sum.
     std::vector<std::vector<std::uint32_t>> outerByValue_, outerBySum_;

@@ -198,7 +198,7 @@ std::optional<Text> synthesisSettingsProblem(const SynthesisSettings& settings)
 Synthesis synthesize(const SynthesisProblem& problem, const SynthesisSettings& settings,
                      const SynthesisControl& control)
 {
-    const SynthesisPlan plan = planSynthesis(problem, settings);
+    SynthesisPlan plan = planSynthesis(problem, settings);
     Synthesis s = synthesisOfPlan(problem, settings, plan);
     if (!s.built())
         return s;

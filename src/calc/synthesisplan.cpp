@@ -289,8 +289,7 @@ Extended nominalLogRatio(const SynthesisPlan& plan, const std::vector<GroupShape
     return group == 0 && plan.phaseInGroup1 ? log + std::log(plan.phase) : log;
 }
 
-Synthesis synthesisOfPlan(const SynthesisProblem& problem, const SynthesisSettings& settings,
-                          const SynthesisPlan& plan)
+Synthesis synthesisOfPlan(const SynthesisProblem& problem, const SynthesisSettings& settings, SynthesisPlan& plan)
 {
     Synthesis s;
     s.inputSpeed = problem.inputSpeed;
@@ -301,7 +300,7 @@ Synthesis synthesisOfPlan(const SynthesisProblem& problem, const SynthesisSettin
     s.limitPercent = plan.limitPercent;
     s.reductionSteps = plan.reductionSteps;
     s.phase = plan.phase;
-    s.splits = plan.splits;
+    s.splits = std::move(plan.splits);
     s.splitsTruncated = plan.splitsTruncated;
     s.defaultSplit = plan.defaultSplit;
     s.runSplitFeasible = plan.runSplitFeasible;

@@ -68,8 +68,8 @@ Extended nominalLogRatio(const SynthesisPlan& plan, const std::vector<GroupShape
 int nominalPower(const SynthesisPlan& plan, const std::vector<GroupShape>& groups, std::size_t group, int pair);
 
 // A synthesis carrying what the plan found: steps, splits, or the reason.
-Synthesis synthesisOfPlan(const SynthesisProblem& problem, const SynthesisSettings& settings,
-                          const SynthesisPlan& plan);
+// The plan's list of splits moves into it; the rest of the plan stays.
+Synthesis synthesisOfPlan(const SynthesisProblem& problem, const SynthesisSettings& settings, SynthesisPlan& plan);
 
 // The speeds the synthesis's teeth give against the plan's targets, each
 // speed the product of its pairs' ratios: the speeds table, the worst

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <numeric>
 
 namespace mirtal {
@@ -78,15 +77,14 @@ GroupOptions groupOptions(const GroupShape& shape, const std::vector<Extended>& 
                           const std::vector<Extended>& nominalLog, const std::vector<Extended>& share,
                           const OptionRules& rules)
 {
-    GroupOptions options;
-    options.pairs = shape.pairs;
-    options.characteristic = shape.characteristic;
     const auto p = static_cast<std::size_t>(shape.pairs);
-    std::map<std::vector<Fraction>, std::size_t> seen;
+    // Every admissible rounding at every sum, smaller sums first, each with
+    // its ratios in lowest terms as the key that finds equal ones.
+    std::vector<int> sums, teeth;
+    std::vector<Fraction> keys;
     std::vector<std::vector<int>> candidates(p);
     std::vector<std::size_t> pick(p);
     std::vector<int> z1(p);
-    std::vector<Fraction> key(p);
     for (int S = 2 * rules.minTeeth; S <= rules.maxToothSum; ++S) {
         bool possible = true;
         for (std::size_t k = 0; k < p && possible; ++k) {
@@ -97,14 +95,16 @@ GroupOptions groupOptions(const GroupShape& shape, const std::vector<Extended>& 
             continue;
         std::fill(pick.begin(), pick.end(), 0);
         while (true) {
-            for (std::size_t k = 0; k < p; ++k) {
+            for (std::size_t k = 0; k < p; ++k)
                 z1[k] = candidates[k][pick[k]];
-                key[k] = reduced(z1[k], S - z1[k]);
-            }
             // The gap first: a larger sum of the same ratios may keep it where a smaller does not.
-            if (tripleBlocksKeepGap(z1.data(), shape.pairs, rules.blockGap) &&
-                seen.emplace(key, options.sums.size()).second)
-                addOption(options, S, z1, nominalLog, share);
+            if (tripleBlocksKeepGap(z1.data(), shape.pairs, rules.blockGap)) {
+                sums.push_back(S);
+                for (std::size_t k = 0; k < p; ++k) {
+                    teeth.push_back(z1[k]);
+                    keys.push_back(reduced(z1[k], S - z1[k]));
+                }
+            }
             std::size_t k = p;
             while (k > 0 && ++pick[k - 1] == candidates[k - 1].size())
                 pick[--k] = 0;
@@ -112,21 +112,49 @@ GroupOptions groupOptions(const GroupShape& shape, const std::vector<Extended>& 
                 break;
         }
     }
+    // Of equal ratios the first, which has the smallest sum.
+    std::vector<std::uint32_t> byKey(sums.size());
+    std::iota(byKey.begin(), byKey.end(), 0u);
+    auto keyLess = [&](std::uint32_t a, std::uint32_t b) {
+        return std::lexicographical_compare(keys.begin() + a * p, keys.begin() + (a + 1) * p, keys.begin() + b * p,
+                                            keys.begin() + (b + 1) * p);
+    };
+    std::stable_sort(byKey.begin(), byKey.end(), keyLess);
+    std::vector<bool> kept(sums.size(), false);
+    for (std::size_t i = 0; i < byKey.size(); ++i)
+        kept[byKey[i]] = i == 0 || keyLess(byKey[i - 1], byKey[i]);
+    GroupOptions options;
+    options.pairs = shape.pairs;
+    options.characteristic = shape.characteristic;
+    for (std::size_t o = 0; o < sums.size(); ++o)
+        if (kept[o])
+            addOption(options, sums[o], std::vector<int>(teeth.begin() + o * p, teeth.begin() + (o + 1) * p),
+                      nominalLog, share);
     sortOrders(options);
     return options;
 }
 
 std::vector<ConstantOption> constantOptions(const OptionRules& rules)
 {
-    std::map<Fraction, ConstantOption> byRatio;
+    // Every admissible pair by its ratio in lowest terms, the smallest sum
+    // first among equal ratios (the sums grow along the loop).
+    struct Candidate {
+        Fraction ratio;
+        int sum, z1;
+    };
+    std::vector<Candidate> candidates;
     for (int S = 2 * rules.minTeeth; S <= rules.maxToothSum; ++S)
         for (int z1 = rules.minTeeth; z1 <= S - rules.minTeeth; ++z1)
             if (ratioAllowed(z1, S - z1, rules.limits))
-                byRatio.emplace(reduced(z1, S - z1),
-                                ConstantOption{std::log(static_cast<Extended>(z1) / (S - z1)), S, z1, S - z1});
+                candidates.push_back({reduced(z1, S - z1), S, z1});
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const Candidate& a, const Candidate& b) { return a.ratio < b.ratio; });
     std::vector<ConstantOption> options;
-    for (const auto& [ratio, option] : byRatio)
-        options.push_back(option);
+    for (std::size_t i = 0; i < candidates.size(); ++i)
+        if (i == 0 || candidates[i - 1].ratio < candidates[i].ratio) {
+            const Candidate& c = candidates[i];
+            options.push_back({std::log(static_cast<Extended>(c.z1) / (c.sum - c.z1)), c.sum, c.z1, c.sum - c.z1});
+        }
     std::sort(options.begin(), options.end(),
               [](const ConstantOption& a, const ConstantOption& b) { return a.logRatio < b.logRatio; });
     return options;

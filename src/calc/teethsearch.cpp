@@ -148,12 +148,12 @@ void TeethSearch::noteEnds(std::size_t d)
         }
 }
 
-// The smallest worst deviation any choice below can reach once option o of
-// group order[d] is placed; keeps restHi_[d + 1] and restLo_[d + 1]. The
+// What any choice below can reach once option o of group order[d] is
+// placed; keeps restHi_[d + 1] and restLo_[d + 1]. The
 // ways below depth d are a pair of this group (changing fastest) and a way
 // below the next depth, so each L of the next depth is one of this depth's
 // plus the error of the pair taken.
-Extended TeethSearch::boundAfter(std::size_t d, std::size_t o)
+TeethSearch::Bound TeethSearch::boundAfter(std::size_t d, std::size_t o)
 {
     const GroupOptions& g = groups_[order_[d]];
     const auto p = static_cast<std::size_t>(g.pairs);
@@ -183,11 +183,18 @@ Extended TeethSearch::boundAfter(std::size_t d, std::size_t o)
     }
     const Extended spread = std::max(sameRest, hiEnd - loEnd + minSpreadAfter_[d + 1]);
     const Extended hi = hiEnd + minHiAfter_[d + 1], lo = loEnd + maxLoAfter_[d + 1];
-    // A shift that reaches every speed's centre leaves only the spread; then
-    // hi - lo, never more than the spread, adds nothing.
+    return boundOf(spread, hi, lo);
+}
+
+// The least worst deviation of speeds at least `spread` apart, their log
+// deviations reaching hi and lo. A shift that reaches every speed's centre
+// leaves only the spread (hi - lo is never more), which the search then
+// compares as it is, sparing a hyperbolic tangent.
+TeethSearch::Bound TeethSearch::boundOf(Extended spread, Extended hi, Extended lo) const
+{
     if (shifts_.holds(hi, lo))
-        return std::tanh(spread / 2);
-    return std::max(std::tanh(spread / 2), shifts_.leastWorst(hi, lo));
+        return {spread, std::nullopt};
+    return {spread, std::max(std::tanh(spread / 2), shifts_.leastWorst(hi, lo))};
 }
 
 // The speeds' L so far once option o of group order[d] is placed.
@@ -249,6 +256,23 @@ bool TeethSearch::stopsHere(std::size_t d, std::size_t o, int sumBound, Extended
 bool TeethSearch::skips(Extended spread, Extended floor) const
 {
     return objective_ == SynthesisObjective::Size && spread + floor > widestSpread_;
+}
+
+bool TeethSearch::pruned(const Bound& bound, int sumBound) const
+{
+    if (bound.worst)
+        return pruned(*bound.worst, sumBound);
+    // tanh(spread / 2) against the thresholds noteBest turned into spreads.
+    if (objective_ == SynthesisObjective::Size) {
+        if (bound.spread > widestSpread_ || sumBound > best_.total)
+            return true;
+        return sumBound == best_.total && bound.spread >= tieSpread_;
+    }
+    if (best_.worst == Infinity)
+        return false;
+    if (bound.spread > widestSpread_)
+        return true;
+    return bound.spread >= tieSpread_ && sumBound >= best_.total;
 }
 
 bool TeethSearch::pruned(Extended bound, int sumBound) const
@@ -340,7 +364,7 @@ void TeethSearch::leaf(int partialSum)
             hi = std::max(hi, mx[k] + g.error[o * p + k]);
             lo = std::min(lo, mn[k] + g.error[o * p + k]);
         }
-        if (pruned(shifts_.leastWorst(hi, lo), sum + shifts_.leastSum()))
+        if (pruned(boundOf(hi - lo, hi, lo), sum + shifts_.leastSum()))
             continue;
         weigh(hi, lo, sum, o);
         if (work_.stopped())
@@ -372,13 +396,16 @@ void TeethSearch::weigh(Extended hi, Extended lo, int sum, std::size_t leafOptio
 }
 
 // The widest spread of the speeds that can still beat the best, or stay
-// within the limit: tanh(spread / 2) is the least worst deviation it allows.
+// within the limit, and the spread from which they can at best tie with it:
+// tanh(spread / 2) is the least worst deviation a spread allows.
 void TeethSearch::noteBest()
 {
+    auto spreadOf = [](Extended worst) { return worst >= 1 ? Infinity : 2 * std::atanh(worst); };
     const Extended most = objective_ == SynthesisObjective::Size ? limit_
                           : best_.found()                         ? best_.worst + tieBand(best_.worst)
                                                                   : Infinity;
-    widestSpread_ = most < 1 ? 2 * std::atanh(most) : Infinity;
+    widestSpread_ = spreadOf(most);
+    tieSpread_ = best_.found() ? spreadOf(best_.worst - tieBand(best_.worst)) : Infinity;
 }
 
 }  // namespace mirtal

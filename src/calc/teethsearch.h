@@ -14,6 +14,7 @@
 #include "shifttable.h"
 #include "teethoptions.h"
 
+#include <optional>
 #include <vector>
 
 namespace mirtal {
@@ -40,11 +41,20 @@ private:
     void noteRestOffsets(std::size_t d);
     void startRest();
     void noteEnds(std::size_t d);
-    Extended boundAfter(std::size_t d, std::size_t o);
+    // A bound on the worst deviation below a node: the least spread of the
+    // speeds, and the least worst deviation where the shifts cannot centre
+    // them (none: tanh(spread / 2)).
+    struct Bound {
+        Extended spread;
+        std::optional<Extended> worst;
+    };
+    Bound boundAfter(std::size_t d, std::size_t o);
+    Bound boundOf(Extended spread, Extended hi, Extended lo) const;
     void place(std::size_t d, std::size_t o);
     Extended widthFloor(std::size_t d) const;
     bool stopsHere(std::size_t d, std::size_t o, int sumBound, Extended floor) const;
     bool skips(Extended spread, Extended floor) const;
+    bool pruned(const Bound& bound, int sumBound) const;
     bool pruned(Extended bound, int sumBound) const;
     void descend(std::size_t d, int partialSum);
     void leaf(int partialSum);
@@ -70,6 +80,7 @@ private:
     std::vector<std::size_t> picked_;
     std::size_t topDone_ = 0, topCount_ = 1;
     Extended widestSpread_ = std::numeric_limits<Extended>::infinity();
+    Extended tieSpread_ = std::numeric_limits<Extended>::infinity();
     // Per depth and position: the largest and smallest offset the pairs below reach from there.
     std::vector<std::vector<Extended>> restOffsetHi_, restOffsetLo_;
     // Per depth and way below: the largest and smallest L of the placed pairs (see boundAfter).

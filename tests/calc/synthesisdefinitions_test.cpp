@@ -224,8 +224,9 @@ TEST_P(BlockGapSetting, IsFromZeroToTen)
     settings.blockGap = GetParam().gap;
     const std::optional<Text> why = synthesisSettingsProblem(settings);
     EXPECT_EQ(!why.has_value(), GetParam().usable);
-    if (why)
+    if (why) {
         EXPECT_EQ(*why, U"Разница зубьев соседних колёс тройного блока должна быть от 0 до 10.");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Bounds, BlockGapSetting,
