@@ -17,10 +17,11 @@ std::optional<SynthesisProblem> synthesisProblem(const CalcResult& result, const
     return problem;
 }
 
-Synthesis synthesizeRun(const CalcResult& result, const TCalcState& state, const SynthesisSettings& settings)
+Synthesis synthesizeRun(const CalcResult& result, const TCalcState& state, const SynthesisSettings& settings,
+                        const SynthesisControl& control)
 {
     if (const auto problem = synthesisProblem(result, state))
-        return synthesize(*problem, settings);
+        return synthesize(*problem, settings, control);
     Synthesis none;
     none.inputSpeed = result.inputSpeed;
     none.targetKind = settings.targets;

@@ -19,6 +19,7 @@ inline const Text SynthesisWithoutTeeth = U"Синтез невозможен: �
 
 // The synthesis of a run's problem; of a run that poses none, a synthesis
 // whose message says so.
-Synthesis synthesizeRun(const CalcResult& result, const TCalcState& state, const SynthesisSettings& settings);
+Synthesis synthesizeRun(const CalcResult& result, const TCalcState& state, const SynthesisSettings& settings,
+                        const SynthesisControl& control = {});
 
 }  // namespace mirtal
