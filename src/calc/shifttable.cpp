@@ -7,11 +7,11 @@ namespace mirtal {
 
 namespace {
 
-// The table holds about this many sums (some 32 MB), at most twice as many;
+// The table holds about this many sums (some 32 MB), at most a quarter more;
 // the sets that do not fit are walked. Of the combinations no more than
 // EnumerationCap are weighed for it.
 constexpr std::size_t TableCap = std::size_t{1} << 20;
-constexpr std::size_t HardTableCap = 2 * TableCap;
+constexpr std::size_t HardTableCap = TableCap + TableCap / 4;
 constexpr std::size_t EnumerationCap = std::size_t{1} << 23;
 constexpr std::uint64_t EnumerationSteps = 2;
 
@@ -20,6 +20,7 @@ constexpr Extended Infinity = std::numeric_limits<Extended>::infinity();
 // The work of one binary search in the table and the weighing of what it
 // finds, in the budget's steps of a few nanoseconds.
 constexpr std::uint64_t LookupSteps = 50;
+constexpr std::uint64_t WeighSteps = 8;
 
 // The table's values are found through every CoarseStep-th of them in
 // double precision, small enough to stay in the cache.
@@ -84,9 +85,11 @@ struct ShiftTable::Walk {
 ShiftTable::ShiftTable(std::vector<ShiftSet> sets, ShiftRange useful, SearchWork& work)
     : sets_(std::move(sets)), current_(sets_.size(), 0)
 {
-    for (const std::size_t mask : tableChoices(useful))
-        if (buildTable(mask, useful, work))
-            break;
+    // The best choice when its sums fit after all, else the largest whose
+    // every combination fits: a second try that cannot fail.
+    const TableChoices choices = tableChoices(useful);
+    if (!buildTable(choices.best, choices.kept, useful, work))
+        buildTable(choices.safe, TableCap, useful, work);
     for (const std::size_t set : outer_) {
         const ShiftSet& s = sets_[set];
         std::vector<std::uint32_t> byValue(s.values.size());
@@ -129,18 +132,17 @@ SetRange rangeOf(const ShiftSet& set)
 
 }  // namespace
 
-// The ways to split the sets into the table and the walk, best first: the
-// more combinations the table holds, the shorter the walk. A table keeps only
-// the sums that can matter, so its size is its combinations times the share
-// of their range that the useful shifts (widened by the walk's range) cover.
-std::vector<std::size_t> ShiftTable::tableChoices(ShiftRange useful) const
+// How to split the sets into the table and the walk: the more combinations
+// the table holds, the shorter the walk. A table keeps only the sums that can
+// matter, so its size is about its combinations times the share of their
+// range that the useful shifts (widened by the walk's range) cover; the best
+// choice by that estimate may still hold too many. The safe one holds every
+// combination within the table's size.
+ShiftTable::TableChoices ShiftTable::tableChoices(ShiftRange useful) const
 {
     const std::size_t n = sets_.size();
-    struct Choice {
-        std::size_t mask;
-        double combinations;
-    };
-    std::vector<Choice> choices{{0, 1}};
+    TableChoices choices;
+    double best = 1, safe = 1;
     for (std::size_t mask = 1; mask < (std::size_t{1} << n); ++mask) {
         double combinations = 1;
         Extended tableRange = 0, outerRange = 0;
@@ -155,22 +157,26 @@ std::vector<std::size_t> ShiftTable::tableChoices(ShiftRange useful) const
         }
         const Extended width = useful.hi - useful.lo + outerRange;
         const double share = tableRange > width ? static_cast<double>(width / tableRange) : 1.0;
-        if (combinations <= static_cast<double>(EnumerationCap) && combinations * share <= static_cast<double>(TableCap))
-            choices.push_back({mask, combinations});
+        if (combinations <= static_cast<double>(EnumerationCap) && combinations * share <= static_cast<double>(TableCap) &&
+            combinations > best) {
+            best = combinations;
+            choices.best = mask;
+            choices.kept = static_cast<std::size_t>(combinations * share);
+        }
+        if (combinations <= static_cast<double>(TableCap) && combinations > safe) {
+            safe = combinations;
+            choices.safe = mask;
+        }
     }
-    std::stable_sort(choices.begin(), choices.end(),
-                     [](const Choice& a, const Choice& b) { return a.combinations > b.combinations; });
-    std::vector<std::size_t> masks;
-    for (const Choice& c : choices)
-        masks.push_back(c.mask);
-    return masks;
+    return choices;
 }
 
 // Every sum of one option of each table set that can matter: within the
 // useful shifts less what the walk adds, and the nearest beyond on either
 // side, since a lookup takes the nearest shift on each side of its target.
-// False, and nothing kept, when more sums matter than the table holds.
-bool ShiftTable::buildTable(std::size_t mask, ShiftRange useful, SearchWork& work)
+// False, and nothing kept, when more sums matter than the table holds;
+// `expected` the sums it should keep.
+bool ShiftTable::buildTable(std::size_t mask, std::size_t expected, ShiftRange useful, SearchWork& work)
 {
     std::vector<std::size_t> table, outer;
     Extended outerLo = 0, outerHi = 0;
@@ -188,6 +194,7 @@ bool ShiftTable::buildTable(std::size_t mask, ShiftRange useful, SearchWork& wor
     // An entry's options of the table sets, packed as the digits of one
     // number whose radixes are the sets' sizes.
     std::vector<Entry> kept;
+    kept.reserve(std::min(HardTableCap, expected + expected / 4 + 2));
     std::optional<Entry> below, above;
     std::uint64_t combinations = 0;
     auto enumerate = [&](auto&& self, std::size_t t, Extended value, int sum, std::uint32_t pick) -> bool {
@@ -288,8 +295,7 @@ void ShiftTable::take(Walk& walk, std::size_t entry, Extended worst, int total) 
 std::optional<ShiftPick> ShiftTable::forDeviation(Extended hi, Extended lo, int baseSum, const Bar& bar,
                                                   SearchWork& work) const
 {
-    // The lookups find the ideal shift from the centre of hi and lo.
-    Walk walk{hi, lo, 0, baseSum, bar, std::nullopt, current_, -Infinity, Infinity, logLimits_};
+    Walk walk{hi, lo, idealShift(hi, lo), baseSum, bar, std::nullopt, current_, -Infinity, Infinity, logLimits_};
     walk.work = &work;
     walk.narrow();
     walkDeviation(walk, 0, 0, 0);
@@ -317,18 +323,12 @@ void ShiftTable::walkDeviation(Walk& walk, std::size_t level, Extended partial, 
 void ShiftTable::lookUpDeviation(Walk& walk, Extended partial, int partialSum) const
 {
     walk.work->spend(LookupSteps);
-    // The ideal shift is -(hi + lo)/2 - ln cosh((hi - lo)/2): at most the
-    // centre and above it less (hi - lo)²/8 (in the table's terms, less what
-    // the walk put before). The worst deviation falls towards it and grows
-    // away from it on either side.
-    const Extended centre = -(walk.hi + walk.lo) / 2 - partial;
-    const Extended half = (walk.hi - walk.lo) / 2;
-    const Extended below = centre - half * half / 2 - AbsoluteTie;
-    const std::size_t at = locate(centre, walk.hint);
+    const std::size_t at = locate(walk.ideal - partial, walk.hint);
     walk.hint = at;
     // Beyond the best's tie, nothing further from the ideal can tie.
     auto beyond = [&](Extended worst) { return !walk.best.none() && worst > walk.best.worst + 2 * tieBand(walk.best.worst); };
     auto weigh = [&](std::size_t entry) {
+        walk.work->spend(WeighSteps);
         const Extended worst = worstOf(partial + entries_[entry].value, walk.hi, walk.lo);
         const int total = walk.baseSum + partialSum + entries_[entry].sum;
         if (betterDeviation(worst, total, walk.best)) {
@@ -337,10 +337,10 @@ void ShiftTable::lookUpDeviation(Walk& walk, Extended partial, int partialSum) c
         }
         return worst;
     };
-    // Below the centre: the shifts up to the lowest the ideal can be are all
-    // weighed, then the rest while they may still tie.
+    // The worst deviation grows away from the ideal shift on either side:
+    // the nearest shift below and above it, then those beyond that may still tie.
     for (std::size_t e = at; e-- > 0 && entries_[e].value + partial >= walk.windowLo;)
-        if (beyond(weigh(e)) && entries_[e].value < below)
+        if (beyond(weigh(e)))
             break;
     for (std::size_t e = at; e < entries_.size() && entries_[e].value + partial <= walk.windowHi; ++e)
         if (beyond(weigh(e)))

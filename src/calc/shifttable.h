@@ -125,8 +125,13 @@ private:
         std::uint32_t begin = 0, end = 0;
     };
 
-    std::vector<std::size_t> tableChoices(ShiftRange useful) const;
-    bool buildTable(std::size_t mask, ShiftRange useful, SearchWork& work);
+    // Sets of the table as bits, the first set lowest.
+    struct TableChoices {
+        std::size_t best = 0, safe = 0;
+        std::size_t kept = 1;  // the best's sums as estimated
+    };
+    TableChoices tableChoices(ShiftRange useful) const;
+    bool buildTable(std::size_t mask, std::size_t expected, ShiftRange useful, SearchWork& work);
     void walkDeviation(Walk& walk, std::size_t level, Extended partial, int partialSum) const;
     void lookUpDeviation(Walk& walk, Extended partial, int partialSum) const;
     void walkSize(Walk& walk, std::size_t level, Extended partial, int partialSum) const;

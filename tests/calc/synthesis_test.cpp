@@ -10,6 +10,7 @@
 #include <cmath>
 #include <numeric>
 #include <random>
+#include <tuple>
 #include <vector>
 
 namespace mirtal {
@@ -43,6 +44,13 @@ TEST(R40Series, TheNearestValueGoesByRatioAndTheLowerWinsATie)
     // Between 100 and 106 the geometric mean 102,956 divides the two.
     EXPECT_EQ(nearestR40Index(102.95L), 80);
     EXPECT_EQ(nearestR40Index(102.96L), 81);
+    // Exactly midway the lower wins, whatever the last digit of the logarithms.
+    for (const auto& [lower, upper, index] : {std::tuple{100.0L, 106.0L, 80}, std::tuple{10000.0L, 10600.0L, 160},
+                                              std::tuple{200.0L, 212.0L, 92}, std::tuple{90.0L, 95.0L, 78}}) {
+        const Extended midway = std::sqrt(lower * upper);
+        EXPECT_EQ(nearestR40Index(midway), index) << static_cast<double>(midway);
+        EXPECT_EQ(nearestR40Index(midway * (1 + 1e-9L)), index + 1) << static_cast<double>(midway);
+    }
 }
 
 TEST(R40Series, GivesNoStandardValueOutsideItsRange)
