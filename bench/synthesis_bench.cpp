@@ -56,8 +56,8 @@ void SynthesiseWorkedExample(benchmark::State& state)
 BENCHMARK(SynthesiseWorkedExample)->Unit(benchmark::kMillisecond);
 
 // Four one-pair groups before a group of two at 1,06: their ratios only
-// shift both speeds, which the search once walked through every combination
-// of (about 10^8·…, 108 s).
+// shift both speeds, and the search once walked every combination of their
+// some 170 options each below every choice of the others (108 s).
 void SynthesiseOnePairGroupsAt106(benchmark::State& state)
 {
     const Design design = designOf(U"1x1x1x1x2", U"1-2-3-4-5", 1.06L);
