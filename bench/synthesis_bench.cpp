@@ -1,5 +1,4 @@
 #include "shippedcatalogue.h"
-#include "calc/steps.h"
 #include "calc/structure.h"
 #include "calc/synthesis.h"
 #include "catalogue/explorecandidates.h"
@@ -19,20 +18,15 @@ struct Design {
     SynthesisProblem problem;
 };
 
-// The problem a design poses for 1450 -> 100 об/мин, as Calculate counts its steps.
-Design designOf(const Text& decomposition, const Text& variant, Extended Fi)
+// The problem a design poses for nIn -> nMin об/мин.
+Design designOf(const Text& decomposition, const Text& variant, Extended Fi, Extended nIn = 1450, Extended nMin = 100)
 {
     TCalcState state;
     ParseStructure(decomposition, variant, state);
-    state.Fi = Fi;
-    Extended n = 0;
-    stepSearch(1450, 100, n, state);
-    splitReductions(state);
     Design design{decomposition + U" " + variant, {}};
-    design.problem.inputSpeed = 1450;
-    design.problem.lowestSpeed = n * Fi;
+    design.problem.inputSpeed = nIn;
+    design.problem.minSpeed = nMin;
     design.problem.ratio = Fi;
-    design.problem.totalSteps = state.TotalSteps;
     for (int i = 1; i <= state.GroupCount; ++i)
         design.problem.groups.push_back({state.GroupSize[i], state.GroupChar[i]});
     return design;
@@ -60,6 +54,43 @@ void SynthesiseWorkedExample(benchmark::State& state)
     }
 }
 BENCHMARK(SynthesiseWorkedExample)->Unit(benchmark::kMillisecond);
+
+// Four one-pair groups before a group of two at 1,06: their ratios only
+// shift both speeds, and the search once walked every combination of their
+// some 170 options each below every choice of the others (108 s).
+void SynthesiseOnePairGroupsAt106(benchmark::State& state)
+{
+    const Design design = designOf(U"1x1x1x1x2", U"1-2-3-4-5", 1.06L);
+    for (auto _ : state) {
+        const Synthesis s = synthesize(design.problem, {});
+        benchmark::DoNotOptimize(s.worstDeviationPercent);
+        state.counters["exact"] = s.exact;
+    }
+}
+BENCHMARK(SynthesiseOnePairGroupsAt106)->Unit(benchmark::kMillisecond);
+
+// 48 speeds as 1x2x2x2x2x3 at 1,06 with the widest teeth (least 12, sums up
+// to 200, a feed box): standard targets and the constant pair (151 s once),
+// and the widest settings all told, nominal targets without the pair.
+void SynthesiseFortyEightSpeedsWide(benchmark::State& state)
+{
+    const Design design = designOf(U"1x2x2x2x2x3", U"1-2-3-4-5-6", 1.06L);
+    SynthesisSettings settings;
+    settings.minTeeth = 12;
+    settings.maxToothSum = 200;
+    settings.box = GearboxKind::Feed;
+    if (state.range(0) == 1) {
+        settings.targets = SynthesisTargets::Nominal;
+        settings.constantPair = false;
+    }
+    for (auto _ : state) {
+        const Synthesis s = synthesize(design.problem, settings);
+        benchmark::DoNotOptimize(s.worstDeviationPercent);
+        state.counters["exact"] = s.exact;
+    }
+    state.SetLabel(state.range(0) == 1 ? "widest" : "standard targets, constant pair");
+}
+BENCHMARK(SynthesiseFortyEightSpeedsWide)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
 // The slowest design of the shipped catalogue at one ratio, found by timing
 // every design once; the label names it.

@@ -1,17 +1,21 @@
 // Any six input texts and any synthesis settings: the synthesis of the run
 // terminates, and what it builds keeps every rule it promises (the least
-// teeth, one sum per group within the largest, every ratio in the box, every
-// speed once and equal to the product of its teeth, the worst deviation and
-// the verdict as the speeds give them).
+// teeth, one sum per group within the largest, every ratio in the box, the
+// gap of every triple block, every speed once and equal to the product of its
+// teeth, the worst deviation and the verdict as the speeds give them).
 //
 // Input: the six texts of the run separated by line feeds, as fuzz_run takes
 // them (a lone NUL byte: a list without a selection), then the least teeth,
 // the largest sum, a line of flags ('n' nominal targets, 'f' a feed box, 'c'
-// without the constant pair) and a split as "r1,r2,…" (empty: the default).
+// without the constant pair, 's' the smallest size, a digit the block gap)
+// and a split as "r1,r2,…" (empty: the default), then given teeth as the
+// user types them ("50/53; 46/44, 51/39, 56/34; …"), weighed beside.
 
 #include "invariant.h"
 #include "runchecks.h"
 
+#include "calc/giventeeth.h"
+#include "calc/slidingblocks.h"
 #include "calc/synthesisproblem.h"
 #include "platform/convert.h"
 
@@ -46,6 +50,10 @@ SynthesisSettings settingsAt(const std::vector<std::string_view>& texts)
     settings.targets = flags.find('n') != std::string_view::npos ? SynthesisTargets::Nominal : SynthesisTargets::Standard;
     settings.box = flags.find('f') != std::string_view::npos ? GearboxKind::Feed : GearboxKind::Speed;
     settings.constantPair = flags.find('c') == std::string_view::npos;
+    settings.objective = flags.find('s') != std::string_view::npos ? SynthesisObjective::Size : SynthesisObjective::Deviation;
+    for (const char flag : flags)
+        if (flag >= '0' && flag <= '9')
+            settings.blockGap = flag - '0';
     if (const std::string_view split = at(9); !split.empty()) {
         std::vector<int> reductions;
         for (std::string_view piece : fuzz::splitInto(split, ',', 64))
@@ -61,11 +69,13 @@ bool ratioInBox(int z1, int z2, GearboxKind box)
     return box == GearboxKind::Speed ? 4 * z1 >= z2 && z1 <= 2 * z2 : 5 * z1 >= z2 && 5 * z1 <= 14 * z2;
 }
 
+void checkSpeeds(const Synthesis& s, std::vector<Extended> speeds);
+
 void checkBuilt(const Synthesis& s, const SynthesisProblem& problem, const SynthesisSettings& settings)
 {
     require(s.groups.size() == problem.groups.size(), "a group of teeth for every group");
-    require(std::accumulate(s.split.begin(), s.split.end(), 0) == problem.totalSteps,
-            "the split takes every step of the run");
+    require(std::accumulate(s.split.begin(), s.split.end(), 0) == s.reductionSteps,
+            "the split takes every step down to the first target");
     require(!settings.split || s.split == *settings.split, "a given split is the one built");
     require(settings.constantPair || !s.constantPair, "no constant pair when none is allowed");
     int total = 0;
@@ -85,6 +95,11 @@ void checkBuilt(const Synthesis& s, const SynthesisProblem& problem, const Synth
         require(group.sum >= 2 * settings.minTeeth && group.sum <= settings.maxToothSum, "each sum within its bounds");
         total += group.sum;
         std::vector<Extended> next;
+        std::vector<int> driving;
+        for (const SynthesisPair& pair : group.pairs)
+            driving.push_back(pair.z1);
+        require(narrowTripleBlocks(driving, settings.blockGap).empty(), "every triple block keeps its gap");
+        require(group.blocks == slidingBlocks(static_cast<int>(group.pairs.size())), "the blocks of the group's pairs");
         for (const SynthesisPair& pair : group.pairs) {
             require(pair.z1 + pair.z2 == group.sum, "every pair of a group has its sum");
             require(pair.z1 >= settings.minTeeth && pair.z2 >= settings.minTeeth, "every gear has the least teeth");
@@ -95,6 +110,13 @@ void checkBuilt(const Synthesis& s, const SynthesisProblem& problem, const Synth
         speeds = std::move(next);
     }
     require(total == s.totalSum, "the total is the sum of the sums");
+    checkSpeeds(s, speeds);
+}
+
+// The speeds as the teeth make them (`speeds`, in any order), the worst
+// deviation and the verdict as the speeds give them.
+void checkSpeeds(const Synthesis& s, std::vector<Extended> speeds)
+{
     require(s.speeds.size() == speeds.size() && s.targets.size() == speeds.size(), "every speed once");
     std::sort(speeds.begin(), speeds.end());
     std::vector<Extended> actual;
@@ -114,6 +136,26 @@ void checkBuilt(const Synthesis& s, const SynthesisProblem& problem, const Synth
     require(allWithin == s.withinLimit, "within the limit exactly when every speed is");
 }
 
+// Given teeth are weighed whatever rules they break: each speed the product
+// of the teeth given.
+void checkGiven(const Synthesis& s, const SynthesisProblem& problem)
+{
+    require(s.given, "given teeth are marked so");
+    require(s.groups.size() == problem.groups.size(), "a group of teeth for every group");
+    Extended driving = problem.inputSpeed;
+    if (s.constantPair)
+        driving = driving * s.constantPair->z1 / s.constantPair->z2;
+    std::vector<Extended> speeds{driving};
+    for (const SynthesisGroup& group : s.groups) {
+        std::vector<Extended> next;
+        for (const SynthesisPair& pair : group.pairs)
+            for (const Extended speed : speeds)
+                next.push_back(speed * pair.z1 / pair.z2);
+        speeds = std::move(next);
+    }
+    checkSpeeds(s, speeds);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -121,15 +163,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string_view bytes = fuzz::bytesOf(data, size);
     if (!bytes.empty() && bytes.back() == '\n')
         bytes.remove_suffix(1);
-    const std::vector<std::string_view> texts = fuzz::splitInto(bytes, '\n', 10);
+    const std::vector<std::string_view> texts = fuzz::splitInto(bytes, '\n', 11);
     const RunRequest request = fuzz::requestAt(texts, 0);
     const SynthesisSettings settings = settingsAt(texts);
     const Design design = calculate(request);
-    const Synthesis s = synthesizeRun(design, settings);
+    // A small budget: the fuzzer wants many inputs a second, and a cut
+    // search keeps every rule all the same.
+    SynthesisControl control;
+    control.workBudget = 2'000'000;
+    const Synthesis s = synthesizeRun(design, settings, control);
     const auto problem = synthesisProblem(design);
     require(problem.has_value() || !s.built(), "no synthesis without a problem");
     require(s.built() != s.message.has_value(), "built, or a reason");
     if (s.built())
         checkBuilt(s, *problem, settings);
+    if (texts.size() > 10 && problem) {
+        const Synthesis given = weighGivenTeeth(*problem, settings, fromUtf8(texts[10]));
+        require(given.built() != given.message.has_value(), "weighed, or a reason");
+        if (given.built())
+            checkGiven(given, *problem);
+    }
     return 0;
 }

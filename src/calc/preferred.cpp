@@ -13,6 +13,8 @@ constexpr std::array<int, R40PerDecade> R40 = {100, 106, 112, 118, 125, 132, 140
                                                315, 335, 355, 375, 400, 425, 450, 475, 500, 530,
                                                560, 600, 630, 670, 710, 750, 800, 850, 900, 950};
 
+constexpr Extended MidwayTolerance = 1e-12L;
+
 int floorDiv(int a, int b) { return a / b - (a % b != 0 && (a < 0) != (b < 0) ? 1 : 0); }
 
 }  // namespace
@@ -38,7 +40,10 @@ std::optional<int> nearestR40Index(Extended value)
     Extended bestDistance = std::numeric_limits<Extended>::infinity();
     for (int index = guess - 2; index <= guess + 2; ++index) {
         const Extended distance = std::fabs(std::log(value / r40Value(index)));
-        if (distance < bestDistance) {
+        // From below: a higher value wins only when nearer beyond the
+        // round-off of the logarithms, so that a value midway between two
+        // takes the lower.
+        if (distance < bestDistance * (1 - MidwayTolerance)) {
             best = index;
             bestDistance = distance;
         }
@@ -46,17 +51,28 @@ std::optional<int> nearestR40Index(Extended value)
     return best;
 }
 
+NearestStandardRatio nearestStandardRatio(Extended ratio)
+{
+    NearestStandardRatio nearest{1, ratio / standardRatio(1) - 1};
+    for (int steps = 2; steps <= MostRatioSteps; ++steps) {
+        const Extended deviation = ratio / standardRatio(steps) - 1;
+        if (std::fabs(std::log1p(deviation)) < std::fabs(std::log1p(nearest.deviation)))
+            nearest = {steps, deviation};
+    }
+    return nearest;
+}
+
 std::optional<int> standardRatioSteps(Extended ratio)
 {
-    struct Standard {
-        Extended item;
-        int steps;
-    };
-    static constexpr Standard standards[] = {{1.06L, 1}, {1.12L, 2}, {1.26L, 4}, {1.41L, 6},
-                                             {1.56L, 8}, {1.58L, 8}, {1.78L, 10}};
-    for (const Standard& s : standards)
-        if (std::fabs(ratio - s.item) < 1e-9L)
-            return s.steps;
+    // The list's item for the eighth step has always been written 1,56.
+    constexpr Extended ListItemOfEightSteps = 1.56L;
+    if (std::fabs(ratio - ListItemOfEightSteps) < 1e-9L)
+        return 8;
+    if (!(ratio > 0) || !std::isfinite(ratio))
+        return std::nullopt;
+    const NearestStandardRatio nearest = nearestStandardRatio(ratio);
+    if (std::fabs(nearest.deviation) <= StandardRatioTolerance)
+        return nearest.steps;
     return std::nullopt;
 }
 

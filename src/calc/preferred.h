@@ -24,9 +24,23 @@ std::optional<int> nearestR40Index(Extended value);
 constexpr Extended LowestStandardSpeed = 0.01L;
 constexpr Extended HighestStandardSpeed = 1e6L;
 
-// How many R40 steps the ratio of a list item stands for: 1,06 is 1, 1,12 is 2,
-// 1,26 is 4, 1,41 is 6, 1,56 (the standard 1,58) is 8, 1,78 is 10; none for
-// a ratio that is not one of them.
+// The standard ratios are 10^(k/40) for k = 1 … 12 R40 steps (1,06 1,12 1,19
+// 1,26 1,33 1,41 1,50 1,58 1,68 1,78 1,88 2,00). A ratio within this much of
+// one of them stands for it.
+constexpr Extended StandardRatioTolerance = 0.005L;
+constexpr int MostRatioSteps = 12;
+
+// The standard ratio nearest `ratio` by quotient: its steps k (1 … 12) and
+// ratio / 10^(k/40) - 1.
+struct NearestStandardRatio {
+    int steps = 1;
+    Extended deviation = 0;
+};
+NearestStandardRatio nearestStandardRatio(Extended ratio);
+
+// How many R40 steps a ratio stands for: k for a ratio within 0,5 % of
+// 10^(k/40), and 8 for the list item 1,56, which stands for 1,58 (1,6 % off);
+// none for any other ratio.
 std::optional<int> standardRatioSteps(Extended ratio);
 
 // 10^(steps/40), the exact standard ratio.

@@ -8,9 +8,8 @@ std::optional<SynthesisProblem> synthesisProblem(const Design& design)
         return std::nullopt;
     SynthesisProblem problem;
     problem.inputSpeed = design.inputSpeed;
+    problem.minSpeed = design.minimumSpeed;
     problem.ratio = design.Fi;
-    problem.totalSteps = design.totalSteps;
-    problem.lowestSpeed = design.lowestSpeed;
     for (const DesignGroup& group : design.groups) {
         problem.groups.push_back({group.size, group.characteristic});
         problem.runSplit.push_back(group.reduction);
@@ -27,10 +26,10 @@ Synthesis synthesisWithoutProblem(const SynthesisSettings& settings, Extended in
     return none;
 }
 
-Synthesis synthesizeRun(const Design& design, const SynthesisSettings& settings)
+Synthesis synthesizeRun(const Design& design, const SynthesisSettings& settings, const SynthesisControl& control)
 {
     if (const auto problem = synthesisProblem(design))
-        return synthesize(*problem, settings);
+        return synthesize(*problem, settings, control);
     return synthesisWithoutProblem(settings, design.inputSpeed);
 }
 

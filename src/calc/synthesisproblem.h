@@ -1,7 +1,7 @@
 #pragma once
-// The synthesis problem a run of Calculate poses: its structure, its steps and
-// the lowest speed of its series, so that the synthesis answers the same
-// inputs beside Calculate's own tooth fit.
+// The synthesis problem a run of Calculate poses: the speeds it was asked for
+// and its structure, so that the synthesis answers the same inputs beside
+// Calculate's own tooth fit.
 
 #include "calculation.h"
 #include "synthesis.h"
@@ -22,6 +22,7 @@ Synthesis synthesisWithoutProblem(const SynthesisSettings& settings, Extended in
 
 // The synthesis of a design's problem; of a design that poses none, a
 // synthesis whose message says so.
-Synthesis synthesizeRun(const Design& design, const SynthesisSettings& settings);
+Synthesis synthesizeRun(const Design& design, const SynthesisSettings& settings,
+                        const SynthesisControl& control = {});
 
 }  // namespace mirtal

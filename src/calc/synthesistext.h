@@ -5,6 +5,7 @@
 // taken for Calculate's own tooth numbers.
 
 #include "platform/text.h"
+#include "preferred.h"
 #include "synthesis.h"
 
 #include <array>
@@ -62,5 +63,56 @@ Text verdictLine(const Synthesis& synthesis);
 // The settings, one line each: the least teeth, the largest sum, the
 // targets, the constant pair, the kind of gearbox.
 std::vector<Text> synthesisSettingsLines(const SynthesisSettings& settings);
+// What is optimised and the gap of a triple block, one line each.
+std::vector<Text> synthesisRuleLines(const SynthesisSettings& settings);
+// "Синтез по сумме зубьев прерван …" when the work budget ran out first;
+// nothing for an exact answer.
+std::optional<Text> searchLimitLine(const Synthesis& synthesis);
+// "Заданные числа зубьев" for given teeth, the title otherwise.
+Text synthesisHeading(const Synthesis& synthesis);
+
+// --- Why nothing is built: every reason the synthesis gives -----------------
+
+// "Группа 2 (валы 2-3)".
+Text synthesisGroupName(int group);
+// "1/4…2" or "1/5…2,8".
+Text boxLimitsText(GearboxKind box);
+Text minTeethRangeProblem();
+Text maxSumRangeProblem(int minTeeth);
+Text blockGapRangeProblem();
+Text ratioNotStandardProblem(Extended ratio, const NearestStandardRatio& nearest);
+Text groupCountProblem();
+Text groupWithoutPairsProblem(int group);
+Text tooManySpeedsProblem();
+Text speedsNotDistinctProblem(long long speeds);
+Text speedsNotPositiveProblem();
+Text noStandardSpeedProblem(Extended speed);
+// A group whose pairs span more steps than the box holds.
+Text groupTooWideProblem(int group, const GroupShape& shape, int fits, GearboxKind box);
+Text stepsNotSplittableProblem(int steps, int lowest, int highest, GearboxKind box);
+Text splitGroupCountProblem(const std::vector<int>& split, std::size_t groups);
+Text splitOutOfRangeProblem(const std::vector<int>& split, int group, int lowest, int highest, GearboxKind box);
+Text splitSumProblem(const std::vector<int>& split, int steps);
+// No sum makes every pair of the group; `blockGap` when its triple blocks
+// kept a gap (0: no rule applied).
+Text noTeethProblem(int group, const SynthesisSettings& settings, int blockGap);
+inline const Text SynthesisCancelled = U"Синтез прерван.";
+
+// --- Given teeth: what cannot be read, and the rules they break -------------
+
+// "Постоянная передача (валы 0-1)" for group 0, the group's name otherwise;
+// with ", передача 2" when a pair is named.
+Text givenPlace(int group, int pair = 0);
+Text givenTeethEmptyProblem();
+Text givenGroupCountProblem(std::size_t given, std::size_t groups);
+Text givenGroupEmptyProblem(int group);
+Text givenPairCountProblem(int group, std::size_t given, int pairs);
+Text givenPairUnreadableProblem(int group, int pair, const Text& text);
+Text givenTeethOutOfRangeProblem(int group, int pair, long long teeth);
+Text givenTwoSumsRule(int group, const std::vector<int>& sums);
+Text givenUnderMinimumRule(int group, int pair, const Text& gear, int teeth, int minTeeth);
+Text givenRatioOutsideRule(int group, int pair, int z1, int z2, GearboxKind box);
+Text givenBlockGapRule(int group, const std::vector<int>& block, int smaller, int larger, int gap);
+Text nothingWithinBudgetProblem();
 
 }  // namespace mirtal

@@ -319,13 +319,15 @@ TEST(ExplorerSynthesis, SynthesisesEveryDesignAndBuildsTheFirstWithinTheLimit)
     ASSERT_EQ(designs.size(), std::size(TwelveSpeedRanking));
     for (const ExploredDesign& d : designs)
         ASSERT_TRUE(d.synthesis) << d.sweepIndex;
-    // 2x3x2 as 3-1-2: its worst speed is number 7, 357,50 against the standard 355.
+    // The targets are 100, 125 … 1250 from the requested 100. 3x2x2 as 2-1-3,
+    // split 1, 5, 6, constant pair 59/57, sums 112, 88, 93: its worst speed
+    // is number 9, 1450·59/57·62/50·22/66·47/46 = 633,85 against 630.
     const ExploredDesign& first = designs[0];
     EXPECT_EQ(synthesisRankGroupOf(first), SynthesisRankGroup::BuiltWithinLimit);
-    EXPECT_EQ(toUtf8(first.decomposition), "2x3x2");
-    EXPECT_EQ(toUtf8(*first.variant), "3-1-2");
-    EXPECT_EQ(toUtf8(deviationText(*first.synthesis->worstDeviationPercent)), "0,70");
-    EXPECT_EQ(first.synthesis->totalSum, 333);
+    EXPECT_EQ(toUtf8(first.decomposition), "3x2x2");
+    EXPECT_EQ(toUtf8(*first.variant), "2-1-3");
+    EXPECT_EQ(toUtf8(deviationText(*first.synthesis->worstDeviationPercent)), "0,61");
+    EXPECT_EQ(first.synthesis->totalSum, 116 + 112 + 88 + 93);
     EXPECT_FALSE(first.synthesis->message);
 }
 
@@ -367,10 +369,12 @@ TEST(ExplorerSynthesis, BuildsTheFanThatCalculateRefusesWithinTheLimit)
     EXPECT_EQ(fan->message, RatioLimitError);
     EXPECT_EQ(synthesisRankGroupOf(*fan), SynthesisRankGroup::BuiltWithinLimit);
     // As the synthesis of the design on its own gives it: 0, 6, 6 with the
-    // constant pair 50/53 and sums of 90, speed 7 at 357,53 against 355.
-    EXPECT_EQ(toUtf8(deviationText(*fan->synthesis->worstDeviationPercent)), "0,71");
-    EXPECT_EQ(fan->synthesis->totalSum, 103 + 3 * 90);
-    EXPECT_EQ(explorerSynthesisCells(*fan), (std::array<Text, ExplorerSynthesisColumnCount>{U"0,71", U"да", U"373"}));
+    // constant pair 54/53 and sums 71, 112, 113 (the first group's triple
+    // block 36, 40, 44 keeps the gap of 4), speed 10 at
+    // 1450·54/53·36/35·38/74·57/56 = 794,25 against 800.
+    EXPECT_EQ(toUtf8(deviationText(*fan->synthesis->worstDeviationPercent)), "0,72");
+    EXPECT_EQ(fan->synthesis->totalSum, 107 + 71 + 112 + 113);
+    EXPECT_EQ(explorerSynthesisCells(*fan), (std::array<Text, ExplorerSynthesisColumnCount>{U"0,72", U"да", U"403"}));
 }
 
 TEST(ExplorerSynthesis, LeavesWhatCalculateMadeOfEachDesignAsItWas)

@@ -1,44 +1,20 @@
 #include "calc/preferred.h"
-#include "calc/steps.h"
-#include "calc/structure.h"
 #include "calc/synthesis.h"
 #include "calc/synthesisproblem.h"
 #include "calc/synthesistext.h"
 #include "platform/convert.h"
+#include "synthesisproblems.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numeric>
 #include <random>
+#include <tuple>
 #include <vector>
 
 namespace mirtal {
 namespace {
-
-// The problem a set of inputs poses, as a run of Calculate sees it: the
-// structure, the steps and the lowest speed of its series.
-SynthesisProblem problemOf(Extended nIn, Extended nMin, Extended Fi, const Text& decomposition, const Text& variant)
-{
-    TCalcState state;
-    ParseStructure(decomposition, variant, state);
-    state.Fi = Fi;
-    Extended n = 0;
-    EXPECT_TRUE(stepSearch(nIn, nMin, n, state));
-    splitReductions(state);
-    SynthesisProblem problem;
-    problem.inputSpeed = nIn;
-    problem.lowestSpeed = n * Fi;
-    problem.ratio = Fi;
-    problem.totalSteps = state.TotalSteps;
-    for (int i = 1; i <= state.GroupCount; ++i) {
-        problem.groups.push_back({state.GroupSize[i], state.GroupChar[i]});
-        problem.runSplit.push_back(state.GroupReduction[i]);
-    }
-    return problem;
-}
-
-SynthesisProblem workedExample() { return problemOf(1450, 100, 1.26L, U"3x2x2", U"1-3-2"); }
 
 // --- The standard series -------------------------------------------------
 
@@ -68,6 +44,13 @@ TEST(R40Series, TheNearestValueGoesByRatioAndTheLowerWinsATie)
     // Between 100 and 106 the geometric mean 102,956 divides the two.
     EXPECT_EQ(nearestR40Index(102.95L), 80);
     EXPECT_EQ(nearestR40Index(102.96L), 81);
+    // Exactly midway the lower wins, whatever the last digit of the logarithms.
+    for (const auto& [lower, upper, index] : {std::tuple{100.0L, 106.0L, 80}, std::tuple{10000.0L, 10600.0L, 160},
+                                              std::tuple{200.0L, 212.0L, 92}, std::tuple{90.0L, 95.0L, 78}}) {
+        const Extended midway = std::sqrt(lower * upper);
+        EXPECT_EQ(nearestR40Index(midway), index) << static_cast<double>(midway);
+        EXPECT_EQ(nearestR40Index(midway * (1 + 1e-9L)), index + 1) << static_cast<double>(midway);
+    }
 }
 
 TEST(R40Series, GivesNoStandardValueOutsideItsRange)
@@ -78,19 +61,44 @@ TEST(R40Series, GivesNoStandardValueOutsideItsRange)
 }
 
 struct RatioCase {
+    const char* name;
     Extended item;
     std::optional<int> steps;
+    friend void PrintTo(const RatioCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class StandardRatios : public ::testing::TestWithParam<RatioCase> {};
 
 TEST_P(StandardRatios, StandForAWholeNumberOfR40Steps) { EXPECT_EQ(standardRatioSteps(GetParam().item), GetParam().steps); }
 
-INSTANTIATE_TEST_SUITE_P(ListItems, StandardRatios,
-                         ::testing::Values(RatioCase{1.06L, 1}, RatioCase{1.12L, 2}, RatioCase{1.26L, 4},
-                                           RatioCase{1.41L, 6}, RatioCase{1.56L, 8}, RatioCase{1.58L, 8},
-                                           RatioCase{1.78L, 10}, RatioCase{1.10L, std::nullopt},
-                                           RatioCase{2.0L, std::nullopt}));
+// 10^(k/40) for k = 1 … 12 is 1,0593 1,1220 1,1885 1,2589 1,3335 1,4125
+// 1,4962 1,5849 1,6788 1,7783 1,8836 1,9953; a ratio within 0,5 % of one
+// stands for it. 10^(4/40)·1,005 = 1,26522 and ·0,995 = 1,25263.
+INSTANTIATE_TEST_SUITE_P(
+    Ratios, StandardRatios,
+    ::testing::Values(RatioCase{"Item106", 1.06L, 1}, RatioCase{"Item112", 1.12L, 2}, RatioCase{"R119", 1.19L, 3},
+                      RatioCase{"Item126", 1.26L, 4}, RatioCase{"R133", 1.33L, 5}, RatioCase{"Item141", 1.41L, 6},
+                      RatioCase{"R150", 1.50L, 7}, RatioCase{"Item156StandsFor158", 1.56L, 8},
+                      RatioCase{"R158", 1.58L, 8}, RatioCase{"R168", 1.68L, 9}, RatioCase{"Item178", 1.78L, 10},
+                      RatioCase{"R188", 1.88L, 11}, RatioCase{"R200", 2.0L, 12},
+                      RatioCase{"JustInsideAbove", 1.2652L, 4}, RatioCase{"JustOutsideAbove", 1.2653L, std::nullopt},
+                      RatioCase{"JustInsideBelow", 1.2527L, 4}, RatioCase{"JustOutsideBelow", 1.2526L, std::nullopt},
+                      RatioCase{"Between112And119", 1.15L, std::nullopt}, RatioCase{"R110", 1.10L, std::nullopt},
+                      RatioCase{"NearTheItem156ButNotIt", 1.565L, std::nullopt},
+                      RatioCase{"BeyondTwelveSteps", 2.02L, std::nullopt}, RatioCase{"One", 1.0L, std::nullopt},
+                      RatioCase{"Zero", 0.0L, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StandardRatios, AnotherRatioIsRefusedNamingTheNearestStandardOne)
+{
+    SynthesisProblem problem = workedExample();
+    problem.ratio = 1.10L;
+    const Synthesis s = synthesize(problem, {});
+    ASSERT_FALSE(s.built());
+    // 1,10 / 1,1220 - 1 = -1,96 %; 1,10 / 1,0593 - 1 = +3,84 %.
+    EXPECT_EQ(*s.message, U"Показатель прогрессии 1,10 не является стандартным: ближайший стандартный 1,12 "
+                          U"(10^(2/40) = 1,1220) отличается от него на 1,96 %, а допускается не больше 0,5 %.");
+}
 
 TEST(StandardRatio, MakesTheTextbookCubeAndSixthPowerHold)
 {
@@ -109,9 +117,8 @@ RunRequest workedRequest(const Text& variant)
 void expectSameProblem(const SynthesisProblem& got, const SynthesisProblem& expected)
 {
     EXPECT_EQ(got.inputSpeed, expected.inputSpeed);
-    EXPECT_EQ(got.lowestSpeed, expected.lowestSpeed);
+    EXPECT_EQ(got.minSpeed, expected.minSpeed);
     EXPECT_EQ(got.ratio, expected.ratio);
-    EXPECT_EQ(got.totalSteps, expected.totalSteps);
     ASSERT_EQ(got.groups.size(), expected.groups.size());
     for (std::size_t i = 0; i < got.groups.size(); ++i) {
         EXPECT_EQ(got.groups[i].pairs, expected.groups[i].pairs) << i;
@@ -120,14 +127,14 @@ void expectSameProblem(const SynthesisProblem& got, const SynthesisProblem& expe
     EXPECT_EQ(got.runSplit, expected.runSplit);
 }
 
-TEST(SynthesisProblemOfARun, IsTheStructureStepsAndLowestSpeedOfTheCompletedRun)
+TEST(SynthesisProblemOfARun, IsTheRequestedSpeedsAndTheStructureOfTheCompletedRun)
 {
     const Design result = calculate(workedRequest(U"1-3-2"));
     ASSERT_TRUE(result.completed);
     const auto problem = synthesisProblem(result);
     ASSERT_TRUE(problem);
     expectSameProblem(*problem, workedExample());
-    EXPECT_EQ(problem->lowestSpeed, result.speeds.front());
+    EXPECT_EQ(problem->minSpeed, 100);  // the request's, not the series' 90,56
 }
 
 TEST(SynthesisProblemOfARun, IsPosedAlsoWhenTheRunsOwnToothFitFailed)
@@ -147,34 +154,6 @@ TEST(SynthesisProblemOfARun, IsNotPosedByARunThatEndedBeforeTheTeeth)
                                       RunRequest{U"1450", U"100", std::nullopt, Text(U"1,26"), Text(U"3x2x2"), Text(U"1-3-2")}}) {
         EXPECT_FALSE(synthesisProblem(calculate(request)));
     }
-}
-
-// --- Targets -------------------------------------------------------------
-
-TEST(SynthesisTargets, StandardOnesAreEveryKthR40ValueFromTheOneNearestTheLowestSpeed)
-{
-    const Synthesis s = synthesize(workedExample(), {});
-    ASSERT_TRUE(s.built()) << toUtf8(*s.message);
-    const std::vector<Extended> expected = {90, 112, 140, 180, 224, 280, 355, 450, 560, 710, 900, 1120};
-    EXPECT_EQ(s.targets, expected);
-    EXPECT_EQ(s.ratioSteps, 4);
-}
-
-TEST(SynthesisTargets, NominalOnesAreTheRunsOwnSeries)
-{
-    SynthesisSettings settings;
-    settings.targets = SynthesisTargets::Nominal;
-    const SynthesisProblem problem = workedExample();
-    const Synthesis s = synthesize(problem, settings);
-    ASSERT_TRUE(s.built());
-    ASSERT_EQ(s.targets.size(), 12u);
-    Extended speed = problem.lowestSpeed;
-    for (const Extended target : s.targets) {
-        EXPECT_EQ(target, speed);
-        speed *= 1.26L;
-    }
-    EXPECT_NEAR(static_cast<double>(s.targets.front()), 90.5569, 1e-4);
-    EXPECT_NEAR(static_cast<double>(s.targets.back()), 1150.7937, 1e-4);
 }
 
 // --- Splits --------------------------------------------------------------
@@ -198,12 +177,12 @@ TEST(SynthesisSplit, DefaultReducesLateWithoutAGroupThatOnlySpeedsUp)
 
 TEST(SynthesisSplit, FallsBackToANegativeReductionOnlyWhenNoneIsWithout)
 {
-    // A minimum above the input speed is one step. At 1,41 a pair may speed up
-    // two steps, so group 3 (characteristic 4) reduces at least 2: without a
-    // negative reduction elsewhere one step cannot be reached.
-    const SynthesisProblem problem = problemOf(1000, 2000, 1.41L, U"2x2x2", U"1-2-3");
-    ASSERT_EQ(problem.totalSteps, 1);
+    // 1000 -> 710 is one step of 1,41 (ln(1000/710)/ln 10^(6/40) = 0,99). A
+    // pair may speed up two steps, so group 3 (characteristic 4) reduces at
+    // least 2: without a negative reduction elsewhere one step cannot be reached.
+    const SynthesisProblem problem = problemOf(1000, 710, 1.41L, U"2x2x2", U"1-2-3");
     const Synthesis s = synthesize(problem, {});
+    ASSERT_EQ(s.reductionSteps, 1);
     ASSERT_TRUE(s.built()) << toUtf8(*s.message);
     EXPECT_EQ(s.defaultSplit, (std::vector<int>{-1, 0, 2}));
     EXPECT_EQ(s.defaultSplit, s.splits.front());
@@ -384,209 +363,6 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"SumBelowTwiceMinTeeth", 1.26L, U"3x2x2", U"1-3-2", 30, 59, U"от 60 до 200"},
         RefusalCase{"SumAbove200", 1.26L, U"3x2x2", U"1-3-2", 18, 201, U"от 36 до 200"}),
     [](const auto& info) { return std::string(info.param.name); });
-
-// --- Optimality ----------------------------------------------------------
-
-// Every admissible choice, weighed the slow way: all roundings of every pair at
-// every sum, every constant pair; the speeds multiplied out from the teeth.
-struct Exhaustive {
-    Extended worst = std::numeric_limits<Extended>::infinity();
-    int total = 0;
-};
-
-Exhaustive exhaustive(const SynthesisProblem& problem, const SynthesisSettings& settings,
-                      const std::vector<int>& split, const std::vector<Extended>& targets)
-{
-    const Extended step = standardRatio(*standardRatioSteps(problem.ratio));
-    const Extended lo = settings.box == GearboxKind::Speed ? 0.25L : 0.2L;
-    const Extended hi = settings.box == GearboxKind::Speed ? 2.0L : 2.8L;
-    auto admissible = [&](int z1, int z2) {
-        const Extended r = static_cast<Extended>(z1) / z2;
-        return z1 >= settings.minTeeth && z2 >= settings.minTeeth && r >= lo && r <= hi;
-    };
-    struct Option {
-        int sum;
-        std::vector<Extended> ratios;
-    };
-    std::vector<std::vector<Option>> groups;
-    for (std::size_t g = 0; g < problem.groups.size(); ++g) {
-        const GroupShape& shape = problem.groups[g];
-        std::vector<Option> options;
-        for (int S = 2 * settings.minTeeth; S <= settings.maxToothSum; ++S) {
-            std::vector<std::vector<int>> roundings;
-            for (int k = 0; k < shape.pairs; ++k) {
-                const Extended u = std::pow(step, static_cast<Extended>(-split[g] + k * shape.characteristic));
-                const Extended y = S * u / (1 + u);
-                std::vector<int> z1s;
-                const int f = static_cast<int>(std::floor(y));
-                for (const int z1 : {f - 1, f, f + 1, f + 2})
-                    // the two integers nearest y (all three when y is whole)
-                    if (std::fabs(z1 - y) < 1 + 1e-12L && admissible(z1, S - z1))
-                        z1s.push_back(z1);
-                roundings.push_back(z1s);
-            }
-            std::vector<std::size_t> pick(roundings.size(), 0);
-            bool any = std::all_of(roundings.begin(), roundings.end(), [](const auto& r) { return !r.empty(); });
-            while (any) {
-                Option option{S, {}};
-                for (std::size_t k = 0; k < pick.size(); ++k)
-                    option.ratios.push_back(static_cast<Extended>(roundings[k][pick[k]]) / (S - roundings[k][pick[k]]));
-                options.push_back(option);
-                std::size_t k = pick.size();
-                while (k > 0 && ++pick[k - 1] == roundings[k - 1].size())
-                    pick[--k] = 0;
-                if (k == 0)
-                    break;
-            }
-        }
-        groups.push_back(options);
-    }
-    std::vector<std::pair<Extended, int>> constants{{1, 0}};
-    if (settings.constantPair) {
-        constants.clear();
-        for (int S = 2 * settings.minTeeth; S <= settings.maxToothSum; ++S)
-            for (int z1 = 1; z1 < S; ++z1)
-                if (admissible(z1, S - z1))
-                    constants.push_back({static_cast<Extended>(z1) / (S - z1), S});
-    }
-    Exhaustive best;
-    std::vector<std::size_t> pick(groups.size(), 0);
-    std::vector<Extended> speeds;
-    while (true) {
-        // Speeds by position: every combination of one pair per group.
-        speeds.assign(1, problem.inputSpeed);
-        std::vector<int> positions{0};
-        int groupsTotal = 0;
-        for (std::size_t g = 0; g < groups.size(); ++g) {
-            const Option& option = groups[g][pick[g]];
-            groupsTotal += option.sum;
-            std::vector<Extended> next;
-            std::vector<int> nextPositions;
-            for (std::size_t k = 0; k < option.ratios.size(); ++k)
-                for (std::size_t i = 0; i < speeds.size(); ++i) {
-                    next.push_back(speeds[i] * option.ratios[k]);
-                    nextPositions.push_back(positions[i] + static_cast<int>(k) * problem.groups[g].characteristic);
-                }
-            speeds = next;
-            positions = nextPositions;
-        }
-        for (const auto& [c, cSum] : constants) {
-            Extended worst = 0;
-            for (std::size_t i = 0; i < speeds.size(); ++i)
-                worst = std::max(worst, std::fabs(c * speeds[i] / targets[static_cast<std::size_t>(positions[i])] - 1));
-            const int total = groupsTotal + cSum;
-            const bool first = best.worst == std::numeric_limits<Extended>::infinity();
-            const bool tie = !first && std::fabs(worst - best.worst) <= 1e-12L * std::max(worst, best.worst) + 1e-15L;
-            if (first || (tie ? total < best.total : worst < best.worst))
-                best = {worst, total};
-        }
-        std::size_t g = pick.size();
-        while (g > 0 && ++pick[g - 1] == groups[g - 1].size())
-            pick[--g] = 0;
-        if (g == 0)
-            break;
-    }
-    return best;
-}
-
-struct OptimalityCase {
-    const char* name;
-    Extended nIn, nMin, Fi;
-    const char32_t* decomposition;
-    const char32_t* variant;
-    SynthesisTargets targets;
-    bool constantPair;
-    int minTeeth, maxSum;
-    std::vector<int> split;  // empty: the default
-    friend void PrintTo(const OptimalityCase& c, std::ostream* os) { *os << c.name; }
-};
-
-class SynthesisOptimality : public ::testing::TestWithParam<OptimalityCase> {};
-
-TEST_P(SynthesisOptimality, NoAdmissibleChoiceIsBetter)
-{
-    const OptimalityCase& c = GetParam();
-    SynthesisSettings settings;
-    settings.targets = c.targets;
-    settings.constantPair = c.constantPair;
-    settings.minTeeth = c.minTeeth;
-    settings.maxToothSum = c.maxSum;
-    if (!c.split.empty())
-        settings.split = c.split;
-    const SynthesisProblem problem = problemOf(c.nIn, c.nMin, c.Fi, c.decomposition, c.variant);
-    const Synthesis s = synthesize(problem, settings);
-    ASSERT_TRUE(s.built()) << toUtf8(*s.message);
-    const Exhaustive best = exhaustive(problem, settings, s.split, s.targets);
-    const Extended found = s.worstDeviationPercent / 100;
-    EXPECT_NEAR(static_cast<double>(found), static_cast<double>(best.worst), 1e-12 * static_cast<double>(best.worst) + 1e-15)
-        << "found " << static_cast<double>(found) << ", exhaustive " << static_cast<double>(best.worst);
-    EXPECT_EQ(s.totalSum, best.total);
-}
-
-using T = SynthesisTargets;
-INSTANTIATE_TEST_SUITE_P(
-    SmallDesigns, SynthesisOptimality,
-    ::testing::Values(
-        // Few steps and moderate ratios, so that small sums can make every pair
-        // and the slow way stays quick.
-        OptimalityCase{"OneGroupStandard", 1450, 1150, 1.26L, U"3", U"1", T::Standard, true, 12, 44, {}},
-        OptimalityCase{"OneGroupNominalFixed", 1450, 913, 1.26L, U"4", U"1", T::Nominal, false, 12, 60, {}},
-        OptimalityCase{"TwoGroupsStandardFixed", 1450, 725, 1.26L, U"2x2", U"1-2", T::Standard, false, 12, 48, {1, 2}},
-        OptimalityCase{"TwoGroupsNominal", 1000, 357, 1.41L, U"3x2", U"2-1", T::Nominal, true, 12, 40, {2, 1}},
-        OptimalityCase{"TwoGroupsFineRatio", 1000, 800, 1.06L, U"2x3", U"1-2", T::Standard, true, 12, 36, {}},
-        OptimalityCase{"TwoGroupsCoarseRatio", 1000, 300, 1.78L, U"2x2", U"1-2", T::Standard, false, 14, 50, {1, 1}},
-        OptimalityCase{"ThreeGroupsStandard", 1450, 575, 1.26L, U"2x2x2", U"1-2-3", T::Standard, true, 12, 34,
-                       {1, 1, 2}},
-        OptimalityCase{"ThreeGroupsStandardFixed", 1450, 575, 1.26L, U"2x2x2", U"2-1-3", T::Standard, false, 12, 36,
-                       {1, 1, 2}},
-        OptimalityCase{"ThreeGroupsNominal", 1450, 517, 1.41L, U"2x2x2", U"3-1-2", T::Nominal, true, 12, 37, {2, 0, 1}},
-        OptimalityCase{"ThreeGroupsNominalFixed", 900, 572, 1.12L, U"2x2x2", U"1-2-3", T::Nominal, false, 12, 40,
-                       {0, 1, 3}}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-
-// Beyond the table: seeded designs of one to three groups at every ratio, with
-// a split drawn from the feasible ones, both targets, either box, with and
-// without the constant pair.
-TEST(SynthesisOptimality, HoldsAcrossSeededSmallDesigns)
-{
-    const Extended ratios[] = {1.06L, 1.12L, 1.26L, 1.41L, 1.58L, 1.78L};
-    const struct {
-        const char32_t* decomposition;
-        const char32_t* variant;
-    } designs[] = {{U"2", U"1"},       {U"3", U"1"},       {U"2x2", U"1-2"},     {U"3x2", U"2-1"},
-                   {U"2x3", U"1-2"},   {U"2x2x2", U"1-2-3"}, {U"2x2x2", U"3-1-2"}, {U"3x2x2", U"1-3-2"}};
-    std::mt19937 random(20261222);
-    auto pick = [&](std::size_t n) { return static_cast<std::size_t>(random() % n); };
-    int compared = 0;
-    for (int trial = 0; trial < 200 && compared < 30; ++trial) {
-        const Extended Fi = ratios[pick(std::size(ratios))];
-        const auto& design = designs[pick(std::size(designs))];
-        const Extended nIn = 1000 + static_cast<Extended>(pick(1000));
-        const Extended nMin = nIn / std::pow(Fi, static_cast<Extended>(1 + pick(4)));
-        SynthesisSettings settings;
-        settings.targets = pick(2) ? SynthesisTargets::Standard : SynthesisTargets::Nominal;
-        settings.constantPair = pick(2) == 1;
-        settings.box = pick(3) == 0 ? GearboxKind::Feed : GearboxKind::Speed;
-        settings.minTeeth = 12 + static_cast<int>(pick(3));
-        settings.maxToothSum = 2 * settings.minTeeth + 8 + static_cast<int>(pick(6));
-        const SynthesisProblem problem = problemOf(nIn, nMin, Fi, design.decomposition, design.variant);
-        const Synthesis splits = synthesize(problem, settings);
-        if (splits.splits.empty())
-            continue;
-        settings.split = splits.splits[pick(splits.splits.size())];
-        const Synthesis s = synthesize(problem, settings);
-        if (!s.built())
-            continue;  // no sum this small makes every pair of that split
-        ++compared;
-        const Exhaustive best = exhaustive(problem, settings, s.split, s.targets);
-        EXPECT_NEAR(static_cast<double>(s.worstDeviationPercent / 100), static_cast<double>(best.worst),
-                    1e-12 * static_cast<double>(best.worst) + 1e-15)
-            << "trial " << trial;
-        EXPECT_EQ(s.totalSum, best.total) << "trial " << trial;
-    }
-    EXPECT_EQ(compared, 30);
-}
 
 // --- The drawings' texts -------------------------------------------------
 

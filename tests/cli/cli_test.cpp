@@ -527,13 +527,15 @@ TEST(CliSynthesis, FollowsTheRunsOwnAnswerUnchangedAndMeetsTheStandard)
     // Calculate's answer first, as it is without the synthesis.
     EXPECT_EQ(result.out.substr(0, plain.out.size()), plain.out);
     const std::string synthesis = result.out.substr(plain.out.size());
+    // The targets 100, 125 … 1250 from the requested 100; speed 1 is
+    // 1450·54/53·36/35·23/90·23/89 = 100,36, speed 2 the worst at 125,89.
     for (const char* line : {"\nСинтез передач:\n", "\nНаименьшее число зубьев: 18\n", "\nКоробка: скоростей\n",
                              "\nРаспределение редукции: 0, 6, 6\n",
-                             "\nВалы  Z1  Z2  Передат. отношение  Сумма Z\n", "\n0-1   50  53  0,9434              103\n",
-                             "\n3-4   30  60  0,5000              90\n",
-                             "\n1   90           89,38        -0,69          да\n",
-                             "\n12  1120         1126,53      0,58           да\n",
-                             "\nНаибольшее отклонение 0,71 % при допустимом ±2,6 %\nВсе частоты в допуске.\n"})
+                             "\nВалы  Z1  Z2  Передат. отношение  Сумма Z\n", "\n0-1   54  53  1,0189              107\n",
+                             "\n3-4   38  74  0,5135              112\n",
+                             "\n1   100          100,36       0,36           да\n",
+                             "\n12  1250         1258,38      0,67           да\n",
+                             "\nНаибольшее отклонение 0,72 % при допустимом ±2,6 %\nВсе частоты в допуске.\n"})
         EXPECT_NE(synthesis.find(line), std::string::npos) << line << synthesis;
 }
 
@@ -565,19 +567,19 @@ TEST(CliSynthesis, GivesItsObjectBesideTheRunsKeys)
     EXPECT_EQ(s["splits"].toArray().first().toArray(), (QJsonArray{0, 6, 6}));
     EXPECT_TRUE(s["splits"].toArray().contains(QJsonArray{5, 4, 3}));  // the run's own split
     EXPECT_TRUE(s["run_split_feasible"].toBool());
-    EXPECT_EQ(s["constant_pair"].toObject(), (QJsonObject{{"z1", 50}, {"z2", 53}}));
-    EXPECT_EQ(s["total_sum"].toInt(), 103 + 3 * 90);
+    EXPECT_EQ(s["constant_pair"].toObject(), (QJsonObject{{"z1", 54}, {"z2", 53}}));
+    EXPECT_EQ(s["total_sum"].toInt(), 107 + 71 + 113 + 112);
     EXPECT_TRUE(s["within_limit"].toBool());
     EXPECT_DOUBLE_EQ(s["limit_percent"].toDouble(), 2.6);
     const QJsonArray targets = s["targets"].toArray();
     ASSERT_EQ(targets.size(), 12);
-    EXPECT_EQ(targets.first().toDouble(), 90);
-    EXPECT_EQ(targets.last().toDouble(), 1120);
+    EXPECT_EQ(targets.first().toDouble(), 100);  // the requested minimum
+    EXPECT_EQ(targets.last().toDouble(), 1250);
     const QJsonArray groups = s["groups"].toArray();
     ASSERT_EQ(groups.size(), 3);
     EXPECT_EQ(groups[0].toObject()["shafts"].toString(), "1-2");
     EXPECT_EQ(groups[2].toObject()["pairs"].toArray()[0].toObject(),
-              (QJsonObject{{"power", -6}, {"z1", 18}, {"z2", 72}}));
+              (QJsonObject{{"power", -6}, {"z1", 23}, {"z2", 89}}));
     // Every speed is the product of its teeth and within the limit.
     double worst = 0;
     for (const QJsonValue& value : s["speeds"].toArray()) {
@@ -599,7 +601,7 @@ TEST(CliSynthesis, SettingsReachTheSynthesis)
     const QJsonObject s = jsonOf(result.out)["synthesis"].toObject();
     EXPECT_EQ(s["split"].toArray(), (QJsonArray{5, 4, 3}));
     EXPECT_TRUE(s["constant_pair"].isNull());
-    EXPECT_NEAR(s["targets"].toArray().first().toDouble(), 90.56, 0.01);  // the run's own n1
+    EXPECT_EQ(s["targets"].toArray().first().toDouble(), 100);  // nMin·Fi^0, the requested minimum
     for (const QJsonValue& group : s["groups"].toArray()) {
         EXPECT_LE(group.toObject()["sum"].toInt(), 150);
         for (const QJsonValue& pair : group.toObject()["pairs"].toArray()) {
@@ -681,18 +683,20 @@ TEST(CliExploreSynthesis, AddsTheSummaryToEveryDesignAndRanksByIt)
         EXPECT_EQ(design["synthesis"].toObject().keys(),
                   (QStringList{"message", "total_sum", "within_limit", "worst_deviation_percent"}));
     }
-    // 2x3x2 as 3-1-2, speed 7: 357,5 against the standard 355.
+    // 3x2x2 as 2-1-3, split 1, 5, 6: speed 9, 1450·59/57·62/50·22/66·47/46 =
+    // 633,85 against the standard 630.
     const QJsonObject first = designs[0].toObject();
-    EXPECT_EQ(first["decomposition"].toString(), "2x3x2");
-    EXPECT_EQ(first["variant"].toString(), "3-1-2");
+    EXPECT_EQ(first["decomposition"].toString(), "3x2x2");
+    EXPECT_EQ(first["variant"].toString(), "2-1-3");
     const QJsonObject s = first["synthesis"].toObject();
-    EXPECT_NEAR(s["worst_deviation_percent"].toDouble(), 250.0 / 355, 1e-9);
+    EXPECT_NEAR(s["worst_deviation_percent"].toDouble(), (1450.0 * 59 / 57 * 62 / 50 * 22 / 66 * 47 / 46 / 630 - 1) * 100,
+                1e-9);
     EXPECT_TRUE(s["within_limit"].toBool());
-    EXPECT_EQ(s["total_sum"].toInt(), 333);
+    EXPECT_EQ(s["total_sum"].toInt(), 116 + 112 + 88 + 93);
     EXPECT_TRUE(s["message"].isNull());
-    // Calculate's own answer stays beside it: speed 5, 1450·10/31·14/27·20/20 = 242,53 against 224.
-    EXPECT_NEAR(first["worst_deviation_percent"].toDouble(), 8.273596, 5e-7);
-    EXPECT_FALSE(first["within_limit"].toBool());
+    // Calculate's own answer stays beside it: it refuses this design at the ratio limit.
+    EXPECT_FALSE(first["completed"].toBool());
+    EXPECT_TRUE(first["worst_deviation_percent"].isNull());
     // The fan structure that Calculate refuses is among those built within the limit.
     bool fanFound = false;
     for (const QJsonValue& design : designs)
@@ -700,7 +704,7 @@ TEST(CliExploreSynthesis, AddsTheSummaryToEveryDesignAndRanksByIt)
             fanFound = true;
             EXPECT_FALSE(design["completed"].toBool());
             EXPECT_TRUE(design["synthesis"]["within_limit"].toBool());
-            EXPECT_EQ(design["synthesis"]["total_sum"].toInt(), 373);
+            EXPECT_EQ(design["synthesis"]["total_sum"].toInt(), 403);
         }
     EXPECT_TRUE(fanFound);
 }
@@ -717,9 +721,10 @@ TEST(CliExploreSynthesis, PrintsItsColumnsAtTheRightAndListsWhatItCannotBuild)
         << out;
     const std::string header = out.substr(0, out.find('\n') + 1);
     EXPECT_EQ(header.substr(header.find("Синтез")), "Синтез: откл., %  Синтез: в допуске  Синтез: сумма Z\n");
-    // 3x2x2 as 1-2-3 fits 0, 6, 6 best; 4x3 has two groups for the three reductions.
-    EXPECT_NE(out.find("\n1   12 = 3(1)·2(3)·2(6)  3x2x2       1-2-3    нет     14"), std::string::npos) << out;
-    EXPECT_NE(out.find("  0,71              да                 373\n2   "), std::string::npos) << out;
+    // 2x3x2 as 1-2-3 fits 0, 6, 6 best (speed 10, 1450·22/21·59/47·34/83·57/56
+    // = 795,08 against 800); 4x3 has two groups for the three reductions.
+    EXPECT_NE(out.find("\n1   12 = 2(1)·3(2)·2(6)  2x3x2       1-2-3    нет     14"), std::string::npos) << out;
+    EXPECT_NE(out.find("  0,61              да                 379\n2   "), std::string::npos) << out;
     EXPECT_NE(out.find("\n11  12 = 4(1)·3(4)       4x3         1-2      нет     14"), std::string::npos) << out;
     EXPECT_NE(out.find("  —                 —                  —\n12  "), std::string::npos) << out;
     EXPECT_NE(out.find("\nВариантов: 22; все частоты в допуске: 0, с отклонениями сверх допуска: 8, не рассчитаны: "

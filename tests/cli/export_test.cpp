@@ -265,7 +265,7 @@ TEST_F(Export, TheSynthesisDrawsItsChartSchemeAndReport)
     EXPECT_TRUE(outcome.err.empty()) << outcome.err;
     const QByteArray svg = contentsOf(file("c.svg"));
     EXPECT_TRUE(svg.contains("viewBox=\"0 0 800 500\""));
-    EXPECT_TRUE(svg.contains("50/53")) << "the constant pair's ray is labelled";
+    EXPECT_TRUE(svg.contains("54/53")) << "the constant pair's ray is labelled";
     const QImage scheme(file("s.png"));
     ASSERT_EQ(scheme.size(), QSize(800, 500));
     int black = 0;

@@ -102,6 +102,8 @@ void expectSound(const Synthesis& s, const KinematicSchemeLayout& l, const Frame
     }
 }
 
+// At 1,06 a triple block of pairs one step apart keeps the gap of 4 teeth
+// only from a sum of about 276, so fewer designs are built there (126).
 class SchemeOfEveryDesign : public ::testing::TestWithParam<SweepCase> {};
 
 TEST_P(SchemeOfEveryDesign, KeepsTheGeometryOfItsGearsInsideItsRectangle)
@@ -131,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SweepCase{"At126Window", U"1,26 - универсальные", U"100", {3, 5, 293, 455}, 80},
                       SweepCase{"At126Large", U"1,26 - универсальные", U"100", {100, 40, 700, 1200}, 80},
                       SweepCase{"At126To31Window", U"1,26 - универсальные", U"31,5", {3, 5, 293, 455}, 60},
-                      SweepCase{"At106Window", U"1,06 - вспомогательное", U"31,5", {3, 5, 293, 455}, 200}),
+                      SweepCase{"At106Window", U"1,06 - вспомогательное", U"31,5", {3, 5, 293, 455}, 120}),
     [](const ::testing::TestParamInfo<SweepCase>& info) { return std::string(info.param.name); });
 
 // However the rectangle is shaped, the scheme is scaled into it.

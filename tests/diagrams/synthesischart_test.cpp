@@ -29,8 +29,11 @@ const RecordedText* find(const std::vector<RecordedText>& texts, const Text& tex
 // Everything drawn stays in the rectangle and no two texts overlap: every
 // design of the catalogue, at both ratios, at the window's size and a large
 // one, in a rectangle away from the origin.
-// At 1,26 most designs of four groups span more than a group can; the sweep
-// counts what was built so that it never passes on nothing.
+// At 1,26 most designs of four groups span more than a group can; at 1,06 a
+// triple block whose pairs are one step apart keeps the gap of 4 teeth only
+// from a sum of about 4 / 0,0145 = 276, so those designs are not built
+// either (126 are). The sweep counts what was built so that it never passes
+// on nothing.
 class ChartOfEveryDesign : public ::testing::TestWithParam<SweepCase> {};
 
 TEST_P(ChartOfEveryDesign, StaysInItsRectangleWithoutOverlappingTexts)
@@ -70,8 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SweepCase{"At126Window", U"1,26 - универсальные", U"100", {3, 5, 293, 455}, 80},
                       SweepCase{"At126Large", U"1,26 - универсальные", U"100", {100, 40, 700, 1200}, 80},
                       SweepCase{"At126To31Window", U"1,26 - универсальные", U"31,5", {3, 5, 293, 455}, 60},
-                      SweepCase{"At106Window", U"1,06 - вспомогательное", U"31,5", {3, 5, 293, 455}, 200},
-                      SweepCase{"At106Large", U"1,06 - вспомогательное", U"31,5", {100, 40, 700, 1200}, 200}),
+                      SweepCase{"At106Window", U"1,06 - вспомогательное", U"31,5", {3, 5, 293, 455}, 120},
+                      SweepCase{"At106Large", U"1,06 - вспомогательное", U"31,5", {100, 40, 700, 1200}, 120}),
     [](const ::testing::TestParamInfo<SweepCase>& info) { return std::string(info.param.name); });
 
 // At a generous size the worked example shows every label the chart has.
@@ -110,8 +113,9 @@ TEST_F(WorkedExampleChart, LabelsEverySpeedLineBelowTheLastShaftLeftToRight)
     }
     ASSERT_EQ(speedLines.size(), 12u);
     auto line = speedLines.begin();
-    for (const Text target : {U"90", U"112", U"140", U"180", U"224", U"280", U"355", U"450", U"560", U"710", U"900",
-                              U"1120"}) {
+    // The R10 series from the requested 100.
+    for (const Text target : {U"100", U"125", U"160", U"200", U"250", U"315", U"400", U"500", U"630", U"800", U"1000",
+                              U"1250"}) {
         const RecordedText* t = find(texts, target);
         ASSERT_TRUE(t) << toUtf8(target);
         EXPECT_GT(t->y, lastShaft) << toUtf8(target);

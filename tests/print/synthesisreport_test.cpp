@@ -143,8 +143,8 @@ TEST(SynthesisReport, TheWorkedExampleIsOnePageWithEverythingOnIt)
         EXPECT_EQ(timesWritten(pages, line), 1) << toUtf8(line);
     // Both drawings: the chart's ray labels and input speed, and the shaft
     // numbers once in each.
-    EXPECT_EQ(timesWritten(pages, U"50/53"), 1);
-    EXPECT_EQ(timesWritten(pages, U"46/44"), 1);
+    EXPECT_EQ(timesWritten(pages, U"54/53"), 1);
+    EXPECT_EQ(timesWritten(pages, U"36/35"), 1);
     EXPECT_EQ(timesWritten(pages, U"IV"), 2);
     EXPECT_GE(timesWritten(pages, U"53"), 2);  // the tooth table and the scheme
 }
@@ -160,7 +160,7 @@ TEST(SynthesisReport, ASmallPageFlowsOnToMorePagesLosingNothing)
     expectSoundPages(pages, pw, ph);
     expectBothTables(pages, design.synthesis);
     EXPECT_GE(timesWritten(pages, SynthesisToothColumns[3]) + timesWritten(pages, U"Фактическая"), 3);
-    EXPECT_EQ(timesWritten(pages, U"50/53"), 1);
+    EXPECT_EQ(timesWritten(pages, U"54/53"), 1);
     EXPECT_EQ(timesWritten(pages, U"IV"), 2);
 }
 

@@ -35,9 +35,11 @@ struct Synthesised {
 
 const RunRequest WorkedExample{U"1450", U"100", Text(U"12"), Text(U"1,26 - универсальные"), Text(U"3x2x2"),
                                Text(U"1-3-2")};
-// Twenty-four speeds: the speeds table alone fills most of a page.
-const RunRequest TwentyFourSpeeds{U"1450", U"31,5", Text(U"24"), Text(U"1,06 - вспомогательное"),
-                                  Text(U"3x2x2x2"), Text(U"1-2-3-4")};
+// Twenty-four speeds: the speeds table alone fills most of a page. (Not
+// 3x2x2x2 as 1-2-3-4: its triple block of pairs one step of 1,06 apart
+// keeps no gap of 4 teeth within a sum of 120.)
+const RunRequest TwentyFourSpeeds{U"1450", U"31,5", Text(U"24"), Text(U"1,06 - вспомогательное"), Text(U"4x3x2"),
+                                  Text(U"1-2-3")};
 
 // The text of a PDF as pdftotext reads it, its runs of white space made one
 // space; empty when the tool is not installed.
@@ -101,7 +103,7 @@ TEST_F(SynthesisReportPdf, WritesTheTitleAndTheTablesAsText)
     EXPECT_TRUE(text.startsWith(toQString(SynthesisReportTitle))) << text.left(80).toStdString();
     expectReportTexts(text, design.synthesis);
     // The labels of the chart come out too.
-    for (const Text label : {U"50/53", U"46/44", U"1120", U"об/мин"})
+    for (const Text label : {U"54/53", U"36/35", U"1250", U"об/мин"})
         EXPECT_TRUE(text.contains(toQString(label))) << toUtf8(label);
 }
 

@@ -300,17 +300,23 @@ private slots:
             QCOMPARE(table.rowCount(), 22);
             QCOMPARE(table.columnCount(), ColumnCount);
             QCOMPARE(table.horizontalHeaderItem(ExDeviation)->text(), QString("Откл., %"));
-            QCOMPARE(table.item(0, ExFormula)->text(), QString("12 = 2(6)·3(1)·2(3)"));
-            QCOMPARE(table.item(0, ExDeviation)->text(), QString("8,27"));
+            // Ranked by the synthesis, which builds designs Calculate refuses:
+            // the first Calculate completes is 2x2x3 as 1-3-2, third.
+            const int completed = rowOf(table, "2x2x3", "1-3-2");
+            QCOMPARE(completed, 2);
+            QCOMPARE(table.item(completed, ExFormula)->text(), QString("12 = 2(1)·2(6)·3(2)"));
+            QCOMPARE(table.item(completed, ExDeviation)->text(), QString("15,23"));
             const int failed = rowOf(table, "4x3", "1-2");
             QCOMPARE(failed, 20);
             QVERIFY(table.item(failed, ExNote)->text().startsWith("Ошибка! Конструкция невозможна! Нарушено"));
             QVERIFY(table.item(failed, ExFormula)->toolTip().contains("1/4<=i<=2"));
-            QVERIFY(table.item(failed, ExFormula)->foreground().color() != table.item(0, ExFormula)->foreground().color());
+            QVERIFY(table.item(failed, ExFormula)->foreground().color() !=
+                    table.item(completed, ExFormula)->foreground().color());
             QCOMPARE(table.item(failed, ExFormula)->foreground().color(), greyed(table));
             // A failed design cannot be chosen, neither by the button nor by Enter; a
             // double click opens its synthesis and picks nothing.
             auto* calculate = dialog.findChild<QPushButton*>("ExplorerCalculate");
+            table.setCurrentCell(completed, ExFormula);
             QVERIFY(calculate->isEnabled());
             QStringList opened;
             closeSynthesisWhenItOpens(opened);
@@ -336,10 +342,13 @@ private slots:
         QTest::addColumn<int>("row");
         QTest::addColumn<QStringList>("cells");
         QTest::addColumn<bool>("calculated");
-        QTest::newRow("the first") << "2x3x2" << "3-1-2" << 0 << QStringList{"0,70", "да", "333"} << true;
-        // The fan Calculate refuses: greyed as such, its synthesis within the limit.
-        QTest::newRow("the fan") << "3x2x2" << "1-2-3" << 1 << QStringList{"0,71", "да", "373"} << false;
-        QTest::newRow("the worked example") << "3x2x2" << "1-3-2" << 2 << QStringList{"0,71", "да", "373"} << true;
+        // Against the targets 100 … 1250 from the requested 100 (see
+        // ExplorerSynthesis in the core's tests for the worked speeds). The
+        // first, 3x2x2 as 2-1-3, and the fan are designs Calculate refuses:
+        // greyed as such, their synthesis within the limit.
+        QTest::newRow("the first") << "3x2x2" << "2-1-3" << 0 << QStringList{"0,61", "да", "409"} << false;
+        QTest::newRow("the fan") << "3x2x2" << "1-2-3" << 4 << QStringList{"0,72", "да", "403"} << false;
+        QTest::newRow("the worked example") << "3x2x2" << "1-3-2" << 5 << QStringList{"0,72", "да", "403"} << true;
     }
 
     void showsWhatTheSynthesisBuiltOfEachDesign()
@@ -453,9 +462,9 @@ private slots:
         }));
         QCOMPARE(asked.size(), 2u);
         QCOMPARE(opened.size(), 2);
-        QVERIFY2(opened[0].endsWith("разложение 2x3x2, вариант 3-1-2"), qPrintable(opened[0]));
+        QVERIFY2(opened[0].endsWith("разложение 3x2x2, вариант 2-1-3"), qPrintable(opened[0]));
         QVERIFY2(opened[1].endsWith("разложение 3x2x2, вариант 1-2-3"), qPrintable(opened[1]));
-        const std::pair<Text, Text> designs[] = {{U"2x3x2", U"3-1-2"}, {U"3x2x2", U"1-2-3"}};
+        const std::pair<Text, Text> designs[] = {{U"3x2x2", U"2-1-3"}, {U"3x2x2", U"1-2-3"}};
         for (std::size_t k = 0; k < asked.size(); ++k) {
             QCOMPARE(QString::fromStdU32String(asked[k].in + U" " + asked[k].min), QString("1450 100"));
             QCOMPARE(asked[k].speeds, std::optional<Text>(U"12"));
@@ -475,8 +484,9 @@ private slots:
         QTest::addColumn<QString>("decomposition");
         QTest::addColumn<QString>("variant");
         QTest::addColumn<int>("row");
-        QTest::newRow("the worked example") << "3x2x2" << "1-3-2" << 2;
-        QTest::newRow("the first") << "2x3x2" << "3-1-2" << 0;
+        QTest::newRow("the worked example") << "3x2x2" << "1-3-2" << 5;
+        // The two ranked above it are designs Calculate refuses.
+        QTest::newRow("the first calculated") << "2x2x3" << "1-3-2" << 2;
     }
 
     void enterPicksTheCurrentDesignAndCalculates()
@@ -519,7 +529,7 @@ private slots:
             clickHeader(SynthesisColumn + ExSynthesisTotalSum);
             QCOMPARE(header->sortIndicatorSection(), SynthesisColumn + ExSynthesisTotalSum);
             const QStringList sums = column(table, SynthesisColumn + ExSynthesisTotalSum);
-            QCOMPARE(sums.mid(0, 4), (QStringList{"262", "262", "280", "287"}));
+            QCOMPARE(sums.mid(0, 4), (QStringList{"284", "289", "300", "300"}));
             QVERIFY(std::is_sorted(sums.begin(), sums.end(),
                                    [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); }));
             clickHeader(ExVariant);

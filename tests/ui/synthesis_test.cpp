@@ -138,13 +138,15 @@ private slots:
             QStringList constant;
             for (int col = 0; col < 5; ++col)
                 constant << teeth->item(0, col)->text();
-            QCOMPARE(constant.join(' '), QString("0-1 50 53 0,9434 103"));
+            // Against 100, 125 … 1250 from the requested 100: speed 1 is
+            // 1450·54/53·36/35·23/90·23/89 = 100,36.
+            QCOMPARE(constant.join(' '), QString("0-1 54 53 1,0189 107"));
             auto* speeds = in<QTableWidget>(dialog, "SpeedsTable");
             QCOMPARE(speeds->rowCount(), 12);
-            QCOMPARE(speeds->item(0, 1)->text(), QString("90"));
-            QCOMPARE(speeds->item(0, 2)->text(), QString("89,38"));
+            QCOMPARE(speeds->item(0, 1)->text(), QString("100"));
+            QCOMPARE(speeds->item(0, 2)->text(), QString("100,36"));
             QCOMPARE(in<QComboBox>(dialog, "SplitList")->currentText(), QString("0, 6, 6 (по умолчанию)"));
-            QCOMPARE(in<QLabel>(dialog, "WorstLine")->text(), QString("Наибольшее отклонение 0,71 % при допустимом ±2,6 %"));
+            QCOMPARE(in<QLabel>(dialog, "WorstLine")->text(), QString("Наибольшее отклонение 0,72 % при допустимом ±2,6 %"));
             QCOMPARE(in<QLabel>(dialog, "Verdict")->text(), QString("Все частоты в допуске."));
             auto* drawings = in<QTabWidget>(dialog, "Drawings");
             QCOMPARE(drawings->count(), 2);
@@ -211,14 +213,15 @@ private slots:
         enterWorkedExample();
         QVERIFY(withSynthesis([&](TSynthesisDialog& dialog) {
             auto* teeth = in<QTableWidget>(dialog, "ToothTable");
-            QCOMPARE(teeth->item(4, 1)->text(), QString("18"));
-            typeNumber(*in<QSpinBox>(dialog, "MinTeethSpin"), 20);
-            QCOMPARE(teeth->item(4, 1)->text(), QString("20"));
-            QCOMPARE(teeth->item(4, 2)->text(), QString("80"));
-            QCOMPARE(teeth->item(4, 4)->text(), QString("100"));
+            QCOMPARE(teeth->item(4, 1)->text(), QString("23"));
+            // 23/90 has a gear below 24 teeth: the group takes 24/92 at the sum 116.
+            typeNumber(*in<QSpinBox>(dialog, "MinTeethSpin"), 24);
+            QCOMPARE(teeth->item(4, 1)->text(), QString("24"));
+            QCOMPARE(teeth->item(4, 2)->text(), QString("92"));
+            QCOMPARE(teeth->item(4, 4)->text(), QString("116"));
             // No sum below twice the least teeth is offered.
             auto* sums = in<QSpinBox>(dialog, "MaxSumSpin");
-            QCOMPARE(sums->minimum(), 40);
+            QCOMPARE(sums->minimum(), 48);
             typeNumber(*in<QSpinBox>(dialog, "MinTeethSpin"), 40);
             QCOMPARE(sums->minimum(), 80);
             QCOMPARE(dialog.settings().maxToothSum, 120);
@@ -342,9 +345,12 @@ private slots:
 
     void speedsBeyondTheLimitAreShadedAsInTheCheck()
     {
-        enterDesign("1450", "100", "12", "1,06 - вспомогательное", "3x2x2", "1-3-2");
+        // At 1,06 (±0,6 %) speeds 1, 2 and 6 of 3x2x2 as 3-1-2 are beyond,
+        // speed 2 at 1450·23/26·35/34·23/73·21/83 = 105,26 against 106. (As
+        // 1-3-2 its triple block of pairs a step apart keeps no gap of 4.)
+        enterDesign("1450", "100", "12", "1,06 - вспомогательное", "3x2x2", "3-1-2");
         QVERIFY(withSynthesis([&](TSynthesisDialog& dialog) {
-            QCOMPARE(in<QLabel>(dialog, "Verdict")->text(), QString("Отклонения сверх допуска: 7 из 12."));
+            QCOMPARE(in<QLabel>(dialog, "Verdict")->text(), QString("Отклонения сверх допуска: 3 из 12."));
             auto* speeds = in<QTableWidget>(dialog, "SpeedsTable");
             int shaded = 0;
             for (int row = 0; row < speeds->rowCount(); ++row) {
@@ -354,7 +360,7 @@ private slots:
                     QCOMPARE(speeds->item(row, col)->background().color() == TResultTable::BeyondLimit, beyond);
                 shaded += beyond;
             }
-            QCOMPARE(shaded, 7);
+            QCOMPARE(shaded, 3);
         }));
     }
 
@@ -365,10 +371,10 @@ private slots:
         QTest::addColumn<QString>("copied");
         using Ranges = QList<QTableWidgetSelectionRange>;
         QTest::newRow("teeth") << "ToothTable" << Ranges{{0, 0, 1, 3}}
-                               << "Валы\tZ1\tZ2\tПередат. отношение\n0-1\t50\t53\t0,9434\n1-2\t46\t44\t1,0455";
-        QTest::newRow("speeds") << "SpeedsTable" << Ranges{{0, 2, 0, 3}} << "Фактическая\tОтклонение, %\n89,38\t-0,69";
+                               << "Валы\tZ1\tZ2\tПередат. отношение\n0-1\t54\t53\t1,0189\n1-2\t36\t35\t1,0286";
+        QTest::newRow("speeds") << "SpeedsTable" << Ranges{{0, 2, 0, 3}} << "Фактическая\tОтклонение, %\n100,36\t0,36";
         // A cell keeps its column when the rows above and below it leave theirs out.
-        QTest::newRow("ragged") << "ToothTable" << Ranges{{0, 0, 0, 0}, {1, 2, 1, 2}} << "Валы\tZ2\n0-1\t\n\t44";
+        QTest::newRow("ragged") << "ToothTable" << Ranges{{0, 0, 0, 0}, {1, 2, 1, 2}} << "Валы\tZ2\n0-1\t\n\t35";
     }
 
     void ctrlCCopiesTheHeaderAndTheSelectedCells()
@@ -431,7 +437,7 @@ private slots:
             for (const QString& file : {saved, printed}) {
                 QCOMPARE(mirtal::testing::pdfPages(file), 1);
                 const QString text = mirtal::testing::pdfText(file);
-                for (const char* expected : {"Мирталь — синтез передач", "0,9434", "1126,53", "Все частоты в допуске."})
+                for (const char* expected : {"Мирталь — синтез передач", "1,0189", "1258,38", "Все частоты в допуске."})
                     QVERIFY2(text.contains(QString(expected)), expected);
             }
         }));
