@@ -92,47 +92,11 @@ bool readInputs(const Value& inputs, RunRequest& request, DesignFileError& error
     return true;
 }
 
-// The keys of a batch line, with the batch's rules: a key absent or null
-// keeps the default.
 bool readSynthesis(const Value& synthesis, SynthesisSettings& settings, DesignFileError& error)
 {
-    auto given = [&](const char32_t* key) -> const Value* {
-        const Value* value = synthesis.find(key);
-        return value && !value->isNull() ? value : nullptr;
-    };
-    auto bad = [&](const char32_t* key, const Text& expected) {
-        damaged(error, U"значение «synthesis." + Text(key) + U"» должно быть " + expected);
+    if (const std::optional<Text> why = readSynthesisKeys(synthesis, settings, U"synthesis.")) {
+        damaged(error, *why);
         return false;
-    };
-    for (const auto& [key, target] : {std::pair{U"zmin", &settings.minTeeth}, std::pair{U"max_sum", &settings.maxToothSum}})
-        if (const Value* value = given(key)) {
-            const std::optional<int> number = wholeNumber(*value);
-            if (!number)
-                return bad(key, U"целым числом");
-            *target = *number;
-        }
-    if (const Value* value = given(U"targets")) {
-        const auto targets = value->isString() ? targetsFromName(value->asString()) : std::nullopt;
-        if (!targets)
-            return bad(U"targets", U"строкой «standard» или «nominal»");
-        settings.targets = *targets;
-    }
-    if (const Value* value = given(U"constant_pair")) {
-        if (!value->isBool())
-            return bad(U"constant_pair", U"true или false");
-        settings.constantPair = value->asBool();
-    }
-    if (const Value* value = given(U"box")) {
-        const auto box = value->isString() ? boxFromName(value->asString()) : std::nullopt;
-        if (!box)
-            return bad(U"box", U"строкой «speed» или «feed»");
-        settings.box = *box;
-    }
-    if (const Value* value = given(U"split")) {
-        const auto split = value->isString() ? splitFromName(value->asString()) : std::nullopt;
-        if (!split)
-            return bad(U"split", U"строкой «auto» или «r1,r2,…»");
-        settings.split = *split;
     }
     // Settings the synthesis would refuse are no settings to hand on.
     if (const std::optional<Text> problem = synthesisSettingsProblem(settings)) {
@@ -149,6 +113,57 @@ bool isBlank(char32_t c) { return c == U' ' || c == U'\t'; }
 
 }  // namespace
 
+const std::vector<const char32_t*> SynthesisKeys = {U"zmin",  U"max_sum",   U"targets",   U"constant_pair",
+                                                    U"box",   U"split",     U"objective", U"block_gap",
+                                                    U"teeth"};
+
+std::optional<Text> readSynthesisKeys(const json::Value& object, SynthesisSettings& settings, const Text& prefix)
+{
+    auto given = [&](const char32_t* key) -> const Value* {
+        const Value* value = object.find(key);
+        return value && !value->isNull() ? value : nullptr;
+    };
+    auto bad = [&](const char32_t* key, const Text& expected) -> std::optional<Text> {
+        return U"значение «" + prefix + key + U"» должно быть " + expected;
+    };
+    for (const auto& [key, target] : {std::pair{U"zmin", &settings.minTeeth}, std::pair{U"max_sum", &settings.maxToothSum},
+                                      std::pair{U"block_gap", &settings.blockGap}})
+        if (const Value* value = given(key)) {
+            const std::optional<int> number = wholeNumber(*value);
+            if (!number)
+                return bad(key, U"целым числом");
+            *target = *number;
+        }
+    auto named = [&](const char32_t* key, const Text& expected, auto read, auto& target) -> std::optional<Text> {
+        if (const Value* value = given(key)) {
+            const auto item = value->isString() ? read(value->asString()) : std::nullopt;
+            if (!item)
+                return bad(key, expected);
+            target = *item;
+        }
+        return std::nullopt;
+    };
+    if (auto why = named(U"targets", U"строкой «standard» или «nominal»", targetsFromName, settings.targets))
+        return why;
+    if (const Value* value = given(U"constant_pair")) {
+        if (!value->isBool())
+            return bad(U"constant_pair", U"true или false");
+        settings.constantPair = value->asBool();
+    }
+    if (auto why = named(U"box", U"строкой «speed» или «feed»", boxFromName, settings.box))
+        return why;
+    if (auto why = named(U"split", U"строкой «auto» или «r1,r2,…»", splitFromName, settings.split))
+        return why;
+    if (auto why = named(U"objective", U"строкой «deviation» или «size»", objectiveFromName, settings.objective))
+        return why;
+    if (const Value* value = given(U"teeth")) {
+        if (!value->isString() || value->asString().size() > MaxDesignTextLength)
+            return bad(U"teeth", U"строкой чисел зубьев или null");
+        settings.teeth = value->asString();
+    }
+    return std::nullopt;
+}
+
 std::string designFileText(const DesignDocument& design)
 {
     Value inputs = Value::object();
@@ -164,6 +179,9 @@ std::string designFileText(const DesignDocument& design)
     synthesis.add(U"constant_pair", Value::boolean(s.constantPair));
     synthesis.add(U"box", Value::string(boxName(s.box)));
     synthesis.add(U"split", Value::string(splitName(s.split)));
+    synthesis.add(U"objective", Value::string(objectiveName(s.objective)));
+    synthesis.add(U"block_gap", Value::number(s.blockGap));
+    synthesis.add(U"teeth", s.teeth ? Value::string(*s.teeth) : Value());
 
     Value file = Value::object();
     file.add(U"format", Value::string(fromUtf8(DesignFormat)));
@@ -284,6 +302,20 @@ Text splitName(const std::optional<std::vector<int>>& split)
     for (const int r : *split)
         parts.push_back(intToText(r));
     return joined(parts, U",");
+}
+
+Text objectiveName(SynthesisObjective objective)
+{
+    return objective == SynthesisObjective::Size ? U"size" : U"deviation";
+}
+
+std::optional<SynthesisObjective> objectiveFromName(const Text& name)
+{
+    if (name == U"deviation")
+        return SynthesisObjective::Deviation;
+    if (name == U"size")
+        return SynthesisObjective::Size;
+    return std::nullopt;
 }
 
 std::optional<SynthesisTargets> targetsFromName(const Text& name)

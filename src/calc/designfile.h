@@ -7,7 +7,8 @@
 //    "inputs": {"in": "1450", "min": "100", "speeds": "12",
 //               "ratio": "1,26 - универсальные", "decomposition": "3x2x2", "variant": "1-3-2"},
 //    "synthesis": {"zmin": 18, "max_sum": 120, "targets": "standard",
-//                  "constant_pair": true, "box": "speed", "split": "auto"}}
+//                  "constant_pair": true, "box": "speed", "split": "auto",
+//                  "objective": "deviation", "block_gap": 4, "teeth": null}}
 //
 // A list without a selection is null. The synthesis keys and values are those
 // of a batch line; a file without "synthesis", or without one of its keys,
@@ -16,6 +17,7 @@
 // offer the items is for whoever picks them.
 
 #include "calculation.h"
+#include "platform/json.h"
 #include "platform/orwhy.h"
 #include "synthesis.h"
 
@@ -74,12 +76,22 @@ Text designFileErrorText(const DesignFileError& error);
 // and the reason.
 Text designOpenMessage(const Text& fileName, const Text& reason);
 
+// The keys of the synthesis settings, in a design file's "synthesis" object
+// and in a batch line alike.
+extern const std::vector<const char32_t*> SynthesisKeys;
+
+// Those keys of `object` over `settings`, each absent or null keeping what
+// it has; why not, naming the key as `prefix` + key.
+std::optional<Text> readSynthesisKeys(const json::Value& object, SynthesisSettings& settings, const Text& prefix);
+
 // The synthesis settings' names as the file, the command line and a batch
 // line write them.
 Text targetsName(SynthesisTargets targets);  // "standard", "nominal"
 Text boxName(GearboxKind box);               // "speed", "feed"
 Text splitName(const std::optional<std::vector<int>>& split);  // "auto", "0,6,6"
+Text objectiveName(SynthesisObjective objective);  // "deviation", "size"
 std::optional<SynthesisTargets> targetsFromName(const Text& name);
+std::optional<SynthesisObjective> objectiveFromName(const Text& name);
 std::optional<GearboxKind> boxFromName(const Text& name);
 // "auto" (none: the default split) or whole numbers split by ",", each
 // perhaps between blanks, negative ones included; nothing for any other text.

@@ -52,6 +52,10 @@ struct SynthesisSettings {
     // Neighbouring driving gears of a triple sliding block differ by at least
     // this many teeth, so that the block can shift past its mates; 0: no rule.
     int blockGap = DefaultBlockGap;
+    // The user's own tooth numbers (giventeeth.h), weighed instead of
+    // synthesised; none: the synthesis chooses them. Like a split, they are
+    // of one structure.
+    std::optional<Text> teeth;
 
     bool operator==(const SynthesisSettings&) const = default;
 };

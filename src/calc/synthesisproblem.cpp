@@ -1,5 +1,7 @@
 #include "synthesisproblem.h"
 
+#include "giventeeth.h"
+
 namespace mirtal {
 
 std::optional<SynthesisProblem> synthesisProblem(const Design& design)
@@ -29,7 +31,8 @@ Synthesis synthesisWithoutProblem(const SynthesisSettings& settings, Extended in
 Synthesis synthesizeRun(const Design& design, const SynthesisSettings& settings, const SynthesisControl& control)
 {
     if (const auto problem = synthesisProblem(design))
-        return synthesize(*problem, settings, control);
+        return settings.teeth ? weighGivenTeeth(*problem, settings, *settings.teeth)
+                              : synthesize(*problem, settings, control);
     return synthesisWithoutProblem(settings, design.inputSpeed);
 }
 

@@ -20,8 +20,8 @@ inline const Text SynthesisWithoutTeeth = U"Синтез невозможен: �
 // The synthesis of a design that poses no problem: nothing built, and why.
 Synthesis synthesisWithoutProblem(const SynthesisSettings& settings, Extended inputSpeed = 0);
 
-// The synthesis of a design's problem; of a design that poses none, a
-// synthesis whose message says so.
+// The synthesis of a design's problem, or the weighing of the settings' own
+// teeth; of a design that poses none, a synthesis whose message says so.
 Synthesis synthesizeRun(const Design& design, const SynthesisSettings& settings,
                         const SynthesisControl& control = {});
 

@@ -163,7 +163,7 @@ std::optional<Text> searchLimitLine(const Synthesis& synthesis)
 
 Text synthesisHeading(const Synthesis& synthesis)
 {
-    return synthesis.given ? Text(U"Заданные числа зубьев:") : SynthesisTitle;
+    return synthesis.given ? GivenTeethTitle : SynthesisTitle;
 }
 
 Text nothingWithinBudgetProblem()

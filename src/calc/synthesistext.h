@@ -14,9 +14,13 @@
 namespace mirtal {
 
 inline const Text SynthesisTitle = U"Синтез передач:";
+inline const Text GivenTeethTitle = U"Заданные числа зубьев:";
+inline const Text BrokenRulesHeading = U"Нарушены правила:";
+inline const Text NoRuleBroken = U"Правила не нарушены.";
 // Before the synthesis of a structure Calculate ended with an error on.
 inline const Text SynthesisBuildsWhatCalculateRefuses =
     U"Расчёт закончился ошибкой, но синтез передач строит эту структуру:";
+inline const Text GivenTeethOfWhatCalculateRefuses = U"Расчёт закончился ошибкой; заданные числа зубьев оценены ниже:";
 
 using SynthesisRow = std::array<Text, 5>;
 

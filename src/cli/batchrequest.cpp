@@ -4,8 +4,6 @@
 #include "platform/json.h"
 #include "platform/qt/qttext.h"
 
-#include <array>
-#include <cmath>
 
 namespace mirtal::cli {
 
@@ -45,40 +43,6 @@ std::optional<QString> readItem(const Value& object, const char32_t* key, std::o
     return std::nullopt;
 }
 
-// The keys zmin, max_sum, targets, box, split and constant_pair over the defaults.
-std::optional<QString> readSettings(const Value& object, SynthesisSettings& settings)
-{
-    for (const auto& [key, target] : {std::pair{U"zmin", &settings.minTeeth}, std::pair{U"max_sum", &settings.maxToothSum}})
-        if (const Value* value = given(object, key)) {
-            const double number = value->asNumber();
-            if (!value->isNumber() || !(std::fabs(number) <= 1e6) || number != std::trunc(number))
-                return QString("значение «%1» должно быть целым числом").arg(keyName(key));
-            *target = static_cast<int>(number);
-        }
-    auto named = [&](const char32_t* key, const char* expected, auto read, auto& target) -> std::optional<QString> {
-        const Value* value = given(object, key);
-        if (!value)
-            return std::nullopt;
-        const auto item = value->isString() ? read(value->asString()) : std::nullopt;
-        if (!item)
-            return QString("значение «%1» должно быть %2").arg(keyName(key), expected);
-        target = *item;
-        return std::nullopt;
-    };
-    if (auto why = named(U"targets", "строкой «standard» или «nominal»", targetsFromName, settings.targets))
-        return why;
-    if (auto why = named(U"box", "строкой «speed» или «feed»", boxFromName, settings.box))
-        return why;
-    if (auto why = named(U"split", "строкой «auto» или «r1,r2,…»", splitFromName, settings.split))
-        return why;
-    if (const Value* value = given(object, U"constant_pair")) {
-        if (!value->isBool())
-            return QString("значение «constant_pair» должно быть true или false");
-        settings.constantPair = value->asBool();
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
 BatchLine readBatchLine(std::string_view line)
@@ -102,15 +66,16 @@ BatchLine readBatchLine(std::string_view line)
     const Value* synthesize = given(object, U"synthesize");
     if (synthesize && !synthesize->isBool())
         return refused("значение «synthesize» должно быть true или false");
-    if (!synthesize || !synthesize->asBool()) {
-        for (const char32_t* key : {U"zmin", U"max_sum", U"targets", U"box", U"split", U"constant_pair"})
+    // Given teeth are weighed as a synthesis is made: the key asks for it as "synthesize" does.
+    if ((!synthesize || !synthesize->asBool()) && !given(object, U"teeth")) {
+        for (const char32_t* key : SynthesisKeys)
             if (object.find(key))
                 return refused(QString("ключ «%1» задаётся только вместе с «synthesize»: true").arg(keyName(key)));
         return {request, {}};
     }
     SynthesisSettings settings;
-    if (const auto why = readSettings(object, settings))
-        return refused(*why);
+    if (const auto why = readSynthesisKeys(object, settings, Text()))
+        return refused(toQString(*why));
     request.synthesis = settings;
     return {request, {}};
 }

@@ -60,6 +60,19 @@ struct Options {
                            "ВИД"};
     QCommandLineOption split{"split", "Синтез: распределение редукции по группам — auto (по умолчанию) или r1,r2,…",
                              "auto|r1,r2,…"};
+    QCommandLineOption objective{"objective",
+                                 "Синтез: что наименьшее — deviation (наибольшее отклонение, по умолчанию) или "
+                                 "size (сумма сумм зубьев среди вариантов в допуске).",
+                                 "ЦЕЛЬ"};
+    QCommandLineOption blockGap{"block-gap",
+                                "Синтез: наименьшая разница в числах зубьев соседних колёс тройного блока, от 0 "
+                                "(без правила) до 10 (по умолчанию 4).",
+                                "N"};
+    QCommandLineOption teeth{"teeth",
+                             "Свои числа зубьев вместо синтеза: группы через «;» от входа, пары через «,» от "
+                             "медленной, каждая z1/z2, например «50/53; 46/44, 51/39, 56/34; 18/72, 45/45; "
+                             "18/72, 30/60» (первая лишняя группа — постоянная передача).",
+                             "ЗУБЬЯ"};
     QCommandLineOption design{"design",
                               "Взять исходные данные и настройки синтеза из файла проекта .mirtal; "
                               "параметры, заданные явно, заменяют их.",
@@ -81,13 +94,13 @@ struct Options {
         return {&help,         &version, &in,     &min,        &speeds,     &ratio,           &decomposition,
                 &variant,      &json,    &check,  &batch,      &list,       &explore,         &catalogue,
                 &diagrams,     &size,    &report, &synthesize, &zmin,       &maxSum,          &targets,
-                &constantPair, &box,     &split,  &design,     &saveDesign, &synthesisReport, &chart,
-                &scheme};
+                &constantPair, &box,     &split,  &objective,  &blockGap,   &teeth,           &design,
+                &saveDesign,   &synthesisReport, &chart, &scheme};
     }
     // What only a synthesis reads.
     QList<const QCommandLineOption*> synthesisSettings() const
     {
-        return {&zmin, &maxSum, &targets, &constantPair, &box, &split};
+        return {&zmin, &maxSum, &targets, &constantPair, &box, &split, &objective, &blockGap};
     }
     // What only a single run's synthesis writes.
     QList<const QCommandLineOption*> synthesisExports() const { return {&synthesisReport, &chart, &scheme}; }
@@ -114,7 +127,7 @@ struct Options {
                 {&batch, {&check, &json}},
                 {&list, {&catalogue}},
                 {nullptr, QList{&in, &min, &speeds, &ratio, &decomposition, &variant, &json, &check, &diagrams, &size,
-                                &report, &design, &saveDesign} +
+                                &report, &design, &saveDesign, &teeth} +
                               synthesis + synthesisExports()}};
     }
 };

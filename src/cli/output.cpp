@@ -191,6 +191,11 @@ void writeSynthesis(JsonWriter& w, const Synthesis& s)
 {
     const bool built = s.built();
     w.beginObject();
+    w.key("broken_rules");
+    w.beginArray();
+    for (const Text& rule : s.brokenRules)
+        w.value(rule);
+    w.endArray();
     w.key("constant_pair");
     if (s.constantPair) {
         w.beginObject();
@@ -202,10 +207,17 @@ void writeSynthesis(JsonWriter& w, const Synthesis& s)
     }
     w.key("default_split");
     writeInts(w, s.defaultSplit);
+    w.key("exact").value(s.exact);
+    w.key("given").value(s.given);
     w.key("groups");
     w.beginArray();
     for (std::size_t g = 0; g < s.groups.size(); ++g) {
         w.beginObject();
+        w.key("blocks");
+        w.beginArray();
+        for (const std::vector<int>& block : s.groups[g].blocks)
+            writeInts(w, block);
+        w.endArray();
         w.key("pairs");
         w.beginArray();
         for (const SynthesisPair& p : s.groups[g].pairs) {
@@ -297,14 +309,24 @@ std::string checkText(const Design& design)
 std::string synthesisText(const SynthesisAnswer& answer)
 {
     const Synthesis& s = answer.synthesis;
-    std::string out = toUtf8(SynthesisTitle) + "\n";
-    for (const Text& line : synthesisSettingsLines(answer.settings))
+    std::string out = toUtf8(answer.settings.teeth ? GivenTeethTitle : SynthesisTitle) + "\n";
+    std::vector<Text> lines = synthesisSettingsLines(answer.settings);
+    for (const Text& line : synthesisRuleLines(answer.settings))
+        lines.push_back(line);
+    for (const Text& line : lines)
         out += toUtf8(line) + "\n";
     if (!s.built())
         return out + messageLines(*s.message);
     out += toUtf8(splitLine(s)) + "\n\n";
     out += alignedTable(synthesisToothTable(s)) + "\n" + alignedTable(synthesisSpeedsTable(s));
     out += toUtf8(worstDeviationLine(s)) + "\n" + toUtf8(verdictLine(s)) + "\n";
+    if (const std::optional<Text> limit = searchLimitLine(s))
+        out += toUtf8(*limit) + "\n";
+    if (s.given) {
+        out += toUtf8(s.brokenRules.empty() ? NoRuleBroken : BrokenRulesHeading) + "\n";
+        for (const Text& rule : s.brokenRules)
+            out += "  " + toUtf8(rule) + "\n";
+    }
     return out;
 }
 
@@ -388,7 +410,9 @@ std::string resultText(const FreshRun& run, bool withCheck, const SynthesisAnswe
         // A structure Calculate refuses may well be built by the synthesis:
         // the user should read on rather than stop at Calculate's error.
         if (!d.completed && synthesis->synthesis.built())
-            out += toUtf8(SynthesisBuildsWhatCalculateRefuses) + "\n";
+            out += toUtf8(synthesis->settings.teeth ? GivenTeethOfWhatCalculateRefuses
+                                                    : SynthesisBuildsWhatCalculateRefuses) +
+                   "\n";
         out += synthesisText(*synthesis);
     }
     return out;

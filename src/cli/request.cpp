@@ -166,24 +166,34 @@ OrWhy<SynthesisSettings, QString> settingsOverOptions(const QCommandLineParser& 
         !named(o.targets, "standard или nominal", targetsNamed, settings.targets) ||
         !named(o.constantPair, "on или off", onOff, settings.constantPair) ||
         !named(o.box, "speed или feed", boxNamed, settings.box) ||
-        !named(o.split, "auto или целыми числами через запятую", splitNamed, settings.split))
+        !named(o.split, "auto или целыми числами через запятую", splitNamed, settings.split) ||
+        !named(o.objective, "deviation или size", objectiveNamed, settings.objective) ||
+        !whole(o.blockGap, settings.blockGap))
         return Refused{why};
+    if (parser.isSet(o.teeth))
+        settings.teeth = fromQString(parser.value(o.teeth));
     if (const auto problem = synthesisSettingsProblem(settings))
         return Refused{toQString(*problem)};
     return settings;
 }
 
+// Whether the run synthesises: --synthesize, or --teeth weighed as a synthesis.
+bool synthesising(const QCommandLineParser& parser, const Options& o)
+{
+    return parser.isSet(o.synthesize) || parser.isSet(o.teeth);
+}
+
 // The synthesis settings of the command line over `settings` (a design
-// file's, or the defaults). Only --synthesize and --save-design read them:
+// file's, or the defaults). Only a synthesis and --save-design read them:
 // without either there are none, and a setting given is a usage error.
 OrWhy<std::optional<SynthesisSettings>, QString> settingsFromOptions(const QCommandLineParser& parser, const Options& o,
                                                                      SynthesisSettings settings)
 {
-    if (!parser.isSet(o.synthesize))
+    if (!synthesising(parser, o))
         for (const QCommandLineOption* option : o.synthesisExports())
             if (parser.isSet(*option))
                 return Refused{QString("параметр %1 задаётся только вместе с --synthesize").arg(dashed(*option))};
-    if (!parser.isSet(o.synthesize) && !parser.isSet(o.saveDesign)) {
+    if (!synthesising(parser, o) && !parser.isSet(o.saveDesign)) {
         for (const QCommandLineOption* option : o.synthesisSettings())
             if (parser.isSet(*option))
                 return Refused{QString("параметр %1 задаётся только вместе с --synthesize или --save-design")
@@ -295,7 +305,7 @@ OrWhy<CliRequest, QString> requestOf(const QCommandLineParser& parser, const Opt
     const auto settings = settingsFromOptions(parser, o, design->synthesis);
     if (!settings)
         return Refused{settings.why()};
-    if (parser.isSet(o.synthesize))
+    if (synthesising(parser, o))
         r.synthesis = *settings;
     r.savedSettings = settings->value_or(design->synthesis);
     r.json = parser.isSet(o.json);

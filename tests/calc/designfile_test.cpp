@@ -34,7 +34,10 @@ TEST(DesignFile, IsWrittenInItsDocumentedForm)
     "targets": "standard",
     "constant_pair": true,
     "box": "speed",
-    "split": "auto"
+    "split": "auto",
+    "objective": "deviation",
+    "block_gap": 4,
+    "teeth": null
   }
 }
 )");
@@ -44,7 +47,8 @@ TEST(DesignFile, ReadsBackEveryInputAndSetting)
 {
     DesignDocument design{
         {U"31.5 \"об/мин\"", U"", std::nullopt, Text(U"1,78 - простые станки"), std::nullopt, std::nullopt},
-        {20, 150, SynthesisTargets::Nominal, false, GearboxKind::Feed, std::vector<int>{-1, 6, 7}}};
+        {20, 150, SynthesisTargets::Nominal, false, GearboxKind::Feed, std::vector<int>{-1, 6, 7},
+         SynthesisObjective::Size, 0, Text(U"50/53; 46/44, 51/39, 56/34; 18/72, 45/45; 18/72, 30/60")}};
     for (const DesignDocument& written : {design, WorkedExample}) {
         const auto read = parseDesignFile(designFileText(written));
         ASSERT_TRUE(read) << toUtf8(designFileErrorText(read.why()));
@@ -120,6 +124,11 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"UnknownTargets", with("\"standard\"", "\"r20\""), DesignFileProblem::Damaged, "synthesis.targets"},
         Broken{"ConstantPairText", with("true", "\"on\""), DesignFileProblem::Damaged, "synthesis.constant_pair"},
         Broken{"SplitNotNumbers", with("\"auto\"", "\"1,x,6\""), DesignFileProblem::Damaged, "synthesis.split"},
+        Broken{"UnknownObjective", with("\"deviation\"", "\"speed\""), DesignFileProblem::Damaged,
+               "synthesis.objective"},
+        Broken{"BlockGapOutOfRange", with("\"block_gap\": 4", "\"block_gap\": 11"), DesignFileProblem::Damaged,
+               "от 0 до 10"},
+        Broken{"TeethNumber", with("\"teeth\": null", "\"teeth\": 5"), DesignFileProblem::Damaged, "synthesis.teeth"},
         Broken{"TooLarge", with("\"format\"", std::string(MaxDesignFileBytes, ' ') + "\"format\""),
                DesignFileProblem::TooLarge, ""}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -662,6 +662,68 @@ TEST(CliSynthesis, ABatchLineAsksForItWithItsOwnSettings)
               "Наименьшее число зубьев должно быть от 12 до 40.");
 }
 
+// The objective, the block gap and given teeth, from the command line and from a batch line.
+TEST(CliSynthesis, TheObjectiveAndTheBlockGapReachTheSynthesis)
+{
+    auto synthesisOf = [](const QStringList& settings) {
+        const Result result = run(WorkedExample + QStringList{"--synthesize", "--json"} + settings);
+        EXPECT_EQ(result.status, ExitCompleted) << result.err;
+        return jsonOf(result.out)["synthesis"].toObject();
+    };
+    const QJsonObject deviation = synthesisOf({});
+    const QJsonObject size = synthesisOf({"--objective", "size"});
+    // Smaller by the sums, larger by the deviation, and still within the limit.
+    EXPECT_LT(size["total_sum"].toInt(), deviation["total_sum"].toInt());
+    EXPECT_GT(size["worst_deviation_percent"].toDouble(), deviation["worst_deviation_percent"].toDouble());
+    EXPECT_TRUE(size["within_limit"].toBool());
+    EXPECT_EQ(deviation["groups"].toArray()[0].toObject()["blocks"].toArray(), (QJsonArray{QJsonArray{1, 2, 3}}));
+    EXPECT_TRUE(deviation["exact"].toBool());
+    EXPECT_FALSE(deviation["given"].toBool());
+    // The ends of the gap's range are taken, beyond them refused.
+    for (const auto& [value, usable] : {std::pair{"0", true}, std::pair{"10", true}, std::pair{"11", false},
+                                        std::pair{"-1", false}})
+        EXPECT_EQ(run(WorkedExample + QStringList{"--synthesize", "--block-gap", value}).status != ExitUsage, usable)
+            << value;
+    EXPECT_EQ(run(WorkedExample + QStringList{"--synthesize", "--objective", "speed"}).status, ExitUsage);
+    EXPECT_EQ(run(WorkedExample + QStringList{"--objective", "size"}).status, ExitUsage);
+}
+
+// The published milling design's own teeth against its standard series:
+// n4 = 77,70 is -2,87 %, beyond ±2,6 %.
+TEST(CliSynthesis, GivenTeethAreWeighedWithTheirBrokenRules)
+{
+    const QStringList milling = {"--in", "1000", "--min", "40", "--speeds", "18", "--ratio", "1,26",
+                                 "--decomposition", "3x3x2", "--variant", "1-2-3"};
+    const QString teeth = "31/62, 36/57, 41/52; 29/91, 46/74, 67/53; 30/120, 100/50";
+    const Result text = run(milling + QStringList{"--teeth", teeth});
+    ASSERT_EQ(text.status, ExitCompleted) << text.err;
+    for (const char* line : {"\nЗаданные числа зубьев:\n", "\n4   80           77,70        -2,87          нет\n",
+                             "\nОтклонения сверх допуска: 1 из 18.\n", "\nПравила не нарушены.\n"})
+        EXPECT_NE(text.out.find(line), std::string::npos) << line << text.out;
+    // Two sums in a group, a gear under the least teeth, a ratio below 1/4.
+    const Result broken = run(milling + QStringList{"--teeth", "31/62, 36/57, 41/53; 29/91, 46/74, 67/53; 10/140, 100/50",
+                                                      "--json"});
+    const QJsonObject given = jsonOf(broken.out)["synthesis"].toObject();
+    EXPECT_TRUE(given["given"].toBool());
+    EXPECT_EQ(given["broken_rules"].toArray().size(), 3) << broken.out;
+    const Result unreadable = run(milling + QStringList{"--teeth", "31/62; x"});
+    EXPECT_EQ(unreadable.status, ExitFailed);
+    // A batch line asks for the same by its keys.
+    const std::string request = R"("in":"1000","min":"40","speeds":"18","ratio":"1,26","decomposition":"3x3x2",)"
+                                R"("variant":"1-2-3")";
+    const Result batch = run({"--batch"}, "{" + request + R"(,"teeth":")" + teeth.toStdString() + R"("})" + "\n{" +
+                                              request + R"(,"synthesize":true,"objective":"size","block_gap":0})" +
+                                              "\n{" + request + R"(,"synthesize":true,"block_gap":"4"})" + "\n");
+    std::vector<QJsonObject> lines;
+    std::istringstream stream(batch.out);
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(jsonOf(line));
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_TRUE(lines[0]["synthesis"].toObject()["given"].toBool());
+    EXPECT_TRUE(lines[1]["synthesis"].toObject()["within_limit"].toBool());
+    EXPECT_EQ(lines[2]["usage"].toString(), "значение «block_gap» должно быть целым числом");
+}
+
 // --- The sweep with the synthesis ------------------------------------------
 
 QJsonArray exploreJsonOf(const QStringList& settings)
