@@ -1,6 +1,8 @@
 #include "designcheck.h"
 
 #include "preferred.h"
+#include "slidingblocks.h"
+#include "synthesis.h"
 #include "teeth.h"
 
 #include <algorithm>
@@ -126,6 +128,11 @@ std::optional<DesignCheck> checkDesign(const Design& design)
         const Extended range = Power(Fi, static_cast<Extended>(fastest->power) - slowest->power);
         if (range > MaxGroupRange)
             check.wideGroups.push_back({group, shaftsText(group), range});
+        std::vector<int> driving;
+        for (const GearPair& pair : pairs)
+            driving.push_back(pair.z1);
+        for (const NarrowBlock& block : narrowTripleBlocks(driving, DefaultBlockGap))
+            check.narrowBlocks.push_back({group, shaftsText(group), block.pairs, block.smaller, block.larger});
     }
     return check;
 }

@@ -62,6 +62,15 @@ struct WideGroup {
     Extended range = 0;  // Fi^(largest power - smallest power)
 };
 
+// A triple sliding block of a group whose driving gears neighbouring in size
+// are closer than the default block gap: it cannot shift past its mates.
+struct NarrowTripleBlock {
+    int group = 0;
+    Text shafts;
+    std::vector<int> pairs;    // numbers of the block's pairs in the group, from 1
+    int smaller = 0, larger = 0;  // the two closest driving gears
+};
+
 struct DesignCheck {
     long long combinations = 0;  // the product of the group sizes
     // True when combinations exceed MaxCheckedCombinations: speeds is then
@@ -73,6 +82,7 @@ struct DesignCheck {
     Extended limitPercent = 0;  // ±10·(Fi - 1)
     std::vector<UndercutGear> undercut;
     std::vector<WideGroup> wideGroups;
+    std::vector<NarrowTripleBlock> narrowBlocks;
 };
 
 // The check of a run, nullopt when it did not complete.

@@ -1,5 +1,7 @@
 #include "designchecktext.h"
 
+#include "synthesis.h"
+
 #include "platform/format.h"
 
 #include <algorithm>
@@ -84,6 +86,24 @@ Text undercutText(const UndercutGear& gear)
 Text wideGroupText(const WideGroup& group)
 {
     return U"валы " + group.shafts + U": " + formatFixed(group.range, AllDigits, 2);
+}
+
+}  // namespace mirtal
+
+namespace mirtal {
+
+Text narrowBlocksHeading()
+{
+    return U"Тройные блоки с разницей зубьев меньше " + intToText(DefaultBlockGap) + U":";
+}
+
+Text narrowBlockText(const NarrowTripleBlock& block)
+{
+    std::vector<Text> pairs;
+    for (int pair : block.pairs)
+        pairs.push_back(intToText(pair));
+    return U"валы " + block.shafts + U", пары " + joined(pairs, U", ") + U": Z1 = " + intToText(block.smaller) +
+           U" и " + intToText(block.larger);
 }
 
 }  // namespace mirtal

@@ -44,5 +44,9 @@ Text tooManyCombinationsLine(const DesignCheck& check);
 Text undercutText(const UndercutGear& gear);
 // "валы 2-3: 10,09".
 Text wideGroupText(const WideGroup& group);
+// "Тройные блоки с разницей зубьев меньше 4:".
+Text narrowBlocksHeading();
+// "валы 1-2, пары 1, 2, 3: Z1 = 16 и 18".
+Text narrowBlockText(const NarrowTripleBlock& block);
 
 }  // namespace mirtal

@@ -129,6 +129,14 @@ void writePairs(JsonWriter& w, const std::vector<GearPair>& pairs)
     w.endArray();
 }
 
+void writeInts(JsonWriter& w, const std::vector<int>& values)
+{
+    w.beginArray();
+    for (const int value : values)
+        w.value(value);
+    w.endArray();
+}
+
 void writeCheck(JsonWriter& w, const Design& design)
 {
     const std::optional<DesignCheck> check = checkDesign(design);
@@ -138,6 +146,18 @@ void writeCheck(JsonWriter& w, const Design& design)
     }
     w.beginObject();
     w.key("limit_percent").value(static_cast<double>(check->limitPercent));
+    w.key("narrow_blocks");
+    w.beginArray();
+    for (const NarrowTripleBlock& b : check->narrowBlocks) {
+        w.beginObject();
+        w.key("larger").value(b.larger);
+        w.key("pairs");
+        writeInts(w, b.pairs);
+        w.key("shafts").value(b.shafts);
+        w.key("smaller").value(b.smaller);
+        w.endObject();
+    }
+    w.endArray();
     w.key("speeds");
     w.beginArray();
     for (const CheckedSpeed& s : check->speeds) {
@@ -179,13 +199,6 @@ void writeCheck(JsonWriter& w, const Design& design)
     w.endObject();
 }
 
-void writeInts(JsonWriter& w, const std::vector<int>& values)
-{
-    w.beginArray();
-    for (const int value : values)
-        w.value(value);
-    w.endArray();
-}
 
 void writeSynthesis(JsonWriter& w, const Synthesis& s)
 {
@@ -303,6 +316,10 @@ std::string checkText(const Design& design)
     for (const WideGroup& g : check->wideGroups)
         lines.push_back(wideGroupText(g));
     findings(WideGroupsHeading, lines);
+    lines.clear();
+    for (const NarrowTripleBlock& b : check->narrowBlocks)
+        lines.push_back(narrowBlockText(b));
+    findings(narrowBlocksHeading(), lines);
     return out;
 }
 

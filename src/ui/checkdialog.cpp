@@ -32,6 +32,11 @@ QString findingsText(const DesignCheck& check)
         text += U"  " + NothingFound + U"\n";
     for (const WideGroup& group : check.wideGroups)
         text += U"  " + wideGroupText(group) + U"\n";
+    text += U"\n" + narrowBlocksHeading() + U"\n";
+    if (check.narrowBlocks.empty())
+        text += U"  " + NothingFound + U"\n";
+    for (const NarrowTripleBlock& block : check.narrowBlocks)
+        text += U"  " + narrowBlockText(block) + U"\n";
     return toQString(text).trimmed();
 }
 

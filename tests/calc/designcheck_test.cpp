@@ -229,6 +229,24 @@ INSTANTIATE_TEST_SUITE_P(Boundary, GroupRange,
                                            RangeCase{"SixStepsOf141Give7_8579", 1.41L, 6, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A triple block whose driving gears neighbouring in size are 3 teeth apart
+// cannot shift past its mates; 4 apart it can. A double block has no such rule.
+TEST(DesignCheck, NamesTheTripleBlocksCloserThanTheGap)
+{
+    for (const auto& [second, narrow] : {std::pair{23, true}, std::pair{24, false}}) {
+        HandDesign design({3, 2});
+        design.row(1).z1 = 20;
+        design.row(2).z1 = static_cast<Int16>(second);
+        design.row(3).z1 = 30;
+        design.row(4).z1 = 20;
+        design.row(5).z1 = 21;
+        const DesignCheck check = checkDesign(design.result).value();
+        ASSERT_EQ(check.narrowBlocks.size(), narrow ? 1u : 0u) << second;
+        if (narrow)
+            EXPECT_EQ(narrowBlockText(check.narrowBlocks[0]), U"валы 1-2, пары 1, 2, 3: Z1 = 20 и 23");
+    }
+}
+
 TEST(DesignCheck, MultipliesOutUpToTheBoundAndBeyondItChecksOnlyTheGears)
 {
     const HandDesign atBound({8, 8, 8, 8});
