@@ -1,5 +1,8 @@
 #include "designfile.h"
 
+#include "synthesisplan.h"
+#include "synthesisproblem.h"
+
 #include "platform/json.h"
 #include "platform/lineloader.h"
 
@@ -107,6 +110,25 @@ bool readSynthesis(const Value& synthesis, SynthesisSettings& settings, DesignFi
         return false;
     }
     return true;
+}
+
+// A split is of its structure: one the design's own synthesis cannot take
+// (while the default can) is no split of this design, and why.
+std::optional<Text> splitProblem(const DesignDocument& design)
+{
+    if (!design.synthesis.split)
+        return std::nullopt;
+    const std::optional<SynthesisProblem> problem = synthesisProblem(calculate(design.inputs));
+    if (!problem)
+        return std::nullopt;
+    SynthesisSettings byDefault = design.synthesis;
+    byDefault.split.reset();
+    std::optional<Text> why = planSynthesis(*problem, design.synthesis).message;
+    if (!why || planSynthesis(*problem, byDefault).message)
+        return std::nullopt;
+    if (!why->empty() && why->back() == U'.')
+        why->pop_back();
+    return U"настройки синтеза: " + *why;
 }
 
 bool isBlank(char32_t c) { return c == U' ' || c == U'\t'; }
@@ -233,6 +255,10 @@ std::optional<DesignDocument> readDesign(std::string_view bytes, DesignFileError
             return damaged(error, U"значение «synthesis» должно быть объектом");
         if (!readSynthesis(*synthesis, design.synthesis, error))
             return std::nullopt;
+    }
+    if (const std::optional<Text> why = splitProblem(design)) {
+        damaged(error, *why);
+        return std::nullopt;
     }
     return design;
 }

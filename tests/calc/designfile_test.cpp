@@ -124,6 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"UnknownTargets", with("\"standard\"", "\"r20\""), DesignFileProblem::Damaged, "synthesis.targets"},
         Broken{"ConstantPairText", with("true", "\"on\""), DesignFileProblem::Damaged, "synthesis.constant_pair"},
         Broken{"SplitNotNumbers", with("\"auto\"", "\"1,x,6\""), DesignFileProblem::Damaged, "synthesis.split"},
+        // The worked example's reduction is 12 steps: a split of 13 is no split of its design.
+        Broken{"SplitNotOfTheDesign", with("\"auto\"", "\"5,4,4\""), DesignFileProblem::Damaged, "«5, 4, 4»"},
         Broken{"UnknownObjective", with("\"deviation\"", "\"speed\""), DesignFileProblem::Damaged,
                "synthesis.objective"},
         Broken{"BlockGapOutOfRange", with("\"block_gap\": 4", "\"block_gap\": 11"), DesignFileProblem::Damaged,
