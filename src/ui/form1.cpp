@@ -240,6 +240,7 @@ void TForm1::miExploreClick()
     // Every design of the sweep with its own default split.
     request.synthesis = synthesisSettings_;
     request.synthesis->split.reset();
+    request.synthesis->teeth.reset();
     TExplorerDialog dialog(std::move(request), this);
     connect(&dialog, &TExplorerDialog::synthesisRequested, this, &TForm1::openSynthesis);
     const int result = dialog.exec();
@@ -286,8 +287,10 @@ bool sameStructure(const RunRequest& a, const RunRequest& b)
 SynthesisSettings TForm1::settingsFor(const RunRequest& request) const
 {
     SynthesisSettings settings = synthesisSettings_;
-    if (!splitFor_ || !sameStructure(*splitFor_, request))
+    if (!splitFor_ || !sameStructure(*splitFor_, request)) {
         settings.split.reset();
+        settings.teeth.reset();
+    }
     return settings;
 }
 
