@@ -4,7 +4,7 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${MIRTAL_BUILD_DIR:-$ROOT/build}"
 
-BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgtest-dev fonts-dejavu-core
+BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-tools-dev qt6-l10n-tools libgtest-dev fonts-dejavu-core
                 qt6-translations-l10n xdg-utils lld)
 # What the tests need besides: a PDF's text, an X server for screenshots and for the
 # window titles (xprop reads them), the benchmarks.

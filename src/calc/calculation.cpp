@@ -2,6 +2,7 @@
 
 #include "platform/convert.h"
 #include "platform/format.h"
+#include "platform/language.h"
 #include "steps.h"
 #include "structure.h"
 
@@ -133,14 +134,18 @@ Text ratioNumberText(const Text& item) { return item.substr(0, 4); }
 
 Text normalisedSpeedText(Text text)
 {
-    std::replace(text.begin(), text.end(), U'.', U',');
+    // Either sign is read; the edit shows the language's own.
+    const char32_t other = decimalSign() == U',' ? U'.' : U',';
+    std::replace(text.begin(), text.end(), other, decimalSign());
     return text;
 }
 
 std::optional<Extended> readSpeed(Text text)
 {
+    // The conversion reads the decimal comma.
+    std::replace(text.begin(), text.end(), U'.', U',');
     Extended value = 0;
-    if (tryStrToFloat(normalisedSpeedText(std::move(text)), value) && value > 0)
+    if (tryStrToFloat(text, value) && value > 0)
         return value;
     return std::nullopt;
 }

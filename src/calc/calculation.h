@@ -36,10 +36,11 @@ RunInputs inputsShown(const Design& design, const RunRequest& request);
 // characters: "1,26" of "1,26 - универсальные".
 Text ratioNumberText(const Text& item);
 
-// A speed edit's text as Calculate writes it back: every point a decimal comma.
+// A speed edit's text as Calculate writes it back: the other decimal sign
+// made the language's own (in Russian every point a comma).
 Text normalisedSpeedText(Text text);
 
-// A speed text as Calculate reads it: a point taken for the decimal comma,
+// A speed text as Calculate reads it: a point or a comma the decimal sign,
 // then a real above zero (zero or less would keep the step search from ever
 // ending).
 std::optional<Extended> readSpeed(Text text);

@@ -1,5 +1,7 @@
 #include "designchecktext.h"
 
+#include "platform/language.h"
+
 #include "synthesis.h"
 
 #include "platform/format.h"
@@ -19,11 +21,11 @@ constexpr int AllDigits = 18;
 // nothing follows it).
 Text trimmed(Text text)
 {
-    if (text.find(U',') == Text::npos || text.find(U'E') != Text::npos)
+    if (text.find(decimalSign()) == Text::npos || text.find(U'E') != Text::npos)
         return text;
     while (text.back() == U'0')
         text.pop_back();
-    if (text.back() == U',')
+    if (text.back() == decimalSign())
         text.pop_back();
     return text;
 }

@@ -1,5 +1,7 @@
 #include "format.h"
 
+#include "language.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -178,7 +180,7 @@ void appendFixed(Text& out, long double value, int precision, int digits)
             *at++ = U'-';
         *at++ = static_cast<char32_t>(d.digits[0]);
         if (n > 1) {
-            *at++ = U',';
+            *at++ = decimalSign();
             at = std::copy(d.digits.begin() + 1, d.digits.end(), at);
         }
         *at++ = U'E';
@@ -195,7 +197,7 @@ void appendFixed(Text& out, long double value, int precision, int digits)
     for (int i = 0; i < d.pointPos; ++i)
         *at++ = static_cast<char32_t>(digitAt(d, i));
     if (digits > 0) {
-        *at++ = U',';
+        *at++ = decimalSign();
         for (int i = 0; i < digits; ++i)
             *at++ = static_cast<char32_t>(digitAt(d, d.pointPos + i));
     }

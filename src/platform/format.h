@@ -1,5 +1,6 @@
 #pragma once
-// Numbers to text with the decimal comma. Rounding works on the value's exact
+// Numbers to text with the language's decimal sign (language.h): the comma in
+// Russian, the point in English; "comma" below means that sign. Rounding works on the value's exact
 // decimal expansion: a dropped part whose first digit is 5 or more rounds up,
 // so what the user reads never depends on binary round-off below the digits shown.
 

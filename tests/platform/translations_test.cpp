@@ -1,0 +1,82 @@
+// Every phrase of the sources has its finished English translation, and every
+// translation keeps the arguments of its template: the sources are read
+// afresh by the translation tools into a copy of the translation file, so a
+// phrase added or changed since the file was last brought up to date fails
+// here, naming it.
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Message {
+    QString context, source, translation, type;
+};
+
+std::vector<Message> messagesOf(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    std::vector<Message> messages;
+    QXmlStreamReader xml(&file);
+    QString context;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == u"name")
+            context = xml.readElementText();
+        else if (xml.name() == u"message")
+            messages.push_back({context, {}, {}, {}});
+        else if (xml.name() == u"source" && !messages.empty())
+            messages.back().source = xml.readElementText();
+        else if (xml.name() == u"translation" && !messages.empty()) {
+            messages.back().type = xml.attributes().value("type").toString();
+            messages.back().translation = xml.readElementText();
+        }
+    }
+    return messages;
+}
+
+QSet<QString> argumentsOf(const QString& text)
+{
+    QSet<QString> arguments;
+    static const QRegularExpression argument("%[1-9]");
+    for (const QRegularExpressionMatch& match : argument.globalMatch(text))
+        arguments.insert(match.captured());
+    return arguments;
+}
+
+std::string where(const Message& m) { return (m.context + ": " + m.source).toStdString(); }
+
+TEST(Translations, EveryPhraseOfTheSourcesHasItsFinishedEnglishWithItsArguments)
+{
+    QTemporaryDir folder;
+    const QString copy = folder.filePath("mirtal_en.ts");
+    ASSERT_TRUE(QFile::copy(MIRTAL_TRANSLATION, copy));
+    QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QProcess lupdate;
+    lupdate.start(MIRTAL_LUPDATE, QStringList{MIRTAL_LUPDATE_ARGUMENTS} + QStringList{MIRTAL_SOURCES, "-ts", copy});
+    ASSERT_TRUE(lupdate.waitForFinished(120000));
+    ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
+
+    const std::vector<Message> messages = messagesOf(copy);
+    for (const Message& m : messages) {
+        EXPECT_TRUE(m.type.isEmpty()) << "not finished: " << where(m);
+        EXPECT_FALSE(m.translation.isEmpty()) << "no English: " << where(m);
+        EXPECT_EQ(argumentsOf(m.translation), argumentsOf(m.source)) << "arguments changed: " << where(m);
+    }
+    // The file in the sources is the one the build translates with.
+    EXPECT_EQ(messagesOf(MIRTAL_TRANSLATION).size(), messages.size())
+        << "translations/mirtal_en.ts is not up to date: cmake --build build --target update_translations";
+}
+
+}  // namespace
