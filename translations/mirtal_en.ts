@@ -2,10 +2,1212 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
+    <name>Calc</name>
+    <message>
+        <source>Для группы %1 ни одна сумма зубьев от %2 до %3 не укладывается в допуск передаточного отношения; взята сумма %4 с наименьшим отклонением %5.</source>
+        <translation>For group %1 no tooth sum from %2 to %3 keeps the ratios within tolerance; the sum %4 with the least deviation %5 is taken.</translation>
+    </message>
+    <message>
+        <source>Показатель прогрессии %1 должен быть больше 1</source>
+        <translation>The progression ratio %1 must be greater than 1</translation>
+    </message>
+    <message>
+        <source>Число скоростей %1 должно быть от 1 до %2</source>
+        <translation>The number of speeds %1 must be from 1 to %2</translation>
+    </message>
+    <message>
+        <source>Разложение «%1» не содержит ни одной группы</source>
+        <translation>The decomposition “%1” has no group</translation>
+    </message>
+    <message>
+        <source>Ошибка! Разложение %1 даёт %2 скоростей, а не %3!</source>
+        <translation>Error! The decomposition %1 gives %2 speeds, not %3!</translation>
+    </message>
+    <message>
+        <source>частоту вращения на входе</source>
+        <translation>the input speed</translation>
+    </message>
+    <message>
+        <source>минимальную частоту вращения на выходе</source>
+        <translation>the minimum output speed</translation>
+    </message>
+    <message>
+        <source>число скоростей</source>
+        <translation>the number of speeds</translation>
+    </message>
+    <message>
+        <source>показатель геометрической прогрессии</source>
+        <translation>the progression ratio</translation>
+    </message>
+    <message>
+        <source>разложение скоростей по ступеням</source>
+        <translation>the decomposition of the speeds into groups</translation>
+    </message>
+    <message>
+        <source>структурный вариант</source>
+        <translation>the structural variant</translation>
+    </message>
+    <message>
+        <source>Ошибка! Для %1 укажите: %2!</source>
+        <translation>Error! To %1, enter %2!</translation>
+    </message>
+    <message>
+        <source>Ошибка ввода частоты вращения!</source>
+        <translation>Error in the speed entered!</translation>
+    </message>
+    <message>
+        <source>Ошибка! Выберите значение из списка!</source>
+        <translation>Error! Choose a value from the list!</translation>
+    </message>
+    <message>
+        <source>Ошибка! Конструкция невозможна!<byte value="xd"/>Нарушено ограничение на передаточноеотношение: 1/4&lt;=i&lt;=2!</source>
+        <translation>Error! The design is impossible!<byte value="xd"/>The limit on the gear ratio is broken: 1/4&lt;=i&lt;=2!</translation>
+    </message>
+    <message>
+        <source>Разложение %1 содержит больше %2 групп</source>
+        <translation>The decomposition %1 has more than %2 groups</translation>
+    </message>
+    <message>
+        <source>Структурный вариант %1 содержит больше %2 групп</source>
+        <translation>The structural variant %1 has more than %2 groups</translation>
+    </message>
+    <message>
+        <source>Структурный вариант %1 задаёт порядок %2 групп, а в разложении %3 их %4</source>
+        <translation>The structural variant %1 orders %2 groups, but the decomposition %3 has %4</translation>
+    </message>
+    <message>
+        <source>Характеристика группы %1 разложения %2 больше 32767</source>
+        <translation>The characteristic of group %1 of the decomposition %2 is greater than 32767</translation>
+    </message>
+</context>
+<context>
+    <name>Catalogue</name>
+    <message>
+        <source>Не удаётся прочитать файл «%1»!<byte value="xd"/>Обратитесь к разработчику!</source>
+        <translation>The file “%1” cannot be read!<byte value="xd"/>Contact the developer!</translation>
+    </message>
+    <message>
+        <source>Файл «%1» не является обычным файлом!<byte value="xd"/>Обратитесь к разработчику!</source>
+        <translation>The file “%1” is not a regular file!<byte value="xd"/>Contact the developer!</translation>
+    </message>
+    <message>
+        <source>Файл «%1» больше 1 МиБ: файл каталога не бывает таким большим!<byte value="xd"/>Обратитесь к разработчику!</source>
+        <translation>The file “%1” is larger than 1 MiB: a catalogue file is never that large!<byte value="xd"/>Contact the developer!</translation>
+    </message>
+    <message>
+        <source>Нет нескольких файлов!<byte value="xd"/>Обратитесь к разработчику!</source>
+        <translation>Some files are missing!<byte value="xd"/>Contact the developer!</translation>
+    </message>
+    <message>
+        <source>Нет файлов каталога «%1» и «%2» ни в рабочей папке %3, а папку установки программа не знает!<byte value="xd"/>Обратитесь к разработчику!</source>
+        <translation>The catalogue files “%1” and “%2” are not in the working folder %3, and the program does not know its installation folder!<byte value="xd"/>Contact the developer!</translation>
+    </message>
+    <message>
+        <source>Нет файлов каталога «%1» и «%2» ни в рабочей папке %3, ни в папке установки программы %4!<byte value="xd"/>Обратитесь к разработчику!</source>
+        <translation>The catalogue files “%1” and “%2” are neither in the working folder %3 nor in the program&apos;s installation folder %4!<byte value="xd"/>Contact the developer!</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogueCheck</name>
+    <message>
+        <source>пустая строка вместо элемента</source>
+        <translation>an empty line instead of an item</translation>
+    </message>
+    <message>
+        <source>после последней цифры стоит лишний символ</source>
+        <translation>an extra character after the last digit</translation>
+    </message>
+    <message>
+        <source>на месте %1 должна стоять цифра</source>
+        <translation>position %1 must hold a digit</translation>
+    </message>
+    <message>
+        <source>больше %1 групп</source>
+        <translation>more than %1 groups</translation>
+    </message>
+    <message>
+        <source>ожидалось %1 чисел, а их %2</source>
+        <translation>%1 numbers expected, but there are %2</translation>
+    </message>
+    <message>
+        <source>за ключом %1 нет строки «*»: блок не будет найден</source>
+        <translation>no line “*” after the key %1: the block will not be found</translation>
+    </message>
+    <message>
+        <source>ключ %1 длиннее двух символов: в список чисел скоростей он не попадёт</source>
+        <translation>the key %1 is longer than two characters: it will not be in the list of numbers of speeds</translation>
+    </message>
+    <message>
+        <source>ключ %1 повторяется: выбор всегда возьмёт блок из строки %2</source>
+        <translation>the key %1 is repeated: the choice always takes the block of line %2</translation>
+    </message>
+    <message>
+        <source>ключ %1 не является числом скоростей от 1 до %2</source>
+        <translation>the key %1 is not a number of speeds from 1 to %2</translation>
+    </message>
+    <message>
+        <source>в блоке %1 нет ни одного разложения</source>
+        <translation>the block %1 has no decomposition</translation>
+    </message>
+    <message>
+        <source>разложение %1: %2</source>
+        <translation>decomposition %1: %2</translation>
+    </message>
+    <message>
+        <source>разложение %1 не даёт %2 скоростей</source>
+        <translation>the decomposition %1 does not give %2 speeds</translation>
+    </message>
+    <message>
+        <source>нет ни одного блока чисел скоростей</source>
+        <translation>no block of numbers of speeds</translation>
+    </message>
+    <message>
+        <source>%1 стоит сразу под строкой «*» и попадёт в список чисел скоростей, но выбор ничего не изменит</source>
+        <translation>%1 stands right below a line “*” and will be in the list of numbers of speeds, but choosing it changes nothing</translation>
+    </message>
+    <message>
+        <source>%1 стоит сразу под строкой «*» и попадёт в список чисел скоростей, а выбор возьмёт блок из строки %2</source>
+        <translation>%1 stands right below a line “*” and will be in the list of numbers of speeds, and choosing it takes the block of line %2</translation>
+    </message>
+    <message>
+        <source>нет блока вариантов для %1 групп</source>
+        <translation>no block of variants for %1 groups</translation>
+    </message>
+    <message>
+        <source>в блоке %1 нет ни одного варианта</source>
+        <translation>the block %1 has no variant</translation>
+    </message>
+    <message>
+        <source>вариант %1: %2</source>
+        <translation>variant %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Check</name>
+    <message>
+        <source>да</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Допустимое отклонение: %1</source>
+        <translation>Permitted deviation: %1</translation>
+    </message>
+    <message>
+        <source>Сочетаний передач %1, больше %2: частоты вращения не проверены.</source>
+        <translation>%1 combinations of gear pairs, more than %2: the speeds are not checked.</translation>
+    </message>
+    <message>
+        <source>валы %1, строка %2, %3 = %4</source>
+        <translation>shafts %1, row %2, %3 = %4</translation>
+    </message>
+    <message>
+        <source>валы %1: %2</source>
+        <translation>shafts %1: %2</translation>
+    </message>
+    <message>
+        <source>Тройные блоки с разницей зубьев меньше %1:</source>
+        <translation>Triple blocks with a tooth difference below %1:</translation>
+    </message>
+    <message>
+        <source>валы %1, пары %2: Z1 = %3 и %4</source>
+        <translation>shafts %1, pairs %2: Z1 = %3 and %4</translation>
+    </message>
+    <message>
+        <source>Проверка передач:</source>
+        <translation>Design check:</translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Номинальная</source>
+        <translation>Nominal</translation>
+    </message>
+    <message>
+        <source>Стандартная</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Фактическая</source>
+        <translation>Actual</translation>
+    </message>
+    <message>
+        <source>Отклонение, %</source>
+        <translation>Deviation, %</translation>
+    </message>
+    <message>
+        <source>В допуске</source>
+        <translation>Within tolerance</translation>
+    </message>
+    <message>
+        <source>Опасность подрезания зубьев (менее 17 зубьев):</source>
+        <translation>Risk of undercut (fewer than 17 teeth):</translation>
+    </message>
+    <message>
+        <source>Диапазон регулирования группы больше 8:</source>
+        <translation>Transmission group range above 8:</translation>
+    </message>
+    <message>
+        <source>Проверка передач: расчёт не завершён.</source>
+        <translation>Design check: the calculation did not finish.</translation>
+    </message>
+    <message>
+        <source>Проверка передач невозможна: таблица зубьев не соответствует расчёту.</source>
+        <translation>The design check is impossible: the tooth table does not match the calculation.</translation>
+    </message>
+</context>
+<context>
     <name>Cli</name>
     <message>
         <source>язык %1 не предлагается; есть: %2</source>
         <translation>language %1 is not offered; there are: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Convert</name>
+    <message>
+        <source>%1 не является целым числом</source>
+        <translation>%1 is not an integer</translation>
+    </message>
+    <message>
+        <source>%1 не является вещественным числом</source>
+        <translation>%1 is not a number</translation>
+    </message>
+</context>
+<context>
+    <name>DesignFile</name>
+    <message>
+        <source>нет значения «%1»</source>
+        <translation>no value “%1”</translation>
+    </message>
+    <message>
+        <source>значение «%1» должно быть строкой или null</source>
+        <translation>the value “%1” must be a string or null</translation>
+    </message>
+    <message>
+        <source>значение «%1» должно быть строкой</source>
+        <translation>the value “%1” must be a string</translation>
+    </message>
+    <message>
+        <source>значение «%1» длиннее %2 знаков</source>
+        <translation>the value “%1” is longer than %2 characters</translation>
+    </message>
+    <message>
+        <source>настройки синтеза: %1</source>
+        <translation>synthesis settings: %1</translation>
+    </message>
+    <message>
+        <source>значение «%1» должно быть целым числом</source>
+        <translation>the value “%1” must be an integer</translation>
+    </message>
+    <message>
+        <source>значение «%1» должно быть строкой «standard» или «nominal»</source>
+        <translation>the value “%1” must be the string “standard” or “nominal”</translation>
+    </message>
+    <message>
+        <source>значение «%1» должно быть true или false</source>
+        <translation>the value “%1” must be true or false</translation>
+    </message>
+    <message>
+        <source>значение «%1» должно быть строкой «speed» или «feed»</source>
+        <translation>the value “%1” must be the string “speed” or “feed”</translation>
+    </message>
+    <message>
+        <source>значение «%1» должно быть строкой «auto» или «r1,r2,…»</source>
+        <translation>the value “%1” must be the string “auto” or “r1,r2,…”</translation>
+    </message>
+    <message>
+        <source>значение «%1» должно быть строкой «deviation» или «size»</source>
+        <translation>the value “%1” must be the string “deviation” or “size”</translation>
+    </message>
+    <message>
+        <source>значение «%1» должно быть строкой чисел зубьев или null</source>
+        <translation>the value “%1” must be a string of tooth numbers or null</translation>
+    </message>
+    <message>
+        <source>строка %1, позиция %2: %3</source>
+        <translation>line %1, column %2: %3</translation>
+    </message>
+    <message>
+        <source>значение «version» должно быть целым числом не меньше 1</source>
+        <translation>the value “version” must be an integer not less than 1</translation>
+    </message>
+    <message>
+        <source>значение «inputs» должно быть объектом</source>
+        <translation>the value “inputs” must be an object</translation>
+    </message>
+    <message>
+        <source>значение «synthesis» должно быть объектом</source>
+        <translation>the value “synthesis” must be an object</translation>
+    </message>
+    <message>
+        <source>такого файла нет</source>
+        <translation>there is no such file</translation>
+    </message>
+    <message>
+        <source>файл не удаётся прочитать</source>
+        <translation>the file cannot be read</translation>
+    </message>
+    <message>
+        <source>это не обычный файл</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>файл больше 1 МиБ, файл проекта не бывает таким большим</source>
+        <translation>the file is larger than 1 MiB, a design file is never that large</translation>
+    </message>
+    <message>
+        <source>файл повреждён, это не текст JSON (%1)</source>
+        <translation>the file is damaged, it is not JSON text (%1)</translation>
+    </message>
+    <message>
+        <source>это не файл проекта «Мирталь»</source>
+        <translation>it is not a Mirtal design file</translation>
+    </message>
+    <message>
+        <source>файл записан более новой версией программы (версия формата %1), эта версия читает только версию %2</source>
+        <translation>the file was written by a newer version of the program (format version %1), this version reads only version %2</translation>
+    </message>
+    <message>
+        <source>файл повреждён: %1</source>
+        <translation>the file is damaged: %1</translation>
+    </message>
+    <message>
+        <source>Ошибка! Файл «%1» не открыт:<byte value="xd"/>%2.</source>
+        <translation>Error! The file “%1” is not opened:<byte value="xd"/>%2.</translation>
+    </message>
+</context>
+<context>
+    <name>Diagrams</name>
+    <message>
+        <source>число групп не от 1 до %1</source>
+        <translation>the number of groups is not from 1 to %1</translation>
+    </message>
+    <message>
+        <source>меньше двух скоростей</source>
+        <translation>fewer than two speeds</translation>
+    </message>
+    <message>
+        <source>между входной и наименьшей частотой вращения нет ни одной ступени</source>
+        <translation>there is no step between the input and the lowest speed</translation>
+    </message>
+    <message>
+        <source>структура требует больше %1 линий и точек</source>
+        <translation>the structure needs more than %1 lines and points</translation>
+    </message>
+    <message>
+        <source>рисунок не шире 15 единиц</source>
+        <translation>the drawing is not wider than 15 units</translation>
+    </message>
+    <message>
+        <source>при таком размере координаты рисунка выходят за пределы от -32768 до 32767</source>
+        <translation>at this size the drawing&apos;s coordinates leave the range from -32768 to 32767</translation>
+    </message>
+    <message>
+        <source>об/мин</source>
+        <translation>rpm</translation>
+    </message>
+</context>
+<context>
+    <name>Explorer</name>
+    <message>
+        <source>В каталоге нет структурных вариантов для %1 групп разложения %2.</source>
+        <translation>The catalogue has no structural variants for the %1 groups of the decomposition %2.</translation>
+    </message>
+    <message>
+        <source>Расчёт не завершён.</source>
+        <translation>The calculation did not finish.</translation>
+    </message>
+    <message>
+        <source>подбора варианта</source>
+        <translation>explore the variants</translation>
+    </message>
+    <message>
+        <source>ещё не рассчитан</source>
+        <translation>not calculated yet</translation>
+    </message>
+    <message>
+        <source>Не рассчитан: перебор прерван.</source>
+        <translation>Not calculated: the search was stopped.</translation>
+    </message>
+    <message>
+        <source> После синтеза все частоты в допуске: %1, с отклонениями сверх допуска: %2, синтез невозможен: %3.</source>
+        <translation> After the synthesis all speeds within tolerance: %1, with deviations beyond tolerance: %2, synthesis impossible: %3.</translation>
+    </message>
+    <message>
+        <source>Вариантов: %1; все частоты в допуске: %2, с отклонениями сверх допуска: %3, не рассчитаны: %4.</source>
+        <translation>Variants: %1; all speeds within tolerance: %2, with deviations beyond tolerance: %3, not calculated: %4.</translation>
+    </message>
+    <message>
+        <source>Подбор варианта</source>
+        <translation>Variant explorer</translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Формула</source>
+        <translation>Formula</translation>
+    </message>
+    <message>
+        <source>Разложение</source>
+        <translation>Decomposition</translation>
+    </message>
+    <message>
+        <source>Вариант</source>
+        <translation>Variant</translation>
+    </message>
+    <message>
+        <source>Расчёт</source>
+        <translation>Calculation</translation>
+    </message>
+    <message>
+        <source>Колёс</source>
+        <translation>Gears</translation>
+    </message>
+    <message>
+        <source>Наиб. Z</source>
+        <translation>Max Z</translation>
+    </message>
+    <message>
+        <source>Суммы Z</source>
+        <translation>Tooth sums</translation>
+    </message>
+    <message>
+        <source>Откл., %</source>
+        <translation>Dev., %</translation>
+    </message>
+    <message>
+        <source>В допуске</source>
+        <translation>Within tolerance</translation>
+    </message>
+    <message>
+        <source>Подрез.</source>
+        <translation>Undercut</translation>
+    </message>
+    <message>
+        <source>Веер</source>
+        <translation>Fan</translation>
+    </message>
+    <message>
+        <source>Примечание</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Синтез: откл., %</source>
+        <translation>Synthesis: dev., %</translation>
+    </message>
+    <message>
+        <source>Синтез: в допуске</source>
+        <translation>Synthesis: within tolerance</translation>
+    </message>
+    <message>
+        <source>Синтез: сумма Z</source>
+        <translation>Synthesis: tooth sum</translation>
+    </message>
+    <message>
+        <source>Синтез невозможен:</source>
+        <translation>Synthesis impossible:</translation>
+    </message>
+</context>
+<context>
+    <name>Json</name>
+    <message>
+        <source>после значения лишний текст</source>
+        <translation>extra text after the value</translation>
+    </message>
+    <message>
+        <source>текст кончился, а значения нет</source>
+        <translation>the text ended before a value</translation>
+    </message>
+    <message>
+        <source>ожидалось значение</source>
+        <translation>a value expected</translation>
+    </message>
+    <message>
+        <source>слишком глубокая вложенность</source>
+        <translation>nesting too deep</translation>
+    </message>
+    <message>
+        <source>ожидался ключ в кавычках</source>
+        <translation>a quoted key expected</translation>
+    </message>
+    <message>
+        <source>ключ %1 повторяется</source>
+        <translation>the key %1 is repeated</translation>
+    </message>
+    <message>
+        <source>ожидалось «:»</source>
+        <translation>“:” expected</translation>
+    </message>
+    <message>
+        <source>ожидалось «,» или «}»</source>
+        <translation>“,” or “}” expected</translation>
+    </message>
+    <message>
+        <source>ожидалось «,» или «]»</source>
+        <translation>“,” or “]” expected</translation>
+    </message>
+    <message>
+        <source>неверное число</source>
+        <translation>a malformed number</translation>
+    </message>
+    <message>
+        <source>число вне допустимого диапазона</source>
+        <translation>a number out of range</translation>
+    </message>
+    <message>
+        <source>строка в кавычках не закрыта</source>
+        <translation>an unterminated string</translation>
+    </message>
+    <message>
+        <source>управляющий символ внутри строки</source>
+        <translation>a control character inside a string</translation>
+    </message>
+    <message>
+        <source>текст не в кодировке UTF-8</source>
+        <translation>the text is not UTF-8</translation>
+    </message>
+    <message>
+        <source>неверная последовательность \u</source>
+        <translation>a malformed \u sequence</translation>
+    </message>
+    <message>
+        <source>одиночный суррогат в \u</source>
+        <translation>a lone surrogate in \u</translation>
+    </message>
+    <message>
+        <source>неверная escape-последовательность</source>
+        <translation>a malformed escape sequence</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Мирталь</source>
+        <translation>Mirtal</translation>
+    </message>
+    <message>
+        <source>Исходные данные:</source>
+        <translation>Input data:</translation>
+    </message>
+    <message>
+        <source>Частоты вращения передач:</source>
+        <translation>Speeds:</translation>
+    </message>
+    <message>
+        <source>Числа зубьев для зубчатых колес:</source>
+        <translation>Tooth numbers of the gears:</translation>
+    </message>
+    <message>
+        <source>Ошибка!<byte value="xd"/>Нет информации для печати!</source>
+        <translation>Error!<byte value="xd"/>There is nothing to print!</translation>
+    </message>
+    <message>
+        <source>Входная частота вращения:</source>
+        <translation>Input speed:</translation>
+    </message>
+    <message>
+        <source>Минимальная выходная частота вращения:</source>
+        <translation>Minimum output speed:</translation>
+    </message>
+    <message>
+        <source>Число скоростей:</source>
+        <translation>Number of speeds:</translation>
+    </message>
+    <message>
+        <source>Показатель геометрической прогрессии:</source>
+        <translation>Progression ratio φ:</translation>
+    </message>
+    <message>
+        <source>Разложение числа скоростей:</source>
+        <translation>Decomposition of the speeds:</translation>
+    </message>
+    <message>
+        <source>Структурный вариант:</source>
+        <translation>Structural variant:</translation>
+    </message>
+</context>
+<context>
+    <name>Sizing</name>
+    <message>
+        <source>Вал</source>
+        <translation>Shaft</translation>
+    </message>
+    <message>
+        <source>n, об/мин</source>
+        <translation>n, rpm</translation>
+    </message>
+    <message>
+        <source>P, кВт</source>
+        <translation>P, kW</translation>
+    </message>
+    <message>
+        <source>T, Н·м</source>
+        <translation>T, N·m</translation>
+    </message>
+    <message>
+        <source>T при n, об/мин</source>
+        <translation>T at n, rpm</translation>
+    </message>
+    <message>
+        <source>d расч., мм</source>
+        <translation>d calc., mm</translation>
+    </message>
+    <message>
+        <source>d, мм</source>
+        <translation>d, mm</translation>
+    </message>
+    <message>
+        <source>Валы</source>
+        <translation>Shafts</translation>
+    </message>
+    <message>
+        <source>m, мм</source>
+        <translation>m, mm</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>a, мм</source>
+        <translation>a, mm</translation>
+    </message>
+    <message>
+        <source>b, мм</source>
+        <translation>b, mm</translation>
+    </message>
+    <message>
+        <source>Z1</source>
+        <translation>Z1</translation>
+    </message>
+    <message>
+        <source>Z2</source>
+        <translation>Z2</translation>
+    </message>
+    <message>
+        <source>T1, Н·м</source>
+        <translation>T1, N·m</translation>
+    </message>
+    <message>
+        <source>mF, мм</source>
+        <translation>mF, mm</translation>
+    </message>
+    <message>
+        <source>mH, мм</source>
+        <translation>mH, mm</translation>
+    </message>
+    <message>
+        <source>d1, мм</source>
+        <translation>d1, mm</translation>
+    </message>
+    <message>
+        <source>d2, мм</source>
+        <translation>d2, mm</translation>
+    </message>
+    <message>
+        <source>da1, мм</source>
+        <translation>da1, mm</translation>
+    </message>
+    <message>
+        <source>da2, мм</source>
+        <translation>da2, mm</translation>
+    </message>
+    <message>
+        <source>40Х, улучшение 270 HB</source>
+        <translation>40Kh (AISI 5140), through-hardened 270 HB</translation>
+    </message>
+    <message>
+        <source>40Х, закалка ТВЧ 48 HRC</source>
+        <translation>40Kh (AISI 5140), induction-hardened 48 HRC</translation>
+    </message>
+    <message>
+        <source>20Х, цементация 59 HRC</source>
+        <translation>20Kh (AISI 5120), case-hardened 59 HRC</translation>
+    </message>
+    <message>
+        <source>заданы допускаемые напряжения</source>
+        <translation>allowable stresses given</translation>
+    </message>
+    <message>
+        <source>КПД: ремённая передача %1, зубчатая пара %2, подшипники вала %3</source>
+        <translation>Efficiency: belt drive %1, gear pair %2, shaft bearings %3</translation>
+    </message>
+    <message>
+        <source>Материал колёс: %1; [σ]H = %2 МПа, [σ]F = %3 МПа</source>
+        <translation>Gear material: %1; [σ]H = %2 MPa, [σ]F = %3 MPa</translation>
+    </message>
+    <message>
+        <source>ψm = %1, KF = %2, KH = %3, [τ] валов = %4 МПа</source>
+        <translation>ψm = %1, KF = %2, KH = %3, [τ] of the shafts = %4 MPa</translation>
+    </message>
+    <message>
+        <source>Наименьший модуль %1 мм, ряды модулей: 1</source>
+        <translation>Least module %1 mm, module series: 1</translation>
+    </message>
+    <message>
+        <source>Наименьший модуль %1 мм, ряды модулей: 1 и 2</source>
+        <translation>Least module %1 mm, module series: 1 and 2</translation>
+    </message>
+    <message>
+        <source>Расчётная частота вращения nр = t1·(tZ/t1)^(%1) = %2 об/мин</source>
+        <translation>Design speed nd = t1·(tZ/t1)^(%1) = %2 rpm</translation>
+    </message>
+    <message>
+        <source>Сумма межосевых расстояний: %1 мм</source>
+        <translation>Sum of the centre distances: %1 mm</translation>
+    </message>
+    <message>
+        <source>Тонкие ободья:</source>
+        <translation>Thin rims:</translation>
+    </message>
+    <message>
+        <source>Тонких ободьев нет.</source>
+        <translation>No thin rims.</translation>
+    </message>
+    <message>
+        <source>ЭД</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>Постоянная передача (валы %1)</source>
+        <translation>Constant pair (shafts %1)</translation>
+    </message>
+    <message>
+        <source>Группа %1 (валы %2)</source>
+        <translation>Group %1 (shafts %2)</translation>
+    </message>
+    <message>
+        <source>%1: у пар разные суммы зубьев (%2), одного межосевого расстояния нет; группа не рассчитана.</source>
+        <translation>%1: the pairs have different tooth sums (%2), there is no one centre distance; the group is not sized.</translation>
+    </message>
+    <message>
+        <source>%1: нужен модуль %2 мм, больше наибольшего стандартного (20 мм); группа не рассчитана.</source>
+        <translation>%1: a module of %2 mm is needed, larger than the largest standard one (20 mm); the group is not sized.</translation>
+    </message>
+    <message>
+        <source>%1: колесо Z = %2 на валу %3, обод под впадинами %4 мм тоньше 2,5·m = %5 мм</source>
+        <translation>%1: gear Z = %2 on shaft %3, the rim below the roots %4 mm is thinner than 2.5·m = %5 mm</translation>
+    </message>
+    <message>
+        <source>КПД ремённой передачи</source>
+        <translation>The efficiency of the belt drive</translation>
+    </message>
+    <message>
+        <source>КПД зубчатой пары</source>
+        <translation>The efficiency of a gear pair</translation>
+    </message>
+    <message>
+        <source>КПД подшипников вала</source>
+        <translation>The efficiency of a shaft&apos;s bearings</translation>
+    </message>
+    <message>
+        <source>Коэффициент ширины колеса ψm</source>
+        <translation>The face width factor ψm</translation>
+    </message>
+    <message>
+        <source>Коэффициент нагрузки KF</source>
+        <translation>The load factor KF</translation>
+    </message>
+    <message>
+        <source>Коэффициент нагрузки KH</source>
+        <translation>The load factor KH</translation>
+    </message>
+    <message>
+        <source>Допускаемое контактное напряжение [σ]H, МПа,</source>
+        <translation>The allowable contact stress [σ]H, MPa,</translation>
+    </message>
+    <message>
+        <source>Допускаемое напряжение изгиба [σ]F, МПа,</source>
+        <translation>The allowable bending stress [σ]F, MPa,</translation>
+    </message>
+    <message>
+        <source>Допускаемое напряжение кручения валов [τ], МПа,</source>
+        <translation>The allowable torsional stress of the shafts [τ], MPa,</translation>
+    </message>
+    <message>
+        <source>Наименьший модуль, мм,</source>
+        <translation>The least module, mm,</translation>
+    </message>
+    <message>
+        <source>%1 должен лежать в пределах %2.</source>
+        <translation>%1 must lie within %2.</translation>
+    </message>
+    <message>
+        <source>Мощность двигателя должна лежать в пределах %1 кВт.</source>
+        <translation>The motor power must lie within %1 kW.</translation>
+    </message>
+    <message>
+        <source>У двигателя одна частота вращения или две (двухскоростной).</source>
+        <translation>A motor has one speed or two (a two-speed motor).</translation>
+    </message>
+    <message>
+        <source>Частота вращения двигателя должна быть больше нуля.</source>
+        <translation>The motor speed must be greater than zero.</translation>
+    </message>
+    <message>
+        <source>Передаточное отношение ремённой передачи должно быть больше нуля.</source>
+        <translation>The belt drive ratio must be greater than zero.</translation>
+    </message>
+    <message>
+        <source>Нет ни одной группы передач.</source>
+        <translation>There is no transmission group.</translation>
+    </message>
+    <message>
+        <source>Группа %1: нет ни одной пары.</source>
+        <translation>Group %1: there is no pair.</translation>
+    </message>
+    <message>
+        <source>Постоянная передача</source>
+        <translation>Constant pair</translation>
+    </message>
+    <message>
+        <source>Группа %1, пара %2</source>
+        <translation>Group %1, pair %2</translation>
+    </message>
+    <message>
+        <source>%1: число зубьев колеса должно лежать в пределах 1…%2.</source>
+        <translation>%1: a gear&apos;s tooth number must lie within 1…%2.</translation>
+    </message>
+    <message>
+        <source>Наименьшая и наибольшая частоты ряда должны быть больше нуля, наименьшая — не больше наибольшей.</source>
+        <translation>The lowest and the highest speed of the series must be greater than zero, the lowest not above the highest.</translation>
+    </message>
+    <message>
+        <source>Сочетаний передач и частот двигателя больше %1: коробка не рассчитывается.</source>
+        <translation>More than %1 combinations of gear pairs and motor speeds: the box is not sized.</translation>
+    </message>
+    <message>
+        <source>Расчёт на прочность:</source>
+        <translation>Strength calculation:</translation>
+    </message>
+    <message>
+        <source>Ремённой передачи нет: вал I соединён с валом двигателя муфтой, частота и мощность те же.</source>
+        <translation>No belt drive: shaft I is coupled to the motor shaft, with the same speed and power.</translation>
+    </message>
+</context>
+<context>
+    <name>Synthesis</name>
+    <message>
+        <source>Синтез невозможен: расчёт остановился раньше чисел зубьев.</source>
+        <translation>Synthesis impossible: the calculation stopped before the tooth numbers.</translation>
+    </message>
+    <message>
+        <source>Валы</source>
+        <translation>Shafts</translation>
+    </message>
+    <message>
+        <source>Z1</source>
+        <translation>Z1</translation>
+    </message>
+    <message>
+        <source>Z2</source>
+        <translation>Z2</translation>
+    </message>
+    <message>
+        <source>Передат. отношение</source>
+        <translation>Ratio</translation>
+    </message>
+    <message>
+        <source>Сумма Z</source>
+        <translation>Tooth sum</translation>
+    </message>
+    <message>
+        <source>по умолчанию</source>
+        <translation>default</translation>
+    </message>
+    <message>
+        <source>как в расчёте</source>
+        <translation>as calculated</translation>
+    </message>
+    <message>
+        <source>Распределение редукции: %1</source>
+        <translation>Reduction split: %1</translation>
+    </message>
+    <message>
+        <source>Наибольшее отклонение %1 % при допустимом %2</source>
+        <translation>Largest deviation %1 % of the permitted %2</translation>
+    </message>
+    <message>
+        <source>Все частоты в допуске.</source>
+        <translation>All speeds within tolerance.</translation>
+    </message>
+    <message>
+        <source>Отклонения сверх допуска: %1 из %2.</source>
+        <translation>Deviations beyond tolerance: %1 of %2.</translation>
+    </message>
+    <message>
+        <source>Наименьшее число зубьев: %1</source>
+        <translation>Least tooth number: %1</translation>
+    </message>
+    <message>
+        <source>Наибольшая сумма зубьев: %1</source>
+        <translation>Largest tooth sum: %1</translation>
+    </message>
+    <message>
+        <source>Цели: стандартный ряд</source>
+        <translation>Targets: standard series</translation>
+    </message>
+    <message>
+        <source>Цели: номинальный ряд</source>
+        <translation>Targets: nominal series</translation>
+    </message>
+    <message>
+        <source>Постоянная передача: есть</source>
+        <translation>Constant pair: yes</translation>
+    </message>
+    <message>
+        <source>Постоянная передача: нет</source>
+        <translation>Constant pair: no</translation>
+    </message>
+    <message>
+        <source>Коробка: скоростей</source>
+        <translation>Box: speed box</translation>
+    </message>
+    <message>
+        <source>Коробка: подач</source>
+        <translation>Box: feed box</translation>
+    </message>
+    <message>
+        <source>Подбор: наименьшее отклонение</source>
+        <translation>Objective: least deviation</translation>
+    </message>
+    <message>
+        <source>Подбор: наименьшая сумма зубьев</source>
+        <translation>Objective: least tooth sum</translation>
+    </message>
+    <message>
+        <source>Разница зубьев в тройном блоке: не меньше %1</source>
+        <translation>Tooth difference in a triple block: at least %1</translation>
+    </message>
+    <message>
+        <source>Разница зубьев в тройном блоке: любая</source>
+        <translation>Tooth difference in a triple block: any</translation>
+    </message>
+    <message>
+        <source>Перебор остановлен по пределу работы: показан лучший найденный вариант, лучший может существовать.</source>
+        <translation>The search stopped at its work limit: the best design found is shown, a better one may exist.</translation>
+    </message>
+    <message>
+        <source>Перебор остановлен по пределу работы раньше, чем найден хотя бы один вариант.</source>
+        <translation>The search stopped at its work limit before any design was found.</translation>
+    </message>
+    <message>
+        <source>Группа %1 (валы %2)</source>
+        <translation>Group %1 (shafts %2)</translation>
+    </message>
+    <message>
+        <source>Наименьшее число зубьев должно быть от %1 до %2.</source>
+        <translation>The least tooth number must be from %1 to %2.</translation>
+    </message>
+    <message>
+        <source>Наибольшая сумма зубьев должна быть от %1 до %2.</source>
+        <translation>The largest tooth sum must be from %1 to %2.</translation>
+    </message>
+    <message>
+        <source>Разница зубьев соседних колёс тройного блока должна быть от 0 до %1.</source>
+        <translation>The tooth difference of neighbouring gears of a triple block must be from 0 to %1.</translation>
+    </message>
+    <message>
+        <source>Показатель прогрессии %1 не является стандартным: ближайший стандартный %2 (10^(%3/40) = %4) отличается от него на %5 %, а допускается не больше %6 %.</source>
+        <translation>The progression ratio %1 is not a standard one: the nearest standard %2 (10^(%3/40) = %4) differs from it by %5 %, and at most %6 % is permitted.</translation>
+    </message>
+    <message>
+        <source>Число групп должно быть от 1 до %1.</source>
+        <translation>The number of groups must be from 1 to %1.</translation>
+    </message>
+    <message>
+        <source>%1: нет передач для синтеза.</source>
+        <translation>%1: no gear pairs to synthesise.</translation>
+    </message>
+    <message>
+        <source>Синтез возможен не больше чем для %1 скоростей.</source>
+        <translation>Synthesis is possible for at most %1 speeds.</translation>
+    </message>
+    <message>
+        <source>Структурный вариант не даёт ряда из %1 разных скоростей: синтез невозможен.</source>
+        <translation>The structural variant does not give a series of %1 distinct speeds: synthesis impossible.</translation>
+    </message>
+    <message>
+        <source>Частоты вращения должны быть больше нуля.</source>
+        <translation>The speeds must be greater than zero.</translation>
+    </message>
+    <message>
+        <source>Для частоты вращения %1 об/мин нет стандартного значения (ряд R40 от 0,01 до 10^6 об/мин).</source>
+        <translation>The speed %1 rpm has no standard value (series R40 from 0.01 to 10^6 rpm).</translation>
+    </message>
+    <message>
+        <source>%1: её %2 передачи с характеристикой %3 охватывают %4 ступеней, а в пределах %5 помещается не больше %6.</source>
+        <translation>%1: its %2 pairs with characteristic %3 span %4 steps, and at most %6 fit within %5.</translation>
+    </message>
+    <message>
+        <source>Редукцию в %1 ступеней нельзя распределить по группам: в пределах %2 они вместе дают от %3 до %4 ступеней.</source>
+        <translation>A reduction of %1 steps cannot be split among the groups: within %2 they give from %3 to %4 steps together.</translation>
+    </message>
+    <message>
+        <source>Распределение редукции %1 дано для групп: %2, а в структуре их %3.</source>
+        <translation>The reduction split %1 is given for %2 groups, and the structure has %3.</translation>
+    </message>
+    <message>
+        <source>Распределение редукции %1: %2 допускает редукцию от %3 до %4 ступеней в пределах %5.</source>
+        <translation>The reduction split %1: %2 takes a reduction from %3 to %4 steps within %5.</translation>
+    </message>
+    <message>
+        <source>Распределение редукции %1 в сумме не даёт %2 ступеней.</source>
+        <translation>The reduction split %1 does not add up to %2 steps.</translation>
+    </message>
+    <message>
+        <source>%1: ни при одной сумме зубьев от %2 до %3 нет колёс не меньше %4 зубьев с передаточными отношениями в пределах %5.</source>
+        <translation>%1: at no tooth sum from %2 to %3 are there gears of at least %4 teeth with ratios within %5.</translation>
+    </message>
+    <message>
+        <source>%1: ни при одной сумме зубьев от %2 до %3 нет колёс не меньше %4 зубьев с передаточными отношениями в пределах %5 и с разницей не меньше %6 зубьев у соседних колёс тройного блока.</source>
+        <translation>%1: at no tooth sum from %2 to %3 are there gears of at least %4 teeth with ratios within %5 and a difference of at least %6 teeth between neighbouring gears of a triple block.</translation>
+    </message>
+    <message>
+        <source>Постоянная передача (валы %1)</source>
+        <translation>Constant pair (shafts %1)</translation>
+    </message>
+    <message>
+        <source>%1, передача %2</source>
+        <translation>%1, pair %2</translation>
+    </message>
+    <message>
+        <source>Числа зубьев не заданы.</source>
+        <translation>No tooth numbers given.</translation>
+    </message>
+    <message>
+        <source>Дано групп зубьев: %1, а в структуре групп %2 (%3 — с постоянной передачей первой).</source>
+        <translation>Tooth groups given: %1, and the structure has %2 groups (%3 with the constant pair first).</translation>
+    </message>
+    <message>
+        <source>%1: не задано ни одной передачи.</source>
+        <translation>%1: no gear pair given.</translation>
+    </message>
+    <message>
+        <source>%1: дано передач %2, а нужно %3.</source>
+        <translation>%1: %2 gear pairs given, and %3 are needed.</translation>
+    </message>
+    <message>
+        <source>%1: «%2» — нужно два числа зубьев через «/», например 46/44.</source>
+        <translation>%1: “%2” — two tooth numbers separated by “/” are needed, for example 46/44.</translation>
+    </message>
+    <message>
+        <source>%1: число зубьев %2 — нужно от 1 до 999.</source>
+        <translation>%1: tooth number %2 — from 1 to 999 is needed.</translation>
+    </message>
+    <message>
+        <source>%1: у передач разные суммы зубьев (%2), а в группе она одна.</source>
+        <translation>%1: the pairs have different tooth sums (%2), and a group has one.</translation>
+    </message>
+    <message>
+        <source>%1: %2 = %3 меньше наименьшего числа зубьев %4.</source>
+        <translation>%1: %2 = %3 is below the least tooth number %4.</translation>
+    </message>
+    <message>
+        <source>%1: передаточное отношение %2 = %3 вне пределов %4.</source>
+        <translation>%1: the ratio %2 = %3 is outside %4.</translation>
+    </message>
+    <message>
+        <source>%1: в тройном блоке передач %2–%3 колёса %4 и %5 различаются на %6, а нужно не меньше %7.</source>
+        <translation>%1: in the triple block of pairs %2–%3 the gears %4 and %5 differ by %6, and at least %7 is needed.</translation>
+    </message>
+    <message>
+        <source>Синтез передач:</source>
+        <translation>Gear synthesis:</translation>
+    </message>
+    <message>
+        <source>Заданные числа зубьев:</source>
+        <translation>Given tooth numbers:</translation>
+    </message>
+    <message>
+        <source>Нарушены правила:</source>
+        <translation>Rules broken:</translation>
+    </message>
+    <message>
+        <source>Правила не нарушены.</source>
+        <translation>No rule broken.</translation>
+    </message>
+    <message>
+        <source>Расчёт закончился ошибкой, но синтез передач строит эту структуру:</source>
+        <translation>The calculation ended with an error, but the gear synthesis builds this structure:</translation>
+    </message>
+    <message>
+        <source>Расчёт закончился ошибкой; заданные числа зубьев оценены ниже:</source>
+        <translation>The calculation ended with an error; the given tooth numbers are weighed below:</translation>
+    </message>
+    <message>
+        <source>Синтез прерван.</source>
+        <translation>The synthesis was stopped.</translation>
+    </message>
+</context>
+<context>
+    <name>SynthesisReport</name>
+    <message>
+        <source>Исходные данные:</source>
+        <translation>Input data:</translation>
+    </message>
+    <message>
+        <source>Параметры синтеза:</source>
+        <translation>Synthesis settings:</translation>
+    </message>
+    <message>
+        <source>Числа зубьев:</source>
+        <translation>Tooth numbers:</translation>
+    </message>
+    <message>
+        <source>Частоты вращения, об/мин:</source>
+        <translation>Speeds, rpm:</translation>
+    </message>
+    <message>
+        <source>График частот вращения:</source>
+        <translation>Speed chart:</translation>
+    </message>
+    <message>
+        <source>Кинематическая схема:</source>
+        <translation>Kinematic diagram:</translation>
+    </message>
+    <message>
+        <source>Лист %1 из %2</source>
+        <translation>Sheet %1 of %2</translation>
+    </message>
+    <message>
+        <source>Мирталь — синтез передач</source>
+        <translation>Mirtal — gear synthesis</translation>
+    </message>
+</context>
+<context>
+    <name>ToothTable</name>
+    <message>
+        <source>Валы</source>
+        <translation>Shafts</translation>
+    </message>
+    <message>
+        <source>Передат.отнош.</source>
+        <translation>Ratio</translation>
+    </message>
+    <message>
+        <source>Степень fi</source>
+        <translation>Power of fi</translation>
+    </message>
+    <message>
+        <source>Z1</source>
+        <translation>Z1</translation>
+    </message>
+    <message>
+        <source>Z2</source>
+        <translation>Z2</translation>
+    </message>
+    <message>
+        <source>Сумма Z</source>
+        <translation>Sum Z</translation>
     </message>
 </context>
 </TS>

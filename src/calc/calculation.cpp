@@ -15,9 +15,10 @@ namespace {
 
 Text groupWarning(const GroupWithoutExactSum& group)
 {
-    return U"Для группы " + shaftsText(group.group) + U" ни одна сумма зубьев от " + intToText(MinToothSum) +
-           U" до " + intToText(MaxToothSum) + U" не укладывается в допуск передаточного отношения; взята сумма " +
-           intToText(group.sum) + U" с наименьшим отклонением " + formatFixed(group.deviation, 18, 6) + U".";
+    return format(TR("Calc", "Для группы %1 ни одна сумма зубьев от %2 до %3 не укладывается в допуск "
+                             "передаточного отношения; взята сумма %4 с наименьшим отклонением %5."),
+                  shaftsText(group.group), intToText(MinToothSum), intToText(MaxToothSum), intToText(group.sum),
+                  formatFixed(group.deviation, 18, 6));
 }
 
 // A GroupCount ParseStructure has not written: it writes 0 to MaxGroups.
@@ -52,11 +53,11 @@ void readSeries(const RunRequest& request, TCalcState& state, Design& d)
     d.Fi = state.Fi;
     d.reached = RunStage::Ratio;
     if (!(state.Fi > 1))
-        throw EConvertError(U"Показатель прогрессии " + quoted(*request.ratio) + U" должен быть больше 1");
+        throw EConvertError(format(TR("Calc", "Показатель прогрессии %1 должен быть больше 1"), quoted(*request.ratio)));
     const std::int32_t speedCount = strToInt(*request.speeds);
     if (speedCount < 1 || speedCount > MaxSpeeds)
-        throw EConvertError(U"Число скоростей " + quoted(*request.speeds) + U" должно быть от 1 до " +
-                            intToText(MaxSpeeds));
+        throw EConvertError(format(TR("Calc", "Число скоростей %1 должно быть от 1 до %2"), quoted(*request.speeds),
+                                   intToText(MaxSpeeds)));
     state.SpeedCount = static_cast<Int16>(speedCount);
     d.speedCount = state.SpeedCount;
     d.reached = RunStage::SpeedCount;
@@ -113,7 +114,7 @@ void calculateDesign(const RunRequest& request, Design& d)
     TCalcState state;
     readStructure(request, state, d);
     if (state.GroupCount == 0)
-        throw EConvertError(U"Разложение «" + *request.decomposition + U"» не содержит ни одной группы");
+        throw EConvertError(format(TR("Calc", "Разложение «%1» не содержит ни одной группы"), *request.decomposition));
     readSeries(request, state, d);
     d.completed = calculateSeries(state, d);
 }
@@ -183,8 +184,8 @@ std::optional<Text> requestProblem(const RunRequest& request)
     const std::optional<long long> speeds = decompositionSpeeds(*request.decomposition);
     if (!speeds || !tryStrToInt(*request.speeds, count) || count < 1 || count > MaxSpeeds || *speeds == count)
         return std::nullopt;
-    return U"Ошибка! Разложение " + quoted(*request.decomposition) + U" даёт " + intToText(*speeds) +
-           U" скоростей, а не " + intToText(count) + U"!";
+    return format(TR("Calc", "Ошибка! Разложение %1 даёт %2 скоростей, а не %3!"), quoted(*request.decomposition),
+                  intToText(*speeds), intToText(count));
 }
 
 std::optional<Text> missingInputs(const RunRequest& request, const Text& purpose, bool designLists)
@@ -194,20 +195,20 @@ std::optional<Text> missingInputs(const RunRequest& request, const Text& purpose
     };
     std::vector<Text> missing;
     if (blank(request.in))
-        missing.push_back(U"частоту вращения на входе");
+        missing.push_back(TR("Calc", "частоту вращения на входе"));
     if (blank(request.min))
-        missing.push_back(U"минимальную частоту вращения на выходе");
+        missing.push_back(TR("Calc", "минимальную частоту вращения на выходе"));
     if (!request.speeds)
-        missing.push_back(U"число скоростей");
+        missing.push_back(TR("Calc", "число скоростей"));
     if (!request.ratio)
-        missing.push_back(U"показатель геометрической прогрессии");
+        missing.push_back(TR("Calc", "показатель геометрической прогрессии"));
     if (designLists && !request.decomposition)
-        missing.push_back(U"разложение скоростей по ступеням");
+        missing.push_back(TR("Calc", "разложение скоростей по ступеням"));
     if (designLists && !request.variant)
-        missing.push_back(U"структурный вариант");
+        missing.push_back(TR("Calc", "структурный вариант"));
     if (missing.empty())
         return std::nullopt;
-    return U"Ошибка! Для " + purpose + U" укажите: " + joined(missing, U", ") + U"!";
+    return format(TR("Calc", "Ошибка! Для %1 укажите: %2!"), purpose, joined(missing, U", "));
 }
 
 }  // namespace mirtal

@@ -5,16 +5,16 @@
 // values.
 
 #include "design.h"
+#include "platform/language.h"
 
 #include <optional>
 #include <vector>
 
 namespace mirtal {
 
-inline const Text SpeedInputError = U"Ошибка ввода частоты вращения!";
-inline const Text ListSelectionError = U"Ошибка! Выберите значение из списка!";
-inline const Text RatioLimitError =
-    U"Ошибка! Конструкция невозможна!\rНарушено ограничение на передаточноеотношение: 1/4<=i<=2!";
+inline constexpr Phrase SpeedInputError = TR("Calc", "Ошибка ввода частоты вращения!");
+inline constexpr Phrase ListSelectionError = TR("Calc", "Ошибка! Выберите значение из списка!");
+inline constexpr Phrase RatioLimitError = TR("Calc", "Ошибка! Конструкция невозможна!\rНарушено ограничение на передаточноеотношение: 1/4<=i<=2!");
 
 // The six inputs; a list left empty (nullopt) has no selection.
 struct RunRequest {

@@ -1,12 +1,16 @@
 #include "design.h"
 
 #include "platform/format.h"
+#include "platform/language.h"
 
 #include <algorithm>
+#include <array>
 
 namespace mirtal {
 
-const std::vector<Text> ToothTableHeader = {U"Валы", U"Передат.отнош.", U"Степень fi", U"Z1", U"Z2", U"Сумма Z"};
+constexpr std::array<Phrase, 6> ToothTableHeader = {TR("ToothTable", "Валы"),       TR("ToothTable", "Передат.отнош."),
+                                                    TR("ToothTable", "Степень fi"), TR("ToothTable", "Z1"),
+                                                    TR("ToothTable", "Z2"),         TR("ToothTable", "Сумма Z")};
 
 TCalcState recordOver(TCalcState record, const Design& d)
 {
@@ -58,6 +62,8 @@ std::optional<TextGrid> speedsTableTexts(const Design& design)
         }
     return grid;
 }
+
+std::vector<Text> toothTableHeader() { return {ToothTableHeader.begin(), ToothTableHeader.end()}; }
 
 std::optional<TextGrid> toothRowTexts(const Design& design)
 {

@@ -88,7 +88,7 @@ std::optional<TextGrid> speedsTableTexts(const Design& design);
 // did not reach the tooth numbers.
 std::optional<TextGrid> toothRowTexts(const Design& design);
 
-// The tooth table's header row.
-extern const std::vector<Text> ToothTableHeader;
+// The tooth table's header row, in the program's language.
+std::vector<Text> toothTableHeader();
 
 }  // namespace mirtal

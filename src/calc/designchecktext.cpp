@@ -45,7 +45,7 @@ Text preferredNumberText(Extended value)
 
 Text deviationText(Extended percent) { return formatFixed(percent, AllDigits, 2); }
 
-Text withinLimitText(bool within) { return within ? U"да" : U"нет"; }
+Text withinLimitText(bool within) { return within ? TR("Check", "да") : TR("Check", "нет"); }
 
 Text shortNumberText(Extended value, int decimals) { return trimmed(formatFixed(value, AllDigits, decimals)); }
 
@@ -70,24 +70,24 @@ TextGrid checkTable(const DesignCheck& check)
 
 Text limitLine(const DesignCheck& check)
 {
-    return U"Допустимое отклонение: " + limitPercentText(check.limitPercent);
+    return format(TR("Check", "Допустимое отклонение: %1"), limitPercentText(check.limitPercent));
 }
 
 Text tooManyCombinationsLine(const DesignCheck& check)
 {
-    return U"Сочетаний передач " + intToText(check.combinations) + U", больше " +
-           intToText(MaxCheckedCombinations) + U": частоты вращения не проверены.";
+    return format(TR("Check", "Сочетаний передач %1, больше %2: частоты вращения не проверены."),
+                  intToText(check.combinations), intToText(MaxCheckedCombinations));
 }
 
 Text undercutText(const UndercutGear& gear)
 {
-    return U"валы " + gear.shafts + U", строка " + intToText(gear.row) + U", " + gear.gear + U" = " +
-           intToText(gear.teeth);
+    return format(TR("Check", "валы %1, строка %2, %3 = %4"), gear.shafts, intToText(gear.row), gear.gear,
+                  intToText(gear.teeth));
 }
 
 Text wideGroupText(const WideGroup& group)
 {
-    return U"валы " + group.shafts + U": " + formatFixed(group.range, AllDigits, 2);
+    return format(TR("Check", "валы %1: %2"), group.shafts, formatFixed(group.range, AllDigits, 2));
 }
 
 }  // namespace mirtal
@@ -96,7 +96,7 @@ namespace mirtal {
 
 Text narrowBlocksHeading()
 {
-    return U"Тройные блоки с разницей зубьев меньше " + intToText(DefaultBlockGap) + U":";
+    return format(TR("Check", "Тройные блоки с разницей зубьев меньше %1:"), intToText(DefaultBlockGap));
 }
 
 Text narrowBlockText(const NarrowTripleBlock& block)
@@ -104,8 +104,8 @@ Text narrowBlockText(const NarrowTripleBlock& block)
     std::vector<Text> pairs;
     for (int pair : block.pairs)
         pairs.push_back(intToText(pair));
-    return U"валы " + block.shafts + U", пары " + joined(pairs, U", ") + U": Z1 = " + intToText(block.smaller) +
-           U" и " + intToText(block.larger);
+    return format(TR("Check", "валы %1, пары %2: Z1 = %3 и %4"), block.shafts, joined(pairs, U", "),
+                  intToText(block.smaller), intToText(block.larger));
 }
 
 }  // namespace mirtal

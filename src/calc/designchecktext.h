@@ -3,18 +3,20 @@
 // output and the window: the speeds as a table, the other findings as lines.
 
 #include "designcheck.h"
+#include "platform/language.h"
 
 #include <array>
 
 namespace mirtal {
 
-inline const Text CheckTitle = U"Проверка передач:";
-inline const std::array<Text, 6> CheckColumns = {U"№",           U"Номинальная",   U"Стандартная",
-                                                 U"Фактическая", U"Отклонение, %", U"В допуске"};
-inline const Text UndercutHeading = U"Опасность подрезания зубьев (менее 17 зубьев):";
-inline const Text WideGroupsHeading = U"Диапазон регулирования группы больше 8:";
-inline const Text NothingFound = U"нет";
-inline const Text CheckUnavailable = U"Проверка передач: расчёт не завершён.";
+inline constexpr Phrase CheckTitle = TR("Check", "Проверка передач:");
+inline constexpr std::array<Phrase, 6> CheckColumns = {
+    TR("Check", "№"),           TR("Check", "Номинальная"),   TR("Check", "Стандартная"),
+    TR("Check", "Фактическая"), TR("Check", "Отклонение, %"), TR("Check", "В допуске")};
+inline constexpr Phrase UndercutHeading = TR("Check", "Опасность подрезания зубьев (менее 17 зубьев):");
+inline constexpr Phrase WideGroupsHeading = TR("Check", "Диапазон регулирования группы больше 8:");
+inline constexpr Phrase NothingFound = TR("Check", "нет");
+inline constexpr Phrase CheckUnavailable = TR("Check", "Проверка передач: расчёт не завершён.");
 inline const Text NoStandardValue = U"—";
 
 // A speed with two decimals: 90,56.

@@ -4,6 +4,7 @@
 #include "synthesisproblem.h"
 
 #include "platform/json.h"
+#include "platform/language.h"
 #include "platform/lineloader.h"
 
 #include <algorithm>
@@ -74,7 +75,7 @@ bool readInputs(const Value& inputs, RunRequest& request, DesignFileError& error
         const Text name = Text(U"inputs.") + InputKeys[key].name;
         const Value* value = inputs.find(InputKeys[key].name);
         if (!value) {
-            damaged(error, U"нет значения «" + name + U"»");
+            damaged(error, format(TR("DesignFile", "нет значения «%1»"), name));
             return false;
         }
         if (value->isNull() && InputKeys[key].list) {
@@ -82,12 +83,13 @@ bool readInputs(const Value& inputs, RunRequest& request, DesignFileError& error
             continue;
         }
         if (!value->isString()) {
-            damaged(error, U"значение «" + name + U"» должно быть строкой" +
-                               (InputKeys[key].list ? U" или null" : U""));
+            damaged(error, format(InputKeys[key].list ? TR("DesignFile", "значение «%1» должно быть строкой или null")
+                                                      : TR("DesignFile", "значение «%1» должно быть строкой"),
+                                  name));
             return false;
         }
         if (value->asString().size() > MaxDesignTextLength) {
-            damaged(error, U"значение «" + name + U"» длиннее " + intToText(MaxDesignTextLength) + U" знаков");
+            damaged(error, format(TR("DesignFile", "значение «%1» длиннее %2 знаков"), name, intToText(MaxDesignTextLength)));
             return false;
         }
         setInputText(request, key, value->asString());
@@ -103,7 +105,7 @@ bool readSynthesis(const Value& synthesis, SynthesisSettings& settings, DesignFi
     }
     // Settings the synthesis would refuse are no settings to hand on.
     if (const std::optional<Text> problem = synthesisSettingsProblem(settings)) {
-        Text detail = U"настройки синтеза: " + *problem;
+        Text detail = format(TR("DesignFile", "настройки синтеза: %1"), *problem);
         if (!detail.empty() && detail.back() == U'.')
             detail.pop_back();
         damaged(error, detail);
@@ -128,7 +130,7 @@ std::optional<Text> splitProblem(const DesignDocument& design)
         return std::nullopt;
     if (!why->empty() && why->back() == U'.')
         why->pop_back();
-    return U"настройки синтеза: " + *why;
+    return format(TR("DesignFile", "настройки синтеза: %1"), *why);
 }
 
 bool isBlank(char32_t c) { return c == U' ' || c == U'\t'; }
@@ -145,18 +147,18 @@ std::optional<Text> readSynthesisKeys(const json::Value& object, SynthesisSettin
         const Value* value = object.find(key);
         return value && !value->isNull() ? value : nullptr;
     };
-    auto bad = [&](const char32_t* key, const Text& expected) -> std::optional<Text> {
-        return U"значение «" + prefix + key + U"» должно быть " + expected;
+    auto bad = [&](const char32_t* key, const Phrase& expected) -> std::optional<Text> {
+        return format(expected, prefix + key);
     };
     for (const auto& [key, target] : {std::pair{U"zmin", &settings.minTeeth}, std::pair{U"max_sum", &settings.maxToothSum},
                                       std::pair{U"block_gap", &settings.blockGap}})
         if (const Value* value = given(key)) {
             const std::optional<int> number = wholeNumber(*value);
             if (!number)
-                return bad(key, U"целым числом");
+                return bad(key, TR("DesignFile", "значение «%1» должно быть целым числом"));
             *target = *number;
         }
-    auto named = [&](const char32_t* key, const Text& expected, auto read, auto& target) -> std::optional<Text> {
+    auto named = [&](const char32_t* key, const Phrase& expected, auto read, auto& target) -> std::optional<Text> {
         if (const Value* value = given(key)) {
             const auto item = value->isString() ? read(value->asString()) : std::nullopt;
             if (!item)
@@ -165,22 +167,22 @@ std::optional<Text> readSynthesisKeys(const json::Value& object, SynthesisSettin
         }
         return std::nullopt;
     };
-    if (auto why = named(U"targets", U"строкой «standard» или «nominal»", targetsFromName, settings.targets))
+    if (auto why = named(U"targets", TR("DesignFile", "значение «%1» должно быть строкой «standard» или «nominal»"), targetsFromName, settings.targets))
         return why;
     if (const Value* value = given(U"constant_pair")) {
         if (!value->isBool())
-            return bad(U"constant_pair", U"true или false");
+            return bad(U"constant_pair", TR("DesignFile", "значение «%1» должно быть true или false"));
         settings.constantPair = value->asBool();
     }
-    if (auto why = named(U"box", U"строкой «speed» или «feed»", boxFromName, settings.box))
+    if (auto why = named(U"box", TR("DesignFile", "значение «%1» должно быть строкой «speed» или «feed»"), boxFromName, settings.box))
         return why;
-    if (auto why = named(U"split", U"строкой «auto» или «r1,r2,…»", splitFromName, settings.split))
+    if (auto why = named(U"split", TR("DesignFile", "значение «%1» должно быть строкой «auto» или «r1,r2,…»"), splitFromName, settings.split))
         return why;
-    if (auto why = named(U"objective", U"строкой «deviation» или «size»", objectiveFromName, settings.objective))
+    if (auto why = named(U"objective", TR("DesignFile", "значение «%1» должно быть строкой «deviation» или «size»"), objectiveFromName, settings.objective))
         return why;
     if (const Value* value = given(U"teeth")) {
         if (!value->isString() || value->asString().size() > MaxDesignTextLength)
-            return bad(U"teeth", U"строкой чисел зубьев или null");
+            return bad(U"teeth", TR("DesignFile", "значение «%1» должно быть строкой чисел зубьев или null"));
         settings.teeth = value->asString();
     }
     return std::nullopt;
@@ -225,8 +227,9 @@ std::optional<DesignDocument> readDesign(std::string_view bytes, DesignFileError
     const std::optional<Value> document = json::parse(bytes, parseError);
     if (!document) {
         error = {DesignFileProblem::NotJson,
-                 U"строка " + intToText(static_cast<long long>(parseError.line)) + U", позиция " +
-                     intToText(static_cast<long long>(parseError.column)) + U": " + parseError.what,
+                 mirtal::format(TR("DesignFile", "строка %1, позиция %2: %3"),
+                                intToText(static_cast<long long>(parseError.line)),
+                                intToText(static_cast<long long>(parseError.column)), parseError.what),
                  0};
         return std::nullopt;
     }
@@ -238,7 +241,7 @@ std::optional<DesignDocument> readDesign(std::string_view bytes, DesignFileError
     const Value* version = document->find(U"version");
     const std::optional<int> number = version ? wholeNumber(*version) : std::nullopt;
     if (!number || *number < 1)
-        return damaged(error, U"значение «version» должно быть целым числом не меньше 1");
+        return damaged(error, TR("DesignFile", "значение «version» должно быть целым числом не меньше 1"));
     if (*number > DesignFormatVersion) {
         error = {DesignFileProblem::NewerVersion, {}, *number};
         return std::nullopt;
@@ -246,13 +249,13 @@ std::optional<DesignDocument> readDesign(std::string_view bytes, DesignFileError
     DesignDocument design;
     const Value* inputs = document->find(U"inputs");
     if (!inputs || !inputs->isObject())
-        return damaged(error, U"значение «inputs» должно быть объектом");
+        return damaged(error, TR("DesignFile", "значение «inputs» должно быть объектом"));
     if (!readInputs(*inputs, design.inputs, error))
         return std::nullopt;
     const Value* synthesis = document->find(U"synthesis");
     if (synthesis && !synthesis->isNull()) {
         if (!synthesis->isObject())
-            return damaged(error, U"значение «synthesis» должно быть объектом");
+            return damaged(error, TR("DesignFile", "значение «synthesis» должно быть объектом"));
         if (!readSynthesis(*synthesis, design.synthesis, error))
             return std::nullopt;
     }
@@ -294,23 +297,24 @@ OrWhy<DesignDocument, DesignFileError> loadDesignFile(const std::string& path)
 Text designFileErrorText(const DesignFileError& error)
 {
     switch (error.problem) {
-    case DesignFileProblem::Missing: return U"такого файла нет";
-    case DesignFileProblem::Unreadable: return U"файл не удаётся прочитать";
-    case DesignFileProblem::NotAFile: return U"это не обычный файл";
-    case DesignFileProblem::TooLarge: return U"файл больше 1 МиБ, файл проекта не бывает таким большим";
-    case DesignFileProblem::NotJson: return U"файл повреждён, это не текст JSON (" + error.detail + U")";
-    case DesignFileProblem::NotADesign: return U"это не файл проекта «Мирталь»";
+    case DesignFileProblem::Missing: return TR("DesignFile", "такого файла нет");
+    case DesignFileProblem::Unreadable: return TR("DesignFile", "файл не удаётся прочитать");
+    case DesignFileProblem::NotAFile: return TR("DesignFile", "это не обычный файл");
+    case DesignFileProblem::TooLarge: return TR("DesignFile", "файл больше 1 МиБ, файл проекта не бывает таким большим");
+    case DesignFileProblem::NotJson: return format(TR("DesignFile", "файл повреждён, это не текст JSON (%1)"), error.detail);
+    case DesignFileProblem::NotADesign: return TR("DesignFile", "это не файл проекта «Мирталь»");
     case DesignFileProblem::NewerVersion:
-        return U"файл записан более новой версией программы (версия формата " + intToText(error.version) +
-               U"), эта версия читает только версию " + intToText(DesignFormatVersion);
-    case DesignFileProblem::Damaged: return U"файл повреждён: " + error.detail;
+        return format(TR("DesignFile", "файл записан более новой версией программы (версия формата %1), эта "
+                                       "версия читает только версию %2"),
+                      intToText(error.version), intToText(DesignFormatVersion));
+    case DesignFileProblem::Damaged: return format(TR("DesignFile", "файл повреждён: %1"), error.detail);
     }
     return {};
 }
 
 Text designOpenMessage(const Text& fileName, const Text& reason)
 {
-    return U"Ошибка! Файл «" + fileName + U"» не открыт:\r" + reason + U".";
+    return format(TR("DesignFile", "Ошибка! Файл «%1» не открыт:\r%2."), fileName, reason);
 }
 
 Text targetsName(SynthesisTargets targets)

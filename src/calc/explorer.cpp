@@ -1,4 +1,5 @@
 #include "explorer.h"
+#include "platform/language.h"
 
 #include "designcheck.h"
 #include "platform/convert.h"
@@ -15,14 +16,14 @@ namespace mirtal {
 
 namespace {
 
-const Text CheckNotAvailable = U"Проверка передач невозможна: таблица зубьев не соответствует расчёту.";
+constexpr Phrase CheckNotAvailable = TR("Check", "Проверка передач невозможна: таблица зубьев не соответствует расчёту.");
 
 Text noVariantsMessage(const Text& decomposition)
 {
     // Counted as the cascade counts groups when it looks for the variants.
     const long long groups = (static_cast<long long>(decomposition.size()) + 1) / 2;
-    return U"В каталоге нет структурных вариантов для " + intToText(groups) + U" групп разложения " +
-           quoted(decomposition) + U".";
+    return format(TR("Explorer", "В каталоге нет структурных вариантов для %1 групп разложения %2."),
+                  intToText(groups), quoted(decomposition));
 }
 
 // The formula, the gears and the fan of a design's structure.
@@ -120,7 +121,7 @@ ExploredDesign explore(const ExploreRequest& request, const Text& decomposition,
     else if (run.error)
         design.message = run.error;
     else
-        design.message = Text(U"Расчёт не завершён.");
+        design.message = TR("Explorer", "Расчёт не завершён.").text();
     return design;
 }
 
@@ -263,7 +264,7 @@ std::optional<Text> missingExploreInputs(const Text& in, const Text& min, bool s
     const std::optional<Text> selected = Text();
     return missingInputs({in, min, speedsSelected ? selected : std::nullopt, ratioSelected ? selected : std::nullopt,
                           std::nullopt, std::nullopt},
-                         U"подбора варианта", false);
+                         TR("Explorer", "подбора варианта"), false);
 }
 
 std::optional<Text> exploreInputsProblem(const Text& in, const Text& min, bool speedsSelected, bool ratioSelected)

@@ -8,6 +8,7 @@
 // to, it also synthesises every design from its own run and ranks by that.
 
 #include "calcstate.h"
+#include "platform/language.h"
 #include "synthesis.h"
 #include "platform/text.h"
 
@@ -120,8 +121,8 @@ void rankExplored(const ExploreRequest& request, std::vector<ExploredDesign>& de
 // The design at `sweepIndex` as known before it is explored: its texts and
 // structure, `why` its message (and its synthesis's, when the sweep
 // synthesises). It ranks with the designs that cannot be built.
-inline const Text DesignNotYetExplored = U"ещё не рассчитан";
-inline const Text DesignNotExplored = U"Не рассчитан: перебор прерван.";
+inline constexpr Phrase DesignNotYetExplored = TR("Explorer", "ещё не рассчитан");
+inline constexpr Phrase DesignNotExplored = TR("Explorer", "Не рассчитан: перебор прерван.");
 ExploredDesign unexploredDesign(const ExploreRequest& request, std::size_t sweepIndex, const Text& why);
 
 // The inputs the sweep needs and does not have, named in one message; an edit

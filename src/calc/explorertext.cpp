@@ -99,8 +99,9 @@ Text synthesisSummary(const std::vector<ExploredDesign>& designs)
         case SynthesisRankGroup::NotBuilt: ++notBuilt; break;
         }
     }
-    return U" После синтеза все частоты в допуске: " + intToText(within) + U", с отклонениями сверх допуска: " +
-           intToText(beyond) + U", синтез невозможен: " + intToText(notBuilt) + U".";
+    return format(TR("Explorer", " После синтеза все частоты в допуске: %1, с отклонениями сверх допуска: %2, "
+                                 "синтез невозможен: %3."),
+                  intToText(within), intToText(beyond), intToText(notBuilt));
 }
 
 Text explorerSummary(const std::vector<ExploredDesign>& designs)
@@ -113,9 +114,10 @@ Text explorerSummary(const std::vector<ExploredDesign>& designs)
         case RankGroup::Failed: ++failed; break;
         }
     }
-    return U"Вариантов: " + intToText(static_cast<long long>(designs.size())) + U"; все частоты в допуске: " +
-           intToText(within) + U", с отклонениями сверх допуска: " + intToText(beyond) + U", не рассчитаны: " +
-           intToText(failed) + U".";
+    return format(TR("Explorer", "Вариантов: %1; все частоты в допуске: %2, с отклонениями сверх допуска: %3, "
+                                 "не рассчитаны: %4."),
+                  intToText(static_cast<long long>(designs.size())), intToText(within), intToText(beyond),
+                  intToText(failed));
 }
 
 }  // namespace mirtal

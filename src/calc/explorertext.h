@@ -3,12 +3,13 @@
 // dialog and the command-line table.
 
 #include "explorer.h"
+#include "platform/language.h"
 
 #include <array>
 
 namespace mirtal {
 
-inline const Text ExplorerTitle = U"Подбор варианта";
+inline constexpr Phrase ExplorerTitle = TR("Explorer", "Подбор варианта");
 
 enum ExplorerColumn {
     ExRank,
@@ -27,9 +28,11 @@ enum ExplorerColumn {
     ExplorerColumnCount
 };
 
-inline const std::array<Text, ExplorerColumnCount> ExplorerColumns = {
-    U"№",        U"Формула", U"Разложение", U"Вариант",   U"Расчёт", U"Колёс",     U"Наиб. Z",
-    U"Суммы Z", U"Откл., %", U"В допуске",  U"Подрез.", U"Веер",    U"Примечание"};
+inline constexpr std::array<Phrase, ExplorerColumnCount> ExplorerColumns = {
+    TR("Explorer", "№"),         TR("Explorer", "Формула"),  TR("Explorer", "Разложение"), TR("Explorer", "Вариант"),
+    TR("Explorer", "Расчёт"),    TR("Explorer", "Колёс"),    TR("Explorer", "Наиб. Z"),    TR("Explorer", "Суммы Z"),
+    TR("Explorer", "Откл., %"),  TR("Explorer", "В допуске"), TR("Explorer", "Подрез."),   TR("Explorer", "Веер"),
+    TR("Explorer", "Примечание")};
 
 // The mark after "да" of a design completed with a group's tooth sum taken
 // outside the tolerance; the note says which.
@@ -54,14 +57,14 @@ enum ExplorerSynthesisColumn {
     ExplorerSynthesisColumnCount
 };
 
-inline const std::array<Text, ExplorerSynthesisColumnCount> ExplorerSynthesisColumns = {
-    U"Синтез: откл., %", U"Синтез: в допуске", U"Синтез: сумма Z"};
+inline constexpr std::array<Phrase, ExplorerSynthesisColumnCount> ExplorerSynthesisColumns = {
+    TR("Explorer", "Синтез: откл., %"), TR("Explorer", "Синтез: в допуске"), TR("Explorer", "Синтез: сумма Z")};
 
 // What the synthesis built of a design; "—" in each when it built nothing,
 // empty when the design was not synthesised.
 std::array<Text, ExplorerSynthesisColumnCount> explorerSynthesisCells(const ExploredDesign& design);
 
-inline const Text SynthesisNotBuiltTitle = U"Синтез невозможен:";
+inline constexpr Phrase SynthesisNotBuiltTitle = TR("Explorer", "Синтез невозможен:");
 
 // One line per design the synthesis could not build, in the given (rank)
 // order: its rank, decomposition and variant as the table names them, and

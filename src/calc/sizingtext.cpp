@@ -2,6 +2,7 @@
 
 #include "designchecktext.h"
 #include "platform/format.h"
+#include "platform/language.h"
 #include "synthesistext.h"
 
 #include <algorithm>
@@ -54,7 +55,8 @@ Text rangeText(SettingRange range) { return settingNumber(range.lo) + U"…" + s
 
 SizingGrid shaftGrid(const Sizing& sizing)
 {
-    SizingGrid grid = {{U"Вал", U"n, об/мин", U"P, кВт", U"T, Н·м", U"T при n, об/мин", U"d расч., мм", U"d, мм"}};
+    SizingGrid grid = {{TR("Sizing", "Вал"), TR("Sizing", "n, об/мин"), TR("Sizing", "P, кВт"), TR("Sizing", "T, Н·м"),
+                        TR("Sizing", "T при n, об/мин"), TR("Sizing", "d расч., мм"), TR("Sizing", "d, мм")}};
     for (const SizedShaft& s : sizing.shafts)
         grid.push_back({s.name, speedsCell(s.speeds), fixed(s.power, 3), fixed(s.torque, 2),
                         checkSpeedText(s.torqueSpeed), fixed(s.torsionDiameter, 1), shortNumberText(s.diameter, 0)});
@@ -63,8 +65,10 @@ SizingGrid shaftGrid(const Sizing& sizing)
 
 SizingGrid groupGrid(const Sizing& sizing)
 {
-    SizingGrid grid = {{U"Валы", U"m, мм", U"S", U"a, мм", U"b, мм", U"Z1", U"Z2", U"T1, Н·м", U"mF, мм", U"mH, мм",
-                        U"d1, мм", U"d2, мм", U"da1, мм", U"da2, мм"}};
+    SizingGrid grid = {{TR("Sizing", "Валы"), TR("Sizing", "m, мм"), TR("Sizing", "S"), TR("Sizing", "a, мм"),
+                        TR("Sizing", "b, мм"), TR("Sizing", "Z1"), TR("Sizing", "Z2"), TR("Sizing", "T1, Н·м"),
+                        TR("Sizing", "mF, мм"), TR("Sizing", "mH, мм"), TR("Sizing", "d1, мм"), TR("Sizing", "d2, мм"),
+                        TR("Sizing", "da1, мм"), TR("Sizing", "da2, мм")}};
     for (const SizedGroup& group : sizing.groups)
         for (std::size_t k = 0; k < group.pairs.size(); ++k)
             grid.push_back(pairCells(group, group.pairs[k], k == 0));
@@ -99,40 +103,41 @@ Text materialText(MaterialPreset preset)
 {
     switch (preset) {
     case MaterialPreset::Improved40X:
-        return U"40Х, улучшение 270 HB";
+        return TR("Sizing", "40Х, улучшение 270 HB");
     case MaterialPreset::Induction40X:
-        return U"40Х, закалка ТВЧ 48 HRC";
+        return TR("Sizing", "40Х, закалка ТВЧ 48 HRC");
     case MaterialPreset::CaseHardened20X:
-        return U"20Х, цементация 59 HRC";
+        return TR("Sizing", "20Х, цементация 59 HRC");
     case MaterialPreset::Typed:
         break;
     }
-    return U"заданы допускаемые напряжения";
+    return TR("Sizing", "заданы допускаемые напряжения");
 }
 
 std::vector<Text> sizingSettingsLines(const SizingSettings& s)
 {
     const AllowedStresses stresses = allowedStresses(s);
-    return {U"КПД: ремённая передача " + settingNumber(s.beltEfficiency) + U", зубчатая пара " +
-                settingNumber(s.gearEfficiency) + U", подшипники вала " + settingNumber(s.bearingEfficiency),
-            U"Материал колёс: " + materialText(s.material) + U"; [σ]H = " + fixed(stresses.contact, 1) +
-                U" МПа, [σ]F = " + fixed(stresses.bending, 1) + U" МПа",
-            U"ψm = " + settingNumber(s.widthFactor) + U", KF = " + settingNumber(s.bendingLoadFactor) + U", KH = " +
-                settingNumber(s.contactLoadFactor) + U", [τ] валов = " + settingNumber(s.shearStress) + U" МПа",
-            U"Наименьший модуль " + settingNumber(s.leastModule) + U" мм, ряды модулей: " +
-                (s.moduleRows == ModuleRows::First ? U"1" : U"1 и 2")};
+    return {format(TR("Sizing", "КПД: ремённая передача %1, зубчатая пара %2, подшипники вала %3"),
+                   settingNumber(s.beltEfficiency), settingNumber(s.gearEfficiency), settingNumber(s.bearingEfficiency)),
+            format(TR("Sizing", "Материал колёс: %1; [σ]H = %2 МПа, [σ]F = %3 МПа"), materialText(s.material),
+                   fixed(stresses.contact, 1), fixed(stresses.bending, 1)),
+            format(TR("Sizing", "ψm = %1, KF = %2, KH = %3, [τ] валов = %4 МПа"), settingNumber(s.widthFactor),
+                   settingNumber(s.bendingLoadFactor), settingNumber(s.contactLoadFactor), settingNumber(s.shearStress)),
+            format(s.moduleRows == ModuleRows::First ? TR("Sizing", "Наименьший модуль %1 мм, ряды модулей: 1")
+                                                     : TR("Sizing", "Наименьший модуль %1 мм, ряды модулей: 1 и 2"),
+                   settingNumber(s.leastModule))};
 }
 
 Text designSpeedLine(const Sizing& sizing, const SizingSettings& settings)
 {
     const Text root = settings.designSpeed == DesignSpeedRule::Third ? U"1/3" : U"1/4";
-    return U"Расчётная частота вращения nр = t1·(tZ/t1)^(" + root + U") = " + checkSpeedText(sizing.designSpeed) +
-           U" об/мин";
+    return format(TR("Sizing", "Расчётная частота вращения nр = t1·(tZ/t1)^(%1) = %2 об/мин"), root,
+                  checkSpeedText(sizing.designSpeed));
 }
 
 Text totalCentreDistanceLine(const Sizing& sizing)
 {
-    return U"Сумма межосевых расстояний: " + shortNumberText(sizing.totalCentreDistance, 4) + U" мм";
+    return format(TR("Sizing", "Сумма межосевых расстояний: %1 мм"), shortNumberText(sizing.totalCentreDistance, 4));
 }
 
 Text strengthText(const Sizing& sizing, const SizingSettings& settings)
@@ -149,23 +154,23 @@ Text strengthText(const Sizing& sizing, const SizingSettings& settings)
     if (sizing.sized())
         out += totalCentreDistanceLine(sizing) + U"\n";
     if (!sizing.warnings.empty()) {
-        out += U"Тонкие ободья:\n";
+        out += TR("Sizing", "Тонкие ободья:") + U"\n";
         for (const Text& warning : sizing.warnings)
             out += U"  " + warning + U"\n";
     } else if (sizing.sized()) {
-        out += U"Тонких ободьев нет.\n";
+        out += TR("Sizing", "Тонких ободьев нет.") + U"\n";
     }
     if (sizing.message)
         out += withLineBreaks(*sizing.message, U'\n') + U"\n";
     return out;
 }
 
-Text sizingShaftName(int shaft) { return shaft == 0 ? Text(U"ЭД") : shaftNumeral(shaft); }
+Text sizingShaftName(int shaft) { return shaft == 0 ? TR("Sizing", "ЭД").text() : shaftNumeral(shaft); }
 
 Text sizingGroupName(int number, const Text& shafts)
 {
-    const Text what = number == 0 ? Text(U"Постоянная передача") : U"Группа " + intToText(number);
-    return what + U" (валы " + shafts + U")";
+    return number == 0 ? format(TR("Sizing", "Постоянная передача (валы %1)"), shafts)
+                       : format(TR("Sizing", "Группа %1 (валы %2)"), intToText(number), shafts);
 }
 
 Text differingSumsText(const Text& groupName, const std::vector<int>& sums)
@@ -173,84 +178,86 @@ Text differingSumsText(const Text& groupName, const std::vector<int>& sums)
     std::vector<Text> texts;
     for (const int sum : sums)
         texts.push_back(intToText(sum));
-    return groupName + U": у пар разные суммы зубьев (" + joined(texts, U", ") +
-           U"), одного межосевого расстояния нет; группа не рассчитана.";
+    return format(TR("Sizing", "%1: у пар разные суммы зубьев (%2), одного межосевого расстояния нет; группа не рассчитана."),
+                  groupName, joined(texts, U", "));
 }
 
 Text moduleTooLargeText(const Text& groupName, Extended required)
 {
-    return groupName + U": нужен модуль " + fixed(required, 3) +
-           U" мм, больше наибольшего стандартного (20 мм); группа не рассчитана.";
+    return format(TR("Sizing", "%1: нужен модуль %2 мм, больше наибольшего стандартного (20 мм); группа не рассчитана."),
+                  groupName, fixed(required, 3));
 }
 
 Text thinRimText(const Text& groupName, int teeth, const Text& shaftName, Extended rim, Extended least)
 {
-    return groupName + U": колесо Z = " + intToText(teeth) + U" на валу " + shaftName + U", обод под впадинами " +
-           fixed(rim, 2) + U" мм тоньше 2,5·m = " + shortNumberText(least, 4) + U" мм";
+    return format(TR("Sizing", "%1: колесо Z = %2 на валу %3, обод под впадинами %4 мм тоньше 2,5·m = %5 мм"), groupName,
+                  intToText(teeth), shaftName, fixed(rim, 2), shortNumberText(least, 4));
 }
 
 Text sizingSettingName(SizingSetting setting)
 {
     switch (setting) {
     case SizingSetting::BeltEfficiency:
-        return U"КПД ремённой передачи";
+        return TR("Sizing", "КПД ремённой передачи");
     case SizingSetting::GearEfficiency:
-        return U"КПД зубчатой пары";
+        return TR("Sizing", "КПД зубчатой пары");
     case SizingSetting::BearingEfficiency:
-        return U"КПД подшипников вала";
+        return TR("Sizing", "КПД подшипников вала");
     case SizingSetting::WidthFactor:
-        return U"Коэффициент ширины колеса ψm";
+        return TR("Sizing", "Коэффициент ширины колеса ψm");
     case SizingSetting::BendingLoadFactor:
-        return U"Коэффициент нагрузки KF";
+        return TR("Sizing", "Коэффициент нагрузки KF");
     case SizingSetting::ContactLoadFactor:
-        return U"Коэффициент нагрузки KH";
+        return TR("Sizing", "Коэффициент нагрузки KH");
     case SizingSetting::ContactStress:
-        return U"Допускаемое контактное напряжение [σ]H, МПа,";
+        return TR("Sizing", "Допускаемое контактное напряжение [σ]H, МПа,");
     case SizingSetting::BendingStress:
-        return U"Допускаемое напряжение изгиба [σ]F, МПа,";
+        return TR("Sizing", "Допускаемое напряжение изгиба [σ]F, МПа,");
     case SizingSetting::ShearStress:
-        return U"Допускаемое напряжение кручения валов [τ], МПа,";
+        return TR("Sizing", "Допускаемое напряжение кручения валов [τ], МПа,");
     case SizingSetting::LeastModule:
-        return U"Наименьший модуль, мм,";
+        return TR("Sizing", "Наименьший модуль, мм,");
     }
     return {};
 }
 
 Text settingOutOfRangeText(SizingSetting setting, SettingRange range)
 {
-    return sizingSettingName(setting) + U" должен лежать в пределах " + rangeText(range) + U".";
+    return format(TR("Sizing", "%1 должен лежать в пределах %2."), sizingSettingName(setting), rangeText(range));
 }
 
 Text motorPowerText(SettingRange range)
 {
-    return U"Мощность двигателя должна лежать в пределах " + rangeText(range) + U" кВт.";
+    return format(TR("Sizing", "Мощность двигателя должна лежать в пределах %1 кВт."), rangeText(range));
 }
 
-Text motorSpeedCountText() { return U"У двигателя одна частота вращения или две (двухскоростной)."; }
+Text motorSpeedCountText() { return TR("Sizing", "У двигателя одна частота вращения или две (двухскоростной)."); }
 
-Text motorSpeedText() { return U"Частота вращения двигателя должна быть больше нуля."; }
+Text motorSpeedText() { return TR("Sizing", "Частота вращения двигателя должна быть больше нуля."); }
 
-Text beltRatioText() { return U"Передаточное отношение ремённой передачи должно быть больше нуля."; }
+Text beltRatioText() { return TR("Sizing", "Передаточное отношение ремённой передачи должно быть больше нуля."); }
 
-Text noGroupsText() { return U"Нет ни одной группы передач."; }
+Text noGroupsText() { return TR("Sizing", "Нет ни одной группы передач."); }
 
-Text emptyGroupText(int group) { return U"Группа " + intToText(group) + U": нет ни одной пары."; }
+Text emptyGroupText(int group) { return format(TR("Sizing", "Группа %1: нет ни одной пары."), intToText(group)); }
 
 Text badTeethText(int group, int pair)
 {
-    const Text where = group == 0 ? Text(U"Постоянная передача") : U"Группа " + intToText(group) + U", пара " +
-                                                                        intToText(pair);
-    return where + U": число зубьев колеса должно лежать в пределах 1…" + intToText(MaxSizedTeeth) + U".";
+    const Text where = group == 0 ? TR("Sizing", "Постоянная передача").text()
+                                  : format(TR("Sizing", "Группа %1, пара %2"), intToText(group), intToText(pair));
+    return format(TR("Sizing", "%1: число зубьев колеса должно лежать в пределах 1…%2."), where,
+                  intToText(MaxSizedTeeth));
 }
 
 Text targetsText()
 {
-    return U"Наименьшая и наибольшая частоты ряда должны быть больше нуля, наименьшая — не больше наибольшей.";
+    return TR("Sizing", "Наименьшая и наибольшая частоты ряда должны быть больше нуля, наименьшая — не больше наибольшей.");
 }
 
 Text tooManyCombinationsText(long long most)
 {
-    return U"Сочетаний передач и частот двигателя больше " + intToText(most) + U": коробка не рассчитывается.";
+    return format(TR("Sizing", "Сочетаний передач и частот двигателя больше %1: коробка не рассчитывается."),
+                  intToText(most));
 }
 
 }  // namespace mirtal

@@ -5,13 +5,14 @@
 // message the sizing gives.
 
 #include "sizing.h"
+#include "platform/language.h"
 
 #include <vector>
 
 namespace mirtal {
 
-inline const Text SizingTitle = U"Расчёт на прочность:";
-inline const Text CoupledMotorLine = U"Ремённой передачи нет: вал I соединён с валом двигателя муфтой, частота и мощность те же.";
+inline constexpr Phrase SizingTitle = TR("Sizing", "Расчёт на прочность:");
+inline constexpr Phrase CoupledMotorLine = TR("Sizing", "Ремённой передачи нет: вал I соединён с валом двигателя муфтой, частота и мощность те же.");
 
 // Rows of cells, the header in row 0.
 using SizingGrid = std::vector<std::vector<Text>>;

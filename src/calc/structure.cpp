@@ -1,6 +1,7 @@
 #include "structure.h"
 
 #include "platform/convert.h"
+#include "platform/language.h"
 
 #include <cstdint>
 #include <limits>
@@ -9,15 +10,18 @@ namespace mirtal {
 
 namespace {
 
-// The digits at positions 1, 3, 5, ... of a text.
-OneBased<int, MaxGroups> readDigits(const Text& text, const Text& what, int& count)
+constexpr Phrase DecompositionTooLong = TR("Calc", "Разложение %1 содержит больше %2 групп");
+constexpr Phrase VariantTooLong = TR("Calc", "Структурный вариант %1 содержит больше %2 групп");
+
+// The digits at positions 1, 3, 5, ... of a text; tooLong says which text has
+// more of them than there can be groups.
+OneBased<int, MaxGroups> readDigits(const Text& text, const Phrase& tooLong, int& count)
 {
     OneBased<int, MaxGroups> digits;
     int j = 1;
     for (std::size_t p = 1; p <= text.size(); p += 2) {
         if (j > MaxGroups)
-            throw EConvertError(what + U" " + quoted(text) + U" содержит больше " + intToText(MaxGroups) +
-                                U" групп");
+            throw EConvertError(format(tooLong, quoted(text), intToText(MaxGroups)));
         digits[j] = strToInt(Text(1, text[p - 1]));
         ++j;
     }
@@ -30,15 +34,15 @@ OneBased<int, MaxGroups> readDigits(const Text& text, const Text& what, int& cou
 void ParseStructure(const Text& decomposition, const Text& variant, TCalcState& state)
 {
     int groups = 0;
-    const auto sizes = readDigits(decomposition, U"Разложение", groups);
+    const auto sizes = readDigits(decomposition, DecompositionTooLong, groups);
     state.GroupCount = static_cast<Int16>(groups);
 
     int orderNumbers = 0;
-    const auto order = readDigits(variant, U"Структурный вариант", orderNumbers);
+    const auto order = readDigits(variant, VariantTooLong, orderNumbers);
     if (orderNumbers < groups)
-        throw EConvertError(U"Структурный вариант " + quoted(variant) + U" задаёт порядок " +
-                            intToText(orderNumbers) + U" групп, а в разложении " + quoted(decomposition) +
-                            U" их " + intToText(groups));
+        throw EConvertError(format(TR("Calc", "Структурный вариант %1 задаёт порядок %2 групп, а в разложении %3 их %4"),
+                                   quoted(variant), intToText(orderNumbers), quoted(decomposition),
+                                   intToText(groups)));
 
     GroupArray chars;
     for (int i = 1; i <= groups; ++i) {
@@ -47,8 +51,8 @@ void ParseStructure(const Text& decomposition, const Text& variant, TCalcState& 
             if (order[j] < order[i])
                 characteristic *= sizes[j];
         if (characteristic > std::numeric_limits<Int16>::max())
-            throw EConvertError(U"Характеристика группы " + intToText(i) + U" разложения " +
-                                quoted(decomposition) + U" больше 32767");
+            throw EConvertError(format(TR("Calc", "Характеристика группы %1 разложения %2 больше 32767"),
+                                       intToText(i), quoted(decomposition)));
         chars[i] = static_cast<Int16>(characteristic);
     }
     for (int i = 1; i <= groups; ++i) {
@@ -78,7 +82,7 @@ std::optional<long long> decompositionSpeeds(const Text& decomposition)
     int groups = 0;
     OneBased<int, MaxGroups> sizes;
     try {
-        sizes = readDigits(decomposition, U"Разложение", groups);
+        sizes = readDigits(decomposition, DecompositionTooLong, groups);
     } catch (const EConvertError&) {
         return std::nullopt;
     }

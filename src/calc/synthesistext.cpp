@@ -30,10 +30,16 @@ SynthesisRow toothRow(const Text& shafts, int z1, int z2, int sum)
 
 }  // namespace
 
+SynthesisRow synthesisToothColumns()
+{
+    return {TR("Synthesis", "Валы"), TR("Synthesis", "Z1"), TR("Synthesis", "Z2"), TR("Synthesis", "Передат. отношение"),
+            TR("Synthesis", "Сумма Z")};
+}
+
 SynthesisRow synthesisSpeedColumns(SynthesisTargets targets)
 {
-    return {U"№", targets == SynthesisTargets::Standard ? U"Стандартная" : U"Номинальная", U"Фактическая",
-            U"Отклонение, %", U"В допуске"};
+    return {TR("Check", "№"), targets == SynthesisTargets::Standard ? TR("Check", "Стандартная") : TR("Check", "Номинальная"),
+            TR("Check", "Фактическая"), TR("Check", "Отклонение, %"), TR("Check", "В допуске")};
 }
 
 std::vector<SynthesisRow> synthesisToothRows(const Synthesis& synthesis)
@@ -61,7 +67,7 @@ std::vector<SynthesisRow> synthesisSpeedRows(const Synthesis& synthesis)
 
 TextGrid synthesisToothTable(const Synthesis& synthesis)
 {
-    return gridOf(SynthesisToothColumns, synthesisToothRows(synthesis));
+    return gridOf(synthesisToothColumns(), synthesisToothRows(synthesis));
 }
 
 TextGrid synthesisSpeedsTable(const Synthesis& synthesis)
@@ -110,19 +116,22 @@ Text splitChoiceText(const std::vector<int>& split, const Synthesis& synthesis, 
 {
     std::vector<Text> marks;
     if (split == synthesis.defaultSplit)
-        marks.push_back(U"по умолчанию");
+        marks.push_back(TR("Synthesis", "по умолчанию"));
     if (synthesis.runSplitFeasible && split == runSplit)
-        marks.push_back(U"как в расчёте");
+        marks.push_back(TR("Synthesis", "как в расчёте"));
     const Text text = splitText(split);
     return marks.empty() ? text : text + U" (" + joined(marks, U", ") + U")";
 }
 
-Text splitLine(const Synthesis& synthesis) { return U"Распределение редукции: " + splitText(synthesis.split); }
+Text splitLine(const Synthesis& synthesis)
+{
+    return format(TR("Synthesis", "Распределение редукции: %1"), splitText(synthesis.split));
+}
 
 Text worstDeviationLine(const Synthesis& synthesis)
 {
-    return U"Наибольшее отклонение " + deviationText(synthesis.worstDeviationPercent) + U" % при допустимом " +
-           limitPercentText(synthesis.limitPercent);
+    return format(TR("Synthesis", "Наибольшее отклонение %1 % при допустимом %2"),
+                  deviationText(synthesis.worstDeviationPercent), limitPercentText(synthesis.limitPercent));
 }
 
 Text verdictLine(const Synthesis& synthesis)
@@ -132,33 +141,39 @@ Text verdictLine(const Synthesis& synthesis)
     const auto beyond = std::count_if(synthesis.speeds.begin(), synthesis.speeds.end(),
                                       [](const SynthesisSpeed& speed) { return !speed.withinLimit; });
     if (beyond == 0)
-        return U"Все частоты в допуске.";
-    return U"Отклонения сверх допуска: " + intToText(beyond) + U" из " +
-           intToText(static_cast<long long>(synthesis.speeds.size())) + U".";
+        return TR("Synthesis", "Все частоты в допуске.");
+    return format(TR("Synthesis", "Отклонения сверх допуска: %1 из %2."), intToText(beyond),
+                  intToText(static_cast<long long>(synthesis.speeds.size())));
 }
 
 std::vector<Text> synthesisSettingsLines(const SynthesisSettings& settings)
 {
-    return {U"Наименьшее число зубьев: " + intToText(settings.minTeeth),
-            U"Наибольшая сумма зубьев: " + intToText(settings.maxToothSum),
-            Text(U"Цели: ") + (settings.targets == SynthesisTargets::Standard ? U"стандартный ряд" : U"номинальный ряд"),
-            Text(U"Постоянная передача: ") + (settings.constantPair ? U"есть" : U"нет"),
-            Text(U"Коробка: ") + (settings.box == GearboxKind::Speed ? U"скоростей" : U"подач")};
+    const bool standard = settings.targets == SynthesisTargets::Standard;
+    const bool speedBox = settings.box == GearboxKind::Speed;
+    return {format(TR("Synthesis", "Наименьшее число зубьев: %1"), intToText(settings.minTeeth)),
+            format(TR("Synthesis", "Наибольшая сумма зубьев: %1"), intToText(settings.maxToothSum)),
+            standard ? TR("Synthesis", "Цели: стандартный ряд") : TR("Synthesis", "Цели: номинальный ряд"),
+            settings.constantPair ? TR("Synthesis", "Постоянная передача: есть")
+                                  : TR("Synthesis", "Постоянная передача: нет"),
+            speedBox ? TR("Synthesis", "Коробка: скоростей") : TR("Synthesis", "Коробка: подач")};
 }
 
 std::vector<Text> synthesisRuleLines(const SynthesisSettings& settings)
 {
-    return {Text(U"Подбор: ") + (settings.objective == SynthesisObjective::Deviation ? U"наименьшее отклонение"
-                                                                                     : U"наименьшая сумма зубьев"),
-            U"Разница зубьев в тройном блоке: " +
-                (settings.blockGap > 0 ? U"не меньше " + intToText(settings.blockGap) : Text(U"любая"))};
+    return {settings.objective == SynthesisObjective::Deviation ? TR("Synthesis", "Подбор: наименьшее отклонение")
+                                                                : TR("Synthesis", "Подбор: наименьшая сумма зубьев"),
+            settings.blockGap > 0
+                ? format(TR("Synthesis", "Разница зубьев в тройном блоке: не меньше %1"), intToText(settings.blockGap))
+                : TR("Synthesis", "Разница зубьев в тройном блоке: любая").text()};
 }
 
 std::optional<Text> searchLimitLine(const Synthesis& synthesis)
 {
     if (!synthesis.built() || synthesis.exact)
         return std::nullopt;
-    return U"Перебор остановлен по пределу работы: показан лучший найденный вариант, лучший может существовать.";
+    return TR("Synthesis",
+              "Перебор остановлен по пределу работы: показан лучший найденный вариант, лучший может существовать.")
+        .text();
 }
 
 Text synthesisHeading(const Synthesis& synthesis)
@@ -168,140 +183,158 @@ Text synthesisHeading(const Synthesis& synthesis)
 
 Text nothingWithinBudgetProblem()
 {
-    return U"Перебор остановлен по пределу работы раньше, чем найден хотя бы один вариант.";
+    return TR("Synthesis", "Перебор остановлен по пределу работы раньше, чем найден хотя бы один вариант.");
 }
 
-Text synthesisGroupName(int group) { return U"Группа " + intToText(group) + U" (валы " + shaftsText(group) + U")"; }
+Text synthesisGroupName(int group)
+{
+    return format(TR("Synthesis", "Группа %1 (валы %2)"), intToText(group), shaftsText(group));
+}
 
-Text boxLimitsText(GearboxKind box) { return box == GearboxKind::Feed ? U"1/5…2,8" : U"1/4…2"; }
+Text boxLimitsText(GearboxKind box)
+{
+    return box == GearboxKind::Feed ? Text(U"1/5…2") + decimalSign() + U"8" : Text(U"1/4…2");
+}
 
 Text minTeethRangeProblem()
 {
-    return U"Наименьшее число зубьев должно быть от " + intToText(MinTeethLowest) + U" до " +
-           intToText(MinTeethHighest) + U".";
+    return format(TR("Synthesis", "Наименьшее число зубьев должно быть от %1 до %2."), intToText(MinTeethLowest),
+                  intToText(MinTeethHighest));
 }
 
 Text maxSumRangeProblem(int minTeeth)
 {
-    return U"Наибольшая сумма зубьев должна быть от " + intToText(2 * minTeeth) + U" до " +
-           intToText(MaxToothSumHighest) + U".";
+    return format(TR("Synthesis", "Наибольшая сумма зубьев должна быть от %1 до %2."), intToText(2 * minTeeth),
+                  intToText(MaxToothSumHighest));
 }
 
 Text blockGapRangeProblem()
 {
-    return U"Разница зубьев соседних колёс тройного блока должна быть от 0 до " + intToText(BlockGapHighest) + U".";
+    return format(TR("Synthesis", "Разница зубьев соседних колёс тройного блока должна быть от 0 до %1."),
+                  intToText(BlockGapHighest));
 }
 
 Text ratioNotStandardProblem(Extended ratio, const NearestStandardRatio& nearest)
 {
     const Extended standard = standardRatio(nearest.steps);
-    return U"Показатель прогрессии " + formatFixed(ratio, AllDigits, 2) + U" не является стандартным: ближайший " +
-           U"стандартный " + formatFixed(standard, AllDigits, 2) + U" (10^(" + intToText(nearest.steps) + U"/40) = " +
-           formatFixed(standard, AllDigits, 4) + U") отличается от него на " +
-           formatFixed(std::fabs(nearest.deviation) * 100, AllDigits, 2) + U" %, а допускается не больше " +
-           shortNumberText(StandardRatioTolerance * 100, 2) + U" %.";
+    return format(TR("Synthesis", "Показатель прогрессии %1 не является стандартным: ближайший стандартный %2 "
+                                  "(10^(%3/40) = %4) отличается от него на %5 %, а допускается не больше %6 %."),
+                  formatFixed(ratio, AllDigits, 2), formatFixed(standard, AllDigits, 2), intToText(nearest.steps),
+                  formatFixed(standard, AllDigits, 4), formatFixed(std::fabs(nearest.deviation) * 100, AllDigits, 2),
+                  shortNumberText(StandardRatioTolerance * 100, 2));
 }
 
-Text groupCountProblem() { return U"Число групп должно быть от 1 до " + intToText(MaxGroups) + U"."; }
+Text groupCountProblem() { return format(TR("Synthesis", "Число групп должно быть от 1 до %1."), intToText(MaxGroups)); }
 
-Text groupWithoutPairsProblem(int group) { return synthesisGroupName(group) + U": нет передач для синтеза."; }
+Text groupWithoutPairsProblem(int group)
+{
+    return format(TR("Synthesis", "%1: нет передач для синтеза."), synthesisGroupName(group));
+}
 
 Text tooManySpeedsProblem()
 {
-    return U"Синтез возможен не больше чем для " + intToText(MaxSpeeds) + U" скоростей.";
+    return format(TR("Synthesis", "Синтез возможен не больше чем для %1 скоростей."), intToText(MaxSpeeds));
 }
 
 Text speedsNotDistinctProblem(long long speeds)
 {
-    return U"Структурный вариант не даёт ряда из " + intToText(speeds) + U" разных скоростей: синтез невозможен.";
+    return format(TR("Synthesis", "Структурный вариант не даёт ряда из %1 разных скоростей: синтез невозможен."),
+                  intToText(speeds));
 }
 
-Text speedsNotPositiveProblem() { return U"Частоты вращения должны быть больше нуля."; }
+Text speedsNotPositiveProblem() { return TR("Synthesis", "Частоты вращения должны быть больше нуля."); }
 
 Text noStandardSpeedProblem(Extended speed)
 {
-    return U"Для частоты вращения " + formatFixed(speed, AllDigits, 2) +
-           U" об/мин нет стандартного значения (ряд R40 от 0,01 до 10^6 об/мин).";
+    return format(TR("Synthesis", "Для частоты вращения %1 об/мин нет стандартного значения (ряд R40 от 0,01 до "
+                                  "10^6 об/мин)."),
+                  formatFixed(speed, AllDigits, 2));
 }
 
 Text groupTooWideProblem(int group, const GroupShape& shape, int fits, GearboxKind box)
 {
-    return synthesisGroupName(group) + U": её " + intToText(shape.pairs) + U" передачи с характеристикой " +
-           intToText(shape.characteristic) + U" охватывают " + intToText((shape.pairs - 1) * shape.characteristic) +
-           U" ступеней, а в пределах " + boxLimitsText(box) + U" помещается не больше " + intToText(fits) + U".";
+    return format(TR("Synthesis", "%1: её %2 передачи с характеристикой %3 охватывают %4 ступеней, а в пределах %5 "
+                                  "помещается не больше %6."),
+                  synthesisGroupName(group), intToText(shape.pairs), intToText(shape.characteristic),
+                  intToText((shape.pairs - 1) * shape.characteristic), boxLimitsText(box), intToText(fits));
 }
 
 Text stepsNotSplittableProblem(int steps, int lowest, int highest, GearboxKind box)
 {
-    return U"Редукцию в " + intToText(steps) + U" ступеней нельзя распределить по группам: в пределах " +
-           boxLimitsText(box) + U" они вместе дают от " + intToText(lowest) + U" до " + intToText(highest) +
-           U" ступеней.";
+    return format(TR("Synthesis", "Редукцию в %1 ступеней нельзя распределить по группам: в пределах %2 они вместе "
+                                  "дают от %3 до %4 ступеней."),
+                  intToText(steps), boxLimitsText(box), intToText(lowest), intToText(highest));
 }
-
-namespace {
-
-Text splitNamed(const std::vector<int>& split) { return U"Распределение редукции " + quoted(splitText(split)); }
-
-}  // namespace
 
 Text splitGroupCountProblem(const std::vector<int>& split, std::size_t groups)
 {
-    return splitNamed(split) + U" дано для групп: " + intToText(static_cast<long long>(split.size())) +
-           U", а в структуре их " + intToText(static_cast<long long>(groups)) + U".";
+    return format(TR("Synthesis", "Распределение редукции %1 дано для групп: %2, а в структуре их %3."),
+                  quoted(splitText(split)), intToText(static_cast<long long>(split.size())),
+                  intToText(static_cast<long long>(groups)));
 }
 
 Text splitOutOfRangeProblem(const std::vector<int>& split, int group, int lowest, int highest, GearboxKind box)
 {
-    return splitNamed(split) + U": " + synthesisGroupName(group) + U" допускает редукцию от " + intToText(lowest) +
-           U" до " + intToText(highest) + U" ступеней в пределах " + boxLimitsText(box) + U".";
+    return format(TR("Synthesis", "Распределение редукции %1: %2 допускает редукцию от %3 до %4 ступеней в пределах %5."),
+                  quoted(splitText(split)), synthesisGroupName(group), intToText(lowest), intToText(highest),
+                  boxLimitsText(box));
 }
 
 Text splitSumProblem(const std::vector<int>& split, int steps)
 {
-    return splitNamed(split) + U" в сумме не даёт " + intToText(steps) + U" ступеней.";
+    return format(TR("Synthesis", "Распределение редукции %1 в сумме не даёт %2 ступеней."), quoted(splitText(split)),
+                  intToText(steps));
 }
 
 Text noTeethProblem(int group, const SynthesisSettings& settings, int blockGap)
 {
-    const Text gap = blockGap > 0 ? U" и с разницей не меньше " + intToText(blockGap) +
-                                        U" зубьев у соседних колёс тройного блока"
-                                  : Text();
-    return synthesisGroupName(group) + U": ни при одной сумме зубьев от " + intToText(2 * settings.minTeeth) +
-           U" до " + intToText(settings.maxToothSum) + U" нет колёс не меньше " + intToText(settings.minTeeth) +
-           U" зубьев с передаточными отношениями в пределах " + boxLimitsText(settings.box) + gap + U".";
+    const Phrase without = TR("Synthesis", "%1: ни при одной сумме зубьев от %2 до %3 нет колёс не меньше %4 зубьев "
+                                           "с передаточными отношениями в пределах %5.");
+    const Phrase withGap = TR("Synthesis", "%1: ни при одной сумме зубьев от %2 до %3 нет колёс не меньше %4 зубьев "
+                                           "с передаточными отношениями в пределах %5 и с разницей не меньше %6 "
+                                           "зубьев у соседних колёс тройного блока.");
+    return format(blockGap > 0 ? withGap : without, synthesisGroupName(group), intToText(2 * settings.minTeeth),
+                  intToText(settings.maxToothSum), intToText(settings.minTeeth), boxLimitsText(settings.box),
+                  intToText(blockGap));
 }
 
 Text givenPlace(int group, int pair)
 {
-    const Text place = group == 0 ? U"Постоянная передача (валы " + shaftsText(0) + U")" : synthesisGroupName(group);
-    return pair > 0 ? place + U", передача " + intToText(pair) : place;
+    const Text place = group == 0 ? format(TR("Synthesis", "Постоянная передача (валы %1)"), shaftsText(0))
+                                  : synthesisGroupName(group);
+    return pair > 0 ? format(TR("Synthesis", "%1, передача %2"), place, intToText(pair)) : place;
 }
 
-Text givenTeethEmptyProblem() { return U"Числа зубьев не заданы."; }
+Text givenTeethEmptyProblem() { return TR("Synthesis", "Числа зубьев не заданы."); }
 
 Text givenGroupCountProblem(std::size_t given, std::size_t groups)
 {
-    return U"Дано групп зубьев: " + intToText(static_cast<long long>(given)) + U", а в структуре групп " +
-           intToText(static_cast<long long>(groups)) + U" (" + intToText(static_cast<long long>(groups) + 1) +
-           U" — с постоянной передачей первой).";
+    return format(TR("Synthesis", "Дано групп зубьев: %1, а в структуре групп %2 (%3 — с постоянной передачей первой)."),
+                  intToText(static_cast<long long>(given)), intToText(static_cast<long long>(groups)),
+                  intToText(static_cast<long long>(groups) + 1));
 }
 
-Text givenGroupEmptyProblem(int group) { return givenPlace(group) + U": не задано ни одной передачи."; }
+Text givenGroupEmptyProblem(int group)
+{
+    return format(TR("Synthesis", "%1: не задано ни одной передачи."), givenPlace(group));
+}
 
 Text givenPairCountProblem(int group, std::size_t given, int pairs)
 {
-    return givenPlace(group) + U": дано передач " + intToText(static_cast<long long>(given)) + U", а нужно " +
-           intToText(pairs) + U".";
+    return format(TR("Synthesis", "%1: дано передач %2, а нужно %3."), givenPlace(group),
+                  intToText(static_cast<long long>(given)), intToText(pairs));
 }
 
 Text givenPairUnreadableProblem(int group, int pair, const Text& text)
 {
-    return givenPlace(group, pair) + U": «" + text + U"» — нужно два числа зубьев через «/», например 46/44.";
+    return format(TR("Synthesis", "%1: «%2» — нужно два числа зубьев через «/», например 46/44."),
+                  givenPlace(group, pair), text);
 }
 
 Text givenTeethOutOfRangeProblem(int group, int pair, long long teeth)
 {
-    return givenPlace(group, pair) + U": число зубьев " + intToText(teeth) + U" — нужно от 1 до 999.";
+    return format(TR("Synthesis", "%1: число зубьев %2 — нужно от 1 до 999."), givenPlace(group, pair),
+                  intToText(teeth));
 }
 
 Text givenTwoSumsRule(int group, const std::vector<int>& sums)
@@ -309,27 +342,28 @@ Text givenTwoSumsRule(int group, const std::vector<int>& sums)
     std::vector<Text> texts;
     for (const int sum : sums)
         texts.push_back(intToText(sum));
-    return givenPlace(group) + U": у передач разные суммы зубьев (" + joined(texts, U", ") +
-           U"), а в группе она одна.";
+    return format(TR("Synthesis", "%1: у передач разные суммы зубьев (%2), а в группе она одна."), givenPlace(group),
+                  joined(texts, U", "));
 }
 
 Text givenUnderMinimumRule(int group, int pair, const Text& gear, int teeth, int minTeeth)
 {
-    return givenPlace(group, pair) + U": " + gear + U" = " + intToText(teeth) + U" меньше наименьшего числа зубьев " +
-           intToText(minTeeth) + U".";
+    return format(TR("Synthesis", "%1: %2 = %3 меньше наименьшего числа зубьев %4."), givenPlace(group, pair), gear,
+                  intToText(teeth), intToText(minTeeth));
 }
 
 Text givenRatioOutsideRule(int group, int pair, int z1, int z2, GearboxKind box)
 {
-    return givenPlace(group, pair) + U": передаточное отношение " + toothPairText(z1, z2) + U" = " +
-           toothRatioText(z1, z2) + U" вне пределов " + boxLimitsText(box) + U".";
+    return format(TR("Synthesis", "%1: передаточное отношение %2 = %3 вне пределов %4."), givenPlace(group, pair),
+                  toothPairText(z1, z2), toothRatioText(z1, z2), boxLimitsText(box));
 }
 
 Text givenBlockGapRule(int group, const std::vector<int>& block, int smaller, int larger, int gap)
 {
-    return givenPlace(group) + U": в тройном блоке передач " + intToText(block.front()) + U"–" +
-           intToText(block.back()) + U" колёса " + intToText(smaller) + U" и " + intToText(larger) +
-           U" различаются на " + intToText(larger - smaller) + U", а нужно не меньше " + intToText(gap) + U".";
+    return format(TR("Synthesis", "%1: в тройном блоке передач %2–%3 колёса %4 и %5 различаются на %6, а нужно не "
+                                  "меньше %7."),
+                  givenPlace(group), intToText(block.front()), intToText(block.back()), intToText(smaller),
+                  intToText(larger), intToText(larger - smaller), intToText(gap));
 }
 
 }  // namespace mirtal

@@ -5,6 +5,7 @@
 // taken for Calculate's own tooth numbers.
 
 #include "platform/text.h"
+#include "platform/language.h"
 #include "preferred.h"
 #include "synthesis.h"
 
@@ -13,18 +14,17 @@
 
 namespace mirtal {
 
-inline const Text SynthesisTitle = U"Синтез передач:";
-inline const Text GivenTeethTitle = U"Заданные числа зубьев:";
-inline const Text BrokenRulesHeading = U"Нарушены правила:";
-inline const Text NoRuleBroken = U"Правила не нарушены.";
+inline constexpr Phrase SynthesisTitle = TR("Synthesis", "Синтез передач:");
+inline constexpr Phrase GivenTeethTitle = TR("Synthesis", "Заданные числа зубьев:");
+inline constexpr Phrase BrokenRulesHeading = TR("Synthesis", "Нарушены правила:");
+inline constexpr Phrase NoRuleBroken = TR("Synthesis", "Правила не нарушены.");
 // Before the synthesis of a structure Calculate ended with an error on.
-inline const Text SynthesisBuildsWhatCalculateRefuses =
-    U"Расчёт закончился ошибкой, но синтез передач строит эту структуру:";
-inline const Text GivenTeethOfWhatCalculateRefuses = U"Расчёт закончился ошибкой; заданные числа зубьев оценены ниже:";
+inline constexpr Phrase SynthesisBuildsWhatCalculateRefuses = TR("Synthesis", "Расчёт закончился ошибкой, но синтез передач строит эту структуру:");
+inline constexpr Phrase GivenTeethOfWhatCalculateRefuses = TR("Synthesis", "Расчёт закончился ошибкой; заданные числа зубьев оценены ниже:");
 
 using SynthesisRow = std::array<Text, 5>;
 
-inline const SynthesisRow SynthesisToothColumns = {U"Валы", U"Z1", U"Z2", U"Передат. отношение", U"Сумма Z"};
+SynthesisRow synthesisToothColumns();
 // The speeds table's header; the target column says what the targets are.
 SynthesisRow synthesisSpeedColumns(SynthesisTargets targets);
 
@@ -100,7 +100,7 @@ Text splitSumProblem(const std::vector<int>& split, int steps);
 // No sum makes every pair of the group; `blockGap` when its triple blocks
 // kept a gap (0: no rule applied).
 Text noTeethProblem(int group, const SynthesisSettings& settings, int blockGap);
-inline const Text SynthesisCancelled = U"Синтез прерван.";
+inline constexpr Phrase SynthesisCancelled = TR("Synthesis", "Синтез прерван.");
 
 // --- Given teeth: what cannot be read, and the rules they break -------------
 

@@ -1,5 +1,6 @@
 #include "catalogue.h"
 
+#include "platform/language.h"
 #include "platform/lineloader.h"
 
 namespace mirtal {
@@ -15,20 +16,15 @@ std::string pathIn(const std::string& folder, const char* name)
 
 Text loadFailureMessage(const char* fileName, LoadFailure why)
 {
-    const Text name = U"«" + fromUtf8(fileName) + U"»";
-    Text what;
+    Phrase what = TR("Catalogue", "Не удаётся прочитать файл «%1»!\rОбратитесь к разработчику!");
     switch (why) {
-    case LoadFailure::Unreadable:
-        what = U"Не удаётся прочитать файл " + name + U"!";
-        break;
-    case LoadFailure::NotAFile:
-        what = U"Файл " + name + U" не является обычным файлом!";
-        break;
+    case LoadFailure::Unreadable: break;
+    case LoadFailure::NotAFile: what = TR("Catalogue", "Файл «%1» не является обычным файлом!\rОбратитесь к разработчику!"); break;
     case LoadFailure::TooLarge:
-        what = U"Файл " + name + U" больше 1 МиБ: файл каталога не бывает таким большим!";
+        what = TR("Catalogue", "Файл «%1» больше 1 МиБ: файл каталога не бывает таким большим!\rОбратитесь к разработчику!");
         break;
     }
-    return what + U"\rОбратитесь к разработчику!";
+    return format(what, fromUtf8(fileName));
 }
 
 const char* fileName(CatalogueFile file) { return file == CatalogueFile::Speeds ? "mirtal.sk" : "mirtal.ss"; }

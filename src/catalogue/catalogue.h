@@ -7,6 +7,7 @@
 // item lines up to the next "*".
 
 #include "platform/controls.h"
+#include "platform/language.h"
 #include "platform/lineloader.h"
 #include "platform/text.h"
 
@@ -25,7 +26,7 @@ enum class CatalogueFile { Speeds, Variants };
 // "mirtal.sk" or "mirtal.ss".
 const char* fileName(CatalogueFile file);
 inline const Text Separator = U"*";
-inline const Text MissingFilesMessage = U"Нет нескольких файлов!\rОбратитесь к разработчику!";
+inline constexpr Phrase MissingFilesMessage = TR("Catalogue", "Нет нескольких файлов!\rОбратитесь к разработчику!");
 
 struct Catalogue {
     StringList CatalogueSpeeds;    // the lines of mirtal.sk

@@ -1,5 +1,6 @@
 #include "cataloguefolder.h"
 
+#include "platform/language.h"
 #include "platform/lineloader.h"
 
 namespace mirtal {
@@ -16,12 +17,15 @@ bool holdsACatalogueFile(const std::string& folder)
 
 Text noCatalogueMessage(const std::string& working, const std::optional<std::string>& installed)
 {
-    const Text files = U"Нет файлов каталога «" + fromUtf8(fileName(CatalogueFile::Speeds)) + U"» и «" +
-                       fromUtf8(fileName(CatalogueFile::Variants)) + U"» ни в рабочей папке " +
-                       quoted(fromUtf8(working));
-    const Text where = installed ? U", ни в папке установки программы " + quoted(fromUtf8(*installed))
-                                 : Text(U", а папку установки программа не знает");
-    return files + where + U"!\rОбратитесь к разработчику!";
+    const Text speeds = fromUtf8(fileName(CatalogueFile::Speeds));
+    const Text variants = fromUtf8(fileName(CatalogueFile::Variants));
+    if (!installed)
+        return format(TR("Catalogue", "Нет файлов каталога «%1» и «%2» ни в рабочей папке %3, а папку установки "
+                                      "программа не знает!\rОбратитесь к разработчику!"),
+                      speeds, variants, quoted(fromUtf8(working)));
+    return format(TR("Catalogue", "Нет файлов каталога «%1» и «%2» ни в рабочей папке %3, ни в папке установки "
+                                  "программы %4!\rОбратитесь к разработчику!"),
+                  speeds, variants, quoted(fromUtf8(working)), quoted(fromUtf8(*installed)));
 }
 
 }  // namespace

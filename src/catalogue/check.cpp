@@ -1,5 +1,6 @@
 #include "check.h"
 
+#include "platform/language.h"
 #include "calc/calcstate.h"
 #include "platform/convert.h"
 
@@ -15,17 +16,17 @@ namespace {
 std::optional<Text> layoutProblem(const Text& item, int groups)
 {
     if (item.empty())
-        return Text(U"пустая строка вместо элемента");
+        return TR("CatalogueCheck", "пустая строка вместо элемента").text();
     if (item.size() % 2 == 0)
-        return Text(U"после последней цифры стоит лишний символ");
+        return TR("CatalogueCheck", "после последней цифры стоит лишний символ").text();
     for (std::size_t p = 0; p < item.size(); p += 2)
         if (item[p] < U'0' || item[p] > U'9')
-            return U"на месте " + intToText(static_cast<long long>(p) + 1) + U" должна стоять цифра";
+            return format(TR("CatalogueCheck", "на месте %1 должна стоять цифра"), intToText(static_cast<long long>(p) + 1));
     const int count = groupCountOf(item);
     if (count > MaxGroups)
-        return U"больше " + intToText(MaxGroups) + U" групп";
+        return format(TR("CatalogueCheck", "больше %1 групп"), intToText(MaxGroups));
     if (groups > 0 && count != groups)
-        return U"ожидалось " + intToText(groups) + U" чисел, а их " + intToText(count);
+        return format(TR("CatalogueCheck", "ожидалось %1 чисел, а их %2"), intToText(groups), intToText(count));
     return std::nullopt;
 }
 
@@ -122,8 +123,8 @@ std::vector<CatalogueProblem> checkCatalogue(const Catalogue& catalogue)
     std::vector<int> unframed;
     const std::vector<Block> blocks = blocksOf(speeds, unframed);
     for (const int index : unframed)
-        speedsProblem(index, U"за ключом " + quoted(speeds[static_cast<std::size_t>(index)]) +
-                                 U" нет строки «*»: блок не будет найден");
+        speedsProblem(index, format(TR("CatalogueCheck", "за ключом %1 нет строки «*»: блок не будет найден"),
+                                    quoted(speeds[static_cast<std::size_t>(index)])));
 
     std::set<int> keyLines(unframed.begin(), unframed.end());
     std::set<int> groupCounts;
@@ -131,38 +132,41 @@ std::vector<CatalogueProblem> checkCatalogue(const Catalogue& catalogue)
         const Text& key = speeds[static_cast<std::size_t>(block.keyLine)];
         keyLines.insert(block.keyLine);
         if (key.size() >= 3) {
-            speedsProblem(block.keyLine, U"ключ " + quoted(key) +
-                                             U" длиннее двух символов: в список чисел скоростей он не попадёт");
+            speedsProblem(block.keyLine,
+                          format(TR("CatalogueCheck", "ключ %1 длиннее двух символов: в список чисел скоростей он не попадёт"),
+                                 quoted(key)));
             continue;
         }
         const int first = speedKeys.find(key);
         if (first != block.keyLine) {
-            speedsProblem(block.keyLine, U"ключ " + quoted(key) + U" повторяется: выбор всегда возьмёт блок из строки " +
-                                             intToText(first + 1));
+            speedsProblem(block.keyLine,
+                          format(TR("CatalogueCheck", "ключ %1 повторяется: выбор всегда возьмёт блок из строки %2"),
+                                 quoted(key), intToText(first + 1)));
             continue;
         }
         std::int32_t count = 0;
         if (!tryStrToInt(key, count) || count < 1 || count > MaxSpeeds) {
             speedsProblem(block.keyLine,
-                          U"ключ " + quoted(key) + U" не является числом скоростей от 1 до " + intToText(MaxSpeeds));
+                          format(TR("CatalogueCheck", "ключ %1 не является числом скоростей от 1 до %2"), quoted(key),
+                                 intToText(MaxSpeeds)));
             continue;
         }
         if (block.items.empty())
-            speedsProblem(block.keyLine, U"в блоке " + quoted(key) + U" нет ни одного разложения");
+            speedsProblem(block.keyLine, format(TR("CatalogueCheck", "в блоке %1 нет ни одного разложения"), quoted(key)));
         for (std::size_t k = 0; k < block.items.size(); ++k) {
             const Text& item = block.items[k];
             const int line = itemIndex(block.keyLine, k);
             if (const auto why = layoutProblem(item, 0)) {
-                speedsProblem(line, U"разложение " + quoted(item) + U": " + *why);
+                speedsProblem(line, format(TR("CatalogueCheck", "разложение %1: %2"), quoted(item), *why));
                 continue;
             }
             if (productOf(item) != count)
-                speedsProblem(line, U"разложение " + quoted(item) + U" не даёт " + key + U" скоростей");
+                speedsProblem(line, format(TR("CatalogueCheck", "разложение %1 не даёт %2 скоростей"), quoted(item), key));
             groupCounts.insert(groupCountOf(item));
         }
     }
     if (blocks.empty())
-        problems.push_back({CatalogueFile::Speeds, 0, U"нет ни одного блока чисел скоростей"});
+        problems.push_back({CatalogueFile::Speeds, 0, TR("CatalogueCheck", "нет ни одного блока чисел скоростей")});
 
     // The list of numbers takes every short line below a separator, keys or not.
     for (const std::size_t line : numberOfSpeedsLines(speeds)) {
@@ -170,24 +174,27 @@ std::vector<CatalogueProblem> checkCatalogue(const Catalogue& catalogue)
         if (keyLines.count(index))
             continue;
         const int found = speedKeys.find(speeds[line]);
-        speedsProblem(index, quoted(speeds[line]) + U" стоит сразу под строкой «*» и попадёт в список чисел скоростей, " +
-                                 (found < 0 ? Text(U"но выбор ничего не изменит")
-                                            : U"а выбор возьмёт блок из строки " + intToText(found + 1)));
+        speedsProblem(index, found < 0 ? format(TR("CatalogueCheck", "%1 стоит сразу под строкой «*» и попадёт в список "
+                                                                     "чисел скоростей, но выбор ничего не изменит"),
+                                                quoted(speeds[line]))
+                                       : format(TR("CatalogueCheck", "%1 стоит сразу под строкой «*» и попадёт в список "
+                                                                     "чисел скоростей, а выбор возьмёт блок из строки %2"),
+                                                quoted(speeds[line]), intToText(found + 1)));
     }
 
     for (const int groups : groupCounts) {
         const Text key = intToText(groups);
         const int keyLine = findKeyLine(variants, key);
         if (keyLine < 0) {
-            problems.push_back({CatalogueFile::Variants, 0, U"нет блока вариантов для " + key + U" групп"});
+            problems.push_back({CatalogueFile::Variants, 0, format(TR("CatalogueCheck", "нет блока вариантов для %1 групп"), key)});
             continue;
         }
         const StringList items = blockItems(variants, keyLine);
         if (items.empty())
-            variantsProblem(keyLine, U"в блоке " + quoted(key) + U" нет ни одного варианта");
+            variantsProblem(keyLine, format(TR("CatalogueCheck", "в блоке %1 нет ни одного варианта"), quoted(key)));
         for (std::size_t k = 0; k < items.size(); ++k)
             if (const auto why = layoutProblem(items[k], groups))
-                variantsProblem(itemIndex(keyLine, k), U"вариант " + quoted(items[k]) + U": " + *why);
+                variantsProblem(itemIndex(keyLine, k), format(TR("CatalogueCheck", "вариант %1: %2"), quoted(items[k]), *why));
     }
     std::stable_sort(problems.begin(), problems.end(), [](const CatalogueProblem& a, const CatalogueProblem& b) {
         return a.file == b.file ? a.line < b.line : a.file < b.file;

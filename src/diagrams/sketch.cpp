@@ -1,6 +1,7 @@
 #include "sketch.h"
 
 #include "diagrams.h"
+#include "platform/language.h"
 
 namespace mirtal {
 
@@ -82,17 +83,17 @@ Text diagramOutcomeText(DiagramOutcome outcome)
     case DiagramOutcome::Drawn:
         break;
     case DiagramOutcome::GroupCountOutOfRange:
-        return U"число групп не от 1 до " + intToText(MaxGroups);
+        return format(TR("Diagrams", "число групп не от 1 до %1"), intToText(MaxGroups));
     case DiagramOutcome::TooFewSpeeds:
-        return U"меньше двух скоростей";
+        return TR("Diagrams", "меньше двух скоростей");
     case DiagramOutcome::NoSteps:
-        return U"между входной и наименьшей частотой вращения нет ни одной ступени";
+        return TR("Diagrams", "между входной и наименьшей частотой вращения нет ни одной ступени");
     case DiagramOutcome::TooManyRays:
-        return U"структура требует больше " + intToText(MaxFanCalls) + U" линий и точек";
+        return format(TR("Diagrams", "структура требует больше %1 линий и точек"), intToText(MaxFanCalls));
     case DiagramOutcome::TooNarrow:
-        return U"рисунок не шире 15 единиц";
+        return TR("Diagrams", "рисунок не шире 15 единиц");
     case DiagramOutcome::OutOfRange:
-        return U"при таком размере координаты рисунка выходят за пределы от -32768 до 32767";
+        return TR("Diagrams", "при таком размере координаты рисунка выходят за пределы от -32768 до 32767");
     }
     return Text();
 }

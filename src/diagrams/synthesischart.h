@@ -22,6 +22,7 @@
 // too close for them. When even the lines do not fit, nothing is drawn.
 
 #include "calc/synthesis.h"
+#include "platform/language.h"
 #include "diagrams.h"
 #include "platform/canvas.h"
 
@@ -30,7 +31,7 @@ namespace mirtal {
 constexpr int ChartLargestPoints = 10;
 constexpr int ChartSmallestPoints = 6;
 constexpr std::uint32_t SpeedLineColor = 0xA0A0A0;
-inline const Text SpeedUnitText = U"об/мин";
+inline constexpr Phrase SpeedUnitText = TR("Diagrams", "об/мин");
 
 // Whether the chart was drawn, or why not.
 DiagramOutcome drawSynthesisChart(Canvas& canvas, Int16 Left, Int16 Top, Int16 Height, Int16 Width, const Synthesis& synthesis);

@@ -1,5 +1,7 @@
 #include "convert.h"
 
+#include "language.h"
+
 #include <charconv>
 #include <limits>
 #include <string>
@@ -48,7 +50,7 @@ std::int32_t strToInt(const Text& text)
 {
     std::int32_t value = 0;
     if (!tryStrToInt(text, value))
-        throw EConvertError(quoted(text) + U" не является целым числом");
+        throw EConvertError(format(TR("Convert", "%1 не является целым числом"), quoted(text)));
     return value;
 }
 
@@ -118,7 +120,7 @@ long double strToFloat(const Text& text)
 {
     long double value = 0;
     if (!tryStrToFloat(text, value))
-        throw EConvertError(quoted(text) + U" не является вещественным числом");
+        throw EConvertError(format(TR("Convert", "%1 не является вещественным числом"), quoted(text)));
     return value;
 }
 

@@ -1,5 +1,7 @@
 #include "json.h"
 
+#include "language.h"
+
 #include <charconv>
 #include <cmath>
 #include <set>
@@ -102,7 +104,7 @@ public:
             return std::nullopt;
         skipBlanks();
         if (pos_ < text_.size())
-            return fail(U"после значения лишний текст");
+            return fail(TR("Json", "после значения лишний текст"));
         return value;
     }
 
@@ -144,7 +146,7 @@ private:
     {
         skipBlanks();
         if (atEnd())
-            return fail(U"текст кончился, а значения нет");
+            return fail(TR("Json", "текст кончился, а значения нет"));
         switch (peek()) {
         case '{': return parseObject(depth + 1);
         case '[': return parseArray(depth + 1);
@@ -170,13 +172,13 @@ private:
             if (peek() == '-' || (peek() >= '0' && peek() <= '9'))
                 return parseNumber();
         }
-        return fail(U"ожидалось значение");
+        return fail(TR("Json", "ожидалось значение"));
     }
 
     std::optional<Value> parseObject(int depth)
     {
         if (depth > MaxDepth)
-            return fail(U"слишком глубокая вложенность");
+            return fail(TR("Json", "слишком глубокая вложенность"));
         ++pos_;
         Value object = Value::object();
         // A set, not a search of the members: a file of many keys must not take quadratic time.
@@ -189,15 +191,15 @@ private:
         for (;;) {
             skipBlanks();
             if (peek() != '"')
-                return fail(U"ожидался ключ в кавычках");
+                return fail(TR("Json", "ожидался ключ в кавычках"));
             std::optional<Text> key = parseString();
             if (!key)
                 return std::nullopt;
             if (!keys.insert(*key).second)
-                return fail(U"ключ " + quoted(*key) + U" повторяется");
+                return fail(format(TR("Json", "ключ %1 повторяется"), quoted(*key)));
             skipBlanks();
             if (peek() != ':')
-                return fail(U"ожидалось «:»");
+                return fail(TR("Json", "ожидалось «:»"));
             ++pos_;
             std::optional<Value> value = parseValue(depth);
             if (!value)
@@ -212,14 +214,14 @@ private:
                 ++pos_;
                 return object;
             }
-            return fail(U"ожидалось «,» или «}»");
+            return fail(TR("Json", "ожидалось «,» или «}»"));
         }
     }
 
     std::optional<Value> parseArray(int depth)
     {
         if (depth > MaxDepth)
-            return fail(U"слишком глубокая вложенность");
+            return fail(TR("Json", "слишком глубокая вложенность"));
         ++pos_;
         std::vector<Value> items;
         skipBlanks();
@@ -241,7 +243,7 @@ private:
                 ++pos_;
                 return Value::array(std::move(items));
             }
-            return fail(U"ожидалось «,» или «]»");
+            return fail(TR("Json", "ожидалось «,» или «]»"));
         }
     }
 
@@ -259,24 +261,24 @@ private:
         if (peek() == '0')
             ++pos_;
         else if (!digits())
-            return fail(U"неверное число");
+            return fail(TR("Json", "неверное число"));
         if (peek() == '.') {
             ++pos_;
             if (!digits())
-                return fail(U"неверное число");
+                return fail(TR("Json", "неверное число"));
         }
         if (peek() == 'e' || peek() == 'E') {
             ++pos_;
             if (peek() == '+' || peek() == '-')
                 ++pos_;
             if (!digits())
-                return fail(U"неверное число");
+                return fail(TR("Json", "неверное число"));
         }
         // from_chars, not strtod: the reading must not depend on the locale's decimal point.
         double number = 0;
         const auto [end, ec] = std::from_chars(text_.data() + start, text_.data() + pos_, number);
         if (ec != std::errc() || end != text_.data() + pos_ || !std::isfinite(number))
-            return fail(U"число вне допустимого диапазона");
+            return fail(TR("Json", "число вне допустимого диапазона"));
         return Value::number(number);
     }
 
@@ -343,18 +345,18 @@ private:
         Text text;
         for (;;) {
             if (atEnd())
-                return failText(U"строка в кавычках не закрыта");
+                return failText(TR("Json", "строка в кавычках не закрыта"));
             const auto byte = static_cast<unsigned char>(peek());
             if (byte == '"') {
                 ++pos_;
                 return text;
             }
             if (byte < 0x20)
-                return failText(U"управляющий символ внутри строки");
+                return failText(TR("Json", "управляющий символ внутри строки"));
             if (byte >= 0x80) {
                 const std::optional<char32_t> c = utf8Char();
                 if (!c)
-                    return failText(U"текст не в кодировке UTF-8");
+                    return failText(TR("Json", "текст не в кодировке UTF-8"));
                 text.push_back(*c);
                 continue;
             }
@@ -364,7 +366,7 @@ private:
                 continue;
             }
             if (atEnd())
-                return failText(U"строка в кавычках не закрыта");
+                return failText(TR("Json", "строка в кавычках не закрыта"));
             const char escape = text_[pos_++];
             switch (escape) {
             case '"': text.push_back(U'"'); break;
@@ -378,23 +380,23 @@ private:
             case 'u': {
                 std::optional<unsigned> unit = hex4();
                 if (!unit)
-                    return failText(U"неверная последовательность \\u");
+                    return failText(TR("Json", "неверная последовательность \\u"));
                 char32_t c = *unit;
                 if (c >= 0xDC00 && c <= 0xDFFF)
-                    return failText(U"одиночный суррогат в \\u");
+                    return failText(TR("Json", "одиночный суррогат в \\u"));
                 if (c >= 0xD800 && c <= 0xDBFF) {
                     if (!literal("\\u"))
-                        return failText(U"одиночный суррогат в \\u");
+                        return failText(TR("Json", "одиночный суррогат в \\u"));
                     std::optional<unsigned> low = hex4();
                     if (!low || *low < 0xDC00 || *low > 0xDFFF)
-                        return failText(U"одиночный суррогат в \\u");
+                        return failText(TR("Json", "одиночный суррогат в \\u"));
                     c = 0x10000 + ((c - 0xD800) << 10) + (*low - 0xDC00);
                 }
                 text.push_back(c);
                 break;
             }
             default:
-                return failText(U"неверная escape-последовательность");
+                return failText(TR("Json", "неверная escape-последовательность"));
             }
         }
     }

@@ -57,4 +57,10 @@ void setTranslator(Translator translator);
 
 bool operator==(const Text& text, const Phrase& phrase);
 
+// A phrase beside other text, as a heading before its line end.
+inline Text operator+(const Phrase& phrase, const Text& text) { return phrase.text() + text; }
+inline Text operator+(const Text& text, const Phrase& phrase) { return text + phrase.text(); }
+inline Text operator+(const Phrase& phrase, const char32_t* text) { return phrase.text() + text; }
+inline Text operator+(const char32_t* text, const Phrase& phrase) { return text + phrase.text(); }
+
 }  // namespace mirtal

@@ -1,5 +1,7 @@
 #include "text.h"
 
+#include "language.h"
+
 #include <algorithm>
 #include <charconv>
 
@@ -108,6 +110,9 @@ Text quoted(const Text& text)
         const std::size_t tail = (MaxQuotedLength - 1) / 2;
         line = line.substr(0, MaxQuotedLength - 1 - tail) + U"…" + line.substr(line.size() - tail);
     }
+    // English prose quotes with “…”; guillemets would read as Russian there.
+    if (language() == Language::English)
+        return U"“" + line + U"”";
     return U"«" + line + U"»";
 }
 

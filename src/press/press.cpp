@@ -53,7 +53,7 @@ void clearTableRows(StringTable& table, int fromRow)
             table.setCell(col, row, Text());
 }
 
-void writeToothTableHeader(StringTable& table) { writeRows({ToothTableHeader}, table, 0); }
+void writeToothTableHeader(StringTable& table) { writeRows({toothTableHeader()}, table, 0); }
 
 void writeResultTables(const Design& design, StringTable& speedsTable, StringTable& toothTable)
 {

@@ -2,16 +2,17 @@
 
 #include "diagrams/diagrams.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace mirtal {
 
 namespace {
 
-const Text Title = U"Мирталь";
-const Text InputsHeading = U"Исходные данные:";
-const Text SpeedsHeading = U"Частоты вращения передач:";
-const Text ToothHeading = U"Числа зубьев для зубчатых колес:";
+constexpr Phrase Title = TR("Report", "Мирталь");
+constexpr Phrase InputsHeading = TR("Report", "Исходные данные:");
+constexpr Phrase SpeedsHeading = TR("Report", "Частоты вращения передач:");
+constexpr Phrase ToothHeading = TR("Report", "Числа зубьев для зубчатых колес:");
 
 constexpr int Margin = 40;
 
@@ -61,7 +62,11 @@ void drawReport(Canvas& canvas, int PW, int PH, const Text& author, const RunInp
     canvas.textOut(Margin, y, InputsHeading);
     // The lines below are written at 11 points but advance by the 12-point height.
     const int th = canvas.textHeight(InputsHeading);
-    const int wl = canvas.textWidth(InputLabels[1]);  // the longest label
+    // The values stand clear of the longest label, whichever it is in the
+    // program's language.
+    int wl = 0;
+    for (const Phrase& label : InputLabels)
+        wl = std::max(wl, canvas.textWidth(label));
 
     canvas.setFontSize(11);
     y += th + 10;

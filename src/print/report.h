@@ -7,6 +7,7 @@
 // report never asks for a second page.
 
 #include "calc/calculation.h"
+#include "platform/language.h"
 #include "platform/canvas.h"
 #include "platform/controls.h"
 
@@ -14,14 +15,14 @@
 
 namespace mirtal {
 
-inline const Text NothingToPrintError = U"Ошибка!\rНет информации для печати!";
+inline constexpr Phrase NothingToPrintError = TR("Report", "Ошибка!\rНет информации для печати!");
 
 // The labels of the six inputs, in the order of RunInputs, as both reports
 // print them.
-inline const std::array<Text, 6> InputLabels = {
-    U"Входная частота вращения:", U"Минимальная выходная частота вращения:",
-    U"Число скоростей:",          U"Показатель геометрической прогрессии:",
-    U"Разложение числа скоростей:", U"Структурный вариант:"};
+inline constexpr std::array<Phrase, 6> InputLabels = {
+    TR("Report", "Входная частота вращения:"),    TR("Report", "Минимальная выходная частота вращения:"),
+    TR("Report", "Число скоростей:"),             TR("Report", "Показатель геометрической прогрессии:"),
+    TR("Report", "Разложение числа скоростей:"), TR("Report", "Структурный вариант:")};
 // Each input's text beside its label.
 std::array<const Text*, 6> inputTexts(const RunInputs& inputs);
 

@@ -19,12 +19,12 @@ constexpr int TitlePoints = 14;
 constexpr int HeadingPoints = 11;
 constexpr int BodyPoints = 10;
 
-const Text InputsHeading = U"Исходные данные:";
-const Text SettingsHeading = U"Параметры синтеза:";
-const Text ToothHeading = U"Числа зубьев:";
-const Text SpeedsHeading = U"Частоты вращения, об/мин:";
-const Text ChartHeading = U"График частот вращения:";
-const Text SchemeHeading = U"Кинематическая схема:";
+constexpr Phrase InputsHeading = TR("SynthesisReport", "Исходные данные:");
+constexpr Phrase SettingsHeading = TR("SynthesisReport", "Параметры синтеза:");
+constexpr Phrase ToothHeading = TR("SynthesisReport", "Числа зубьев:");
+constexpr Phrase SpeedsHeading = TR("SynthesisReport", "Частоты вращения, об/мин:");
+constexpr Phrase ChartHeading = TR("SynthesisReport", "График частот вращения:");
+constexpr Phrase SchemeHeading = TR("SynthesisReport", "Кинематическая схема:");
 
 // The words of `text` in lines no wider than `width` in the canvas's current
 // font; a word wider than that on its own is cut between characters.
@@ -101,7 +101,7 @@ public:
         inputsAndSettings();
         if (report_.synthesis.built()) {
             const Synthesis& syn = report_.synthesis;
-            const std::vector<Table> shown{table(ToothHeading, SynthesisToothColumns, synthesisToothRows(syn)),
+            const std::vector<Table> shown{table(ToothHeading, synthesisToothColumns(), synthesisToothRows(syn)),
                                            table(SpeedsHeading, synthesisSpeedColumns(syn.targetKind),
                                                  synthesisSpeedRows(syn))};
             if (!besideScheme(shown)) {
@@ -164,7 +164,7 @@ private:
             if (*count < 2)
                 return;
             c.setFontSize(BodyPoints);
-            const Text sheet = U"Лист " + intToText(page) + U" из " + intToText(*count);
+            const Text sheet = format(TR("SynthesisReport", "Лист %1 из %2"), intToText(page), intToText(*count));
             c.textOut(right - c.textWidth(sheet), y, sheet);
         });
         const int ruleY = Margin / 2 + titleH_ + gap_;

@@ -14,10 +14,11 @@
 #include "calc/calculation.h"
 #include "calc/synthesis.h"
 #include "platform/canvas.h"
+#include "platform/language.h"
 
 namespace mirtal {
 
-inline const Text SynthesisReportTitle = U"Мирталь — синтез передач";
+inline constexpr Phrase SynthesisReportTitle = TR("SynthesisReport", "Мирталь — синтез передач");
 
 // What the report shows; it keeps references only.
 struct SynthesisReport {

@@ -71,7 +71,7 @@ TResultTable* synthesisTable(QWidget* parent, const char* name)
 {
     auto* table = new TResultTable(CopiedHeader::With, parent);
     table->setObjectName(name);
-    table->setColumnCount(static_cast<int>(SynthesisToothColumns.size()));
+    table->setColumnCount(static_cast<int>(synthesisToothColumns().size()));
     table->setWordWrap(false);
     return table;
 }

@@ -4,6 +4,13 @@
 // phrase added or changed since the file was last brought up to date fails
 // here, naming it.
 
+#include "calc/calculation.h"
+#include "calc/designchecktext.h"
+#include "calc/synthesistext.h"
+#include "catalogue/catalogue.h"
+#include "platform/format.h"
+#include "platform/qt/translation.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -37,10 +44,10 @@ std::vector<Message> messagesOf(const QString& path)
         else if (xml.name() == u"message")
             messages.push_back({context, {}, {}, {}});
         else if (xml.name() == u"source" && !messages.empty())
-            messages.back().source = xml.readElementText();
+            messages.back().source = xml.readElementText(QXmlStreamReader::IncludeChildElements);
         else if (xml.name() == u"translation" && !messages.empty()) {
             messages.back().type = xml.attributes().value("type").toString();
-            messages.back().translation = xml.readElementText();
+            messages.back().translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
         }
     }
     return messages;
@@ -77,6 +84,46 @@ TEST(Translations, EveryPhraseOfTheSourcesHasItsFinishedEnglishWithItsArguments)
     // The file in the sources is the one the build translates with.
     EXPECT_EQ(messagesOf(MIRTAL_TRANSLATION).size(), messages.size())
         << "translations/mirtal_en.ts is not up to date: cmake --build build --target update_translations";
+}
+
+}  // namespace
+
+namespace {
+
+using namespace mirtal;
+
+// The core's texts once English is chosen: the template translated, the
+// arguments in their places, numbers with the decimal point, quotes English.
+class English : public ::testing::Test {
+protected:
+    void SetUp() override { useLanguage(Language::English); }
+    void TearDown() override { useLanguage(Language::Russian); }
+};
+
+TEST_F(English, TheCoresTextsAreEnglishWithTheirArgumentsAndNumbersWithAPoint)
+{
+    const RunRequest request{U"1450", U"100", Text(U"12"), Text(U"1,26"), Text(U"3x2x2x2"), Text(U"1-2-3-4")};
+    const struct {
+        Text made, expected;
+    } rows[] = {
+        {*requestProblem(request), U"Error! The decomposition “3x2x2x2” gives 24 speeds, not 12!"},
+        {formatFixed(90.5625L, 18, 2), U"90.56"},
+        {CheckColumns[4], U"Deviation, %"},
+        {toothTableHeader()[2], U"Power of fi"},
+        {synthesisGroupName(2), U"Group 2 (shafts 2-3)"},
+        {boxLimitsText(GearboxKind::Feed), U"1/5…2.8"},
+        {loadFailureMessage("mirtal.sk", LoadFailure::NotAFile),
+         U"The file “mirtal.sk” is not a regular file!\rContact the developer!"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(toUtf8(row.made), toUtf8(row.expected));
+}
+
+TEST_F(English, BackInRussianEveryTextIsItsTemplateAgain)
+{
+    useLanguage(Language::Russian);
+    EXPECT_EQ(toUtf8(synthesisGroupName(2)), "Группа 2 (валы 2-3)");
+    EXPECT_EQ(toUtf8(formatFixed(90.5625L, 18, 2)), "90,56");
 }
 
 }  // namespace

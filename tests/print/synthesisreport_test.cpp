@@ -109,7 +109,7 @@ void expectBothTables(const Pages& pages, const Synthesis& s)
             EXPECT_TRUE(!onPage(pages, k, row[2]) || onPage(pages, k, synthesisSpeedColumns(s.targetKind)[2]))
                 << "page " << k + 1;
         for (const SynthesisRow& row : synthesisToothRows(s))
-            EXPECT_TRUE(!onPage(pages, k, row[3]) || onPage(pages, k, SynthesisToothColumns[3])) << "page " << k + 1;
+            EXPECT_TRUE(!onPage(pages, k, row[3]) || onPage(pages, k, synthesisToothColumns()[3])) << "page " << k + 1;
     }
     for (const std::vector<SynthesisRow>& rows : {synthesisToothRows(s), synthesisSpeedRows(s)})
         for (const SynthesisRow& row : rows)
@@ -119,7 +119,7 @@ void expectBothTables(const Pages& pages, const Synthesis& s)
         const Text actual = synthesisSpeedRows(s)[static_cast<std::size_t>(speed.number - 1)][2];
         EXPECT_EQ(timesWritten(pages, actual), 1) << toUtf8(actual);
     }
-    for (const SynthesisRow& header : {SynthesisToothColumns, synthesisSpeedColumns(s.targetKind)})
+    for (const SynthesisRow& header : {synthesisToothColumns(), synthesisSpeedColumns(s.targetKind)})
         for (const Text& cell : header)
             EXPECT_GE(timesWritten(pages, cell), 1) << toUtf8(cell);
 }
@@ -159,7 +159,7 @@ TEST(SynthesisReport, ASmallPageFlowsOnToMorePagesLosingNothing)
     ASSERT_GE(pages.count, 3);
     expectSoundPages(pages, pw, ph);
     expectBothTables(pages, design.synthesis);
-    EXPECT_GE(timesWritten(pages, SynthesisToothColumns[3]) + timesWritten(pages, U"Фактическая"), 3);
+    EXPECT_GE(timesWritten(pages, synthesisToothColumns()[3]) + timesWritten(pages, U"Фактическая"), 3);
     EXPECT_EQ(timesWritten(pages, U"54/53"), 1);
     EXPECT_EQ(timesWritten(pages, U"IV"), 2);
 }

@@ -79,7 +79,7 @@ protected:
     static void expectReportTexts(const QString& text, const Synthesis& s)
     {
         std::vector<Text> expected{SynthesisReportTitle, worstDeviationLine(s), verdictLine(s), splitLine(s)};
-        for (const SynthesisRow& header : {SynthesisToothColumns, synthesisSpeedColumns(s.targetKind)})
+        for (const SynthesisRow& header : {synthesisToothColumns(), synthesisSpeedColumns(s.targetKind)})
             expected.insert(expected.end(), header.begin(), header.end());
         for (const std::vector<SynthesisRow>& rows : {synthesisToothRows(s), synthesisSpeedRows(s)})
             for (const SynthesisRow& row : rows)

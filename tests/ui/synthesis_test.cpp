@@ -97,7 +97,7 @@ private:
     static void expectShows(TSynthesisDialog& dialog, const Synthesis& expected)
     {
         QCOMPARE(shownTable(*in<QTableWidget>(dialog, "ToothTable")),
-                 coreTable(SynthesisToothColumns, synthesisToothRows(expected)));
+                 coreTable(synthesisToothColumns(), synthesisToothRows(expected)));
         QCOMPARE(shownTable(*in<QTableWidget>(dialog, "SpeedsTable")),
                  coreTable(synthesisSpeedColumns(expected.targetKind), synthesisSpeedRows(expected)));
         QCOMPARE(in<QLabel>(dialog, "Verdict")->text(), toQString(verdictLine(expected)));
