@@ -53,7 +53,8 @@ void readSeries(const RunRequest& request, TCalcState& state, Design& d)
     d.Fi = state.Fi;
     d.reached = RunStage::Ratio;
     if (!(state.Fi > 1))
-        throw EConvertError(format(TR("Calc", "Показатель прогрессии %1 должен быть больше 1"), quoted(*request.ratio)));
+        throw EConvertError(
+            format(TR("Calc", "Показатель прогрессии %1 должен быть больше 1"), quoted(*request.ratio)));
     const std::int32_t speedCount = strToInt(*request.speeds);
     if (speedCount < 1 || speedCount > MaxSpeeds)
         throw EConvertError(format(TR("Calc", "Число скоростей %1 должно быть от 1 до %2"), quoted(*request.speeds),

@@ -14,7 +14,8 @@ namespace mirtal {
 
 inline constexpr Phrase SpeedInputError = TR("Calc", "Ошибка ввода частоты вращения!");
 inline constexpr Phrase ListSelectionError = TR("Calc", "Ошибка! Выберите значение из списка!");
-inline constexpr Phrase RatioLimitError = TR("Calc", "Ошибка! Конструкция невозможна!\rНарушено ограничение на передаточноеотношение: 1/4<=i<=2!");
+inline constexpr Phrase RatioLimitError =
+    TR("Calc", "Ошибка! Конструкция невозможна!\rНарушено ограничение на передаточноеотношение: 1/4<=i<=2!");
 
 // The six inputs; a list left empty (nullopt) has no selection.
 struct RunRequest {

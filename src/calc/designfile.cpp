@@ -89,7 +89,8 @@ bool readInputs(const Value& inputs, RunRequest& request, DesignFileError& error
             return false;
         }
         if (value->asString().size() > MaxDesignTextLength) {
-            damaged(error, format(TR("DesignFile", "значение «%1» длиннее %2 знаков"), name, intToText(MaxDesignTextLength)));
+            damaged(error,
+                    format(TR("DesignFile", "значение «%1» длиннее %2 знаков"), name, intToText(MaxDesignTextLength)));
             return false;
         }
         setInputText(request, key, value->asString());
@@ -167,18 +168,22 @@ std::optional<Text> readSynthesisKeys(const json::Value& object, SynthesisSettin
         }
         return std::nullopt;
     };
-    if (auto why = named(U"targets", TR("DesignFile", "значение «%1» должно быть строкой «standard» или «nominal»"), targetsFromName, settings.targets))
+    if (auto why = named(U"targets", TR("DesignFile", "значение «%1» должно быть строкой «standard» или «nominal»"),
+                         targetsFromName, settings.targets))
         return why;
     if (const Value* value = given(U"constant_pair")) {
         if (!value->isBool())
             return bad(U"constant_pair", TR("DesignFile", "значение «%1» должно быть true или false"));
         settings.constantPair = value->asBool();
     }
-    if (auto why = named(U"box", TR("DesignFile", "значение «%1» должно быть строкой «speed» или «feed»"), boxFromName, settings.box))
+    if (auto why = named(U"box", TR("DesignFile", "значение «%1» должно быть строкой «speed» или «feed»"), boxFromName,
+                         settings.box))
         return why;
-    if (auto why = named(U"split", TR("DesignFile", "значение «%1» должно быть строкой «auto» или «r1,r2,…»"), splitFromName, settings.split))
+    if (auto why = named(U"split", TR("DesignFile", "значение «%1» должно быть строкой «auto» или «r1,r2,…»"),
+                         splitFromName, settings.split))
         return why;
-    if (auto why = named(U"objective", TR("DesignFile", "значение «%1» должно быть строкой «deviation» или «size»"), objectiveFromName, settings.objective))
+    if (auto why = named(U"objective", TR("DesignFile", "значение «%1» должно быть строкой «deviation» или «size»"),
+                         objectiveFromName, settings.objective))
         return why;
     if (const Value* value = given(U"teeth")) {
         if (!value->isString() || value->asString().size() > MaxDesignTextLength)
@@ -297,17 +302,24 @@ OrWhy<DesignDocument, DesignFileError> loadDesignFile(const std::string& path)
 Text designFileErrorText(const DesignFileError& error)
 {
     switch (error.problem) {
-    case DesignFileProblem::Missing: return TR("DesignFile", "такого файла нет");
-    case DesignFileProblem::Unreadable: return TR("DesignFile", "файл не удаётся прочитать");
-    case DesignFileProblem::NotAFile: return TR("DesignFile", "это не обычный файл");
-    case DesignFileProblem::TooLarge: return TR("DesignFile", "файл больше 1 МиБ, файл проекта не бывает таким большим");
-    case DesignFileProblem::NotJson: return format(TR("DesignFile", "файл повреждён, это не текст JSON (%1)"), error.detail);
-    case DesignFileProblem::NotADesign: return TR("DesignFile", "это не файл проекта «Мирталь»");
+    case DesignFileProblem::Missing:
+        return TR("DesignFile", "такого файла нет");
+    case DesignFileProblem::Unreadable:
+        return TR("DesignFile", "файл не удаётся прочитать");
+    case DesignFileProblem::NotAFile:
+        return TR("DesignFile", "это не обычный файл");
+    case DesignFileProblem::TooLarge:
+        return TR("DesignFile", "файл больше 1 МиБ, файл проекта не бывает таким большим");
+    case DesignFileProblem::NotJson:
+        return format(TR("DesignFile", "файл повреждён, это не текст JSON (%1)"), error.detail);
+    case DesignFileProblem::NotADesign:
+        return TR("DesignFile", "это не файл проекта «Мирталь»");
     case DesignFileProblem::NewerVersion:
         return format(TR("DesignFile", "файл записан более новой версией программы (версия формата %1), эта "
                                        "версия читает только версию %2"),
                       intToText(error.version), intToText(DesignFormatVersion));
-    case DesignFileProblem::Damaged: return format(TR("DesignFile", "файл повреждён: %1"), error.detail);
+    case DesignFileProblem::Damaged:
+        return format(TR("DesignFile", "файл повреждён: %1"), error.detail);
     }
     return {};
 }

@@ -16,14 +16,15 @@ namespace mirtal {
 
 namespace {
 
-constexpr Phrase CheckNotAvailable = TR("Check", "Проверка передач невозможна: таблица зубьев не соответствует расчёту.");
+constexpr Phrase CheckNotAvailable =
+    TR("Check", "Проверка передач невозможна: таблица зубьев не соответствует расчёту.");
 
 Text noVariantsMessage(const Text& decomposition)
 {
     // Counted as the cascade counts groups when it looks for the variants.
     const long long groups = (static_cast<long long>(decomposition.size()) + 1) / 2;
-    return format(TR("Explorer", "В каталоге нет структурных вариантов для %1 групп разложения %2."),
-                  intToText(groups), quoted(decomposition));
+    return format(TR("Explorer", "В каталоге нет структурных вариантов для %1 групп разложения %2."), intToText(groups),
+                  quoted(decomposition));
 }
 
 // The formula, the gears and the fan of a design's structure.

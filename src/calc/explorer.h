@@ -9,8 +9,8 @@
 
 #include "calcstate.h"
 #include "platform/language.h"
-#include "synthesis.h"
 #include "platform/text.h"
+#include "synthesis.h"
 
 #include <cstddef>
 #include <optional>

@@ -29,9 +29,9 @@ enum ExplorerColumn {
 };
 
 inline constexpr std::array<Phrase, ExplorerColumnCount> ExplorerColumns = {
-    TR("Explorer", "№"),         TR("Explorer", "Формула"),  TR("Explorer", "Разложение"), TR("Explorer", "Вариант"),
-    TR("Explorer", "Расчёт"),    TR("Explorer", "Колёс"),    TR("Explorer", "Наиб. Z"),    TR("Explorer", "Суммы Z"),
-    TR("Explorer", "Откл., %"),  TR("Explorer", "В допуске"), TR("Explorer", "Подрез."),   TR("Explorer", "Веер"),
+    TR("Explorer", "№"),         TR("Explorer", "Формула"),   TR("Explorer", "Разложение"), TR("Explorer", "Вариант"),
+    TR("Explorer", "Расчёт"),    TR("Explorer", "Колёс"),     TR("Explorer", "Наиб. Z"),    TR("Explorer", "Суммы Z"),
+    TR("Explorer", "Откл., %"),  TR("Explorer", "В допуске"), TR("Explorer", "Подрез."),    TR("Explorer", "Веер"),
     TR("Explorer", "Примечание")};
 
 // The mark after "да" of a design completed with a group's tooth sum taken

@@ -117,15 +117,16 @@ Text materialText(MaterialPreset preset)
 std::vector<Text> sizingSettingsLines(const SizingSettings& s)
 {
     const AllowedStresses stresses = allowedStresses(s);
-    return {format(TR("Sizing", "КПД: ремённая передача %1, зубчатая пара %2, подшипники вала %3"),
-                   settingNumber(s.beltEfficiency), settingNumber(s.gearEfficiency), settingNumber(s.bearingEfficiency)),
-            format(TR("Sizing", "Материал колёс: %1; [σ]H = %2 МПа, [σ]F = %3 МПа"), materialText(s.material),
-                   fixed(stresses.contact, 1), fixed(stresses.bending, 1)),
-            format(TR("Sizing", "ψm = %1, KF = %2, KH = %3, [τ] валов = %4 МПа"), settingNumber(s.widthFactor),
-                   settingNumber(s.bendingLoadFactor), settingNumber(s.contactLoadFactor), settingNumber(s.shearStress)),
-            format(s.moduleRows == ModuleRows::First ? TR("Sizing", "Наименьший модуль %1 мм, ряды модулей: 1")
-                                                     : TR("Sizing", "Наименьший модуль %1 мм, ряды модулей: 1 и 2"),
-                   settingNumber(s.leastModule))};
+    return {
+        format(TR("Sizing", "КПД: ремённая передача %1, зубчатая пара %2, подшипники вала %3"),
+               settingNumber(s.beltEfficiency), settingNumber(s.gearEfficiency), settingNumber(s.bearingEfficiency)),
+        format(TR("Sizing", "Материал колёс: %1; [σ]H = %2 МПа, [σ]F = %3 МПа"), materialText(s.material),
+               fixed(stresses.contact, 1), fixed(stresses.bending, 1)),
+        format(TR("Sizing", "ψm = %1, KF = %2, KH = %3, [τ] валов = %4 МПа"), settingNumber(s.widthFactor),
+               settingNumber(s.bendingLoadFactor), settingNumber(s.contactLoadFactor), settingNumber(s.shearStress)),
+        format(s.moduleRows == ModuleRows::First ? TR("Sizing", "Наименьший модуль %1 мм, ряды модулей: 1")
+                                                 : TR("Sizing", "Наименьший модуль %1 мм, ряды модулей: 1 и 2"),
+               settingNumber(s.leastModule))};
 }
 
 Text designSpeedLine(const Sizing& sizing, const SizingSettings& settings)
@@ -178,20 +179,22 @@ Text differingSumsText(const Text& groupName, const std::vector<int>& sums)
     std::vector<Text> texts;
     for (const int sum : sums)
         texts.push_back(intToText(sum));
-    return format(TR("Sizing", "%1: у пар разные суммы зубьев (%2), одного межосевого расстояния нет; группа не рассчитана."),
-                  groupName, joined(texts, U", "));
+    return format(
+        TR("Sizing", "%1: у пар разные суммы зубьев (%2), одного межосевого расстояния нет; группа не рассчитана."),
+        groupName, joined(texts, U", "));
 }
 
 Text moduleTooLargeText(const Text& groupName, Extended required)
 {
-    return format(TR("Sizing", "%1: нужен модуль %2 мм, больше наибольшего стандартного (20 мм); группа не рассчитана."),
-                  groupName, fixed(required, 3));
+    return format(
+        TR("Sizing", "%1: нужен модуль %2 мм, больше наибольшего стандартного (20 мм); группа не рассчитана."),
+        groupName, fixed(required, 3));
 }
 
 Text thinRimText(const Text& groupName, int teeth, const Text& shaftName, Extended rim, Extended least)
 {
-    return format(TR("Sizing", "%1: колесо Z = %2 на валу %3, обод под впадинами %4 мм тоньше 2,5·m = %5 мм"), groupName,
-                  intToText(teeth), shaftName, fixed(rim, 2), shortNumberText(least, 4));
+    return format(TR("Sizing", "%1: колесо Z = %2 на валу %3, обод под впадинами %4 мм тоньше 2,5·m = %5 мм"),
+                  groupName, intToText(teeth), shaftName, fixed(rim, 2), shortNumberText(least, 4));
 }
 
 Text sizingSettingName(SizingSetting setting)
@@ -251,7 +254,8 @@ Text badTeethText(int group, int pair)
 
 Text targetsText()
 {
-    return TR("Sizing", "Наименьшая и наибольшая частоты ряда должны быть больше нуля, наименьшая — не больше наибольшей.");
+    return TR("Sizing",
+              "Наименьшая и наибольшая частоты ряда должны быть больше нуля, наименьшая — не больше наибольшей.");
 }
 
 Text tooManyCombinationsText(long long most)

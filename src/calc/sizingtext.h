@@ -4,15 +4,16 @@
 // texts (row 0 the header), the settings and the findings as lines, and every
 // message the sizing gives.
 
-#include "sizing.h"
 #include "platform/language.h"
+#include "sizing.h"
 
 #include <vector>
 
 namespace mirtal {
 
 inline constexpr Phrase SizingTitle = TR("Sizing", "Расчёт на прочность:");
-inline constexpr Phrase CoupledMotorLine = TR("Sizing", "Ремённой передачи нет: вал I соединён с валом двигателя муфтой, частота и мощность те же.");
+inline constexpr Phrase CoupledMotorLine =
+    TR("Sizing", "Ремённой передачи нет: вал I соединён с валом двигателя муфтой, частота и мощность те же.");
 
 // Rows of cells, the header in row 0.
 using SizingGrid = std::vector<std::vector<Text>>;

@@ -40,9 +40,9 @@ void ParseStructure(const Text& decomposition, const Text& variant, TCalcState& 
     int orderNumbers = 0;
     const auto order = readDigits(variant, VariantTooLong, orderNumbers);
     if (orderNumbers < groups)
-        throw EConvertError(format(TR("Calc", "Структурный вариант %1 задаёт порядок %2 групп, а в разложении %3 их %4"),
-                                   quoted(variant), intToText(orderNumbers), quoted(decomposition),
-                                   intToText(groups)));
+        throw EConvertError(
+            format(TR("Calc", "Структурный вариант %1 задаёт порядок %2 групп, а в разложении %3 их %4"),
+                   quoted(variant), intToText(orderNumbers), quoted(decomposition), intToText(groups)));
 
     GroupArray chars;
     for (int i = 1; i <= groups; ++i) {
@@ -51,8 +51,8 @@ void ParseStructure(const Text& decomposition, const Text& variant, TCalcState& 
             if (order[j] < order[i])
                 characteristic *= sizes[j];
         if (characteristic > std::numeric_limits<Int16>::max())
-            throw EConvertError(format(TR("Calc", "Характеристика группы %1 разложения %2 больше 32767"),
-                                       intToText(i), quoted(decomposition)));
+            throw EConvertError(format(TR("Calc", "Характеристика группы %1 разложения %2 больше 32767"), intToText(i),
+                                       quoted(decomposition)));
         chars[i] = static_cast<Int16>(characteristic);
     }
     for (int i = 1; i <= groups; ++i) {

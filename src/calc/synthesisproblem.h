@@ -16,7 +16,8 @@ namespace mirtal {
 // may well be built by the synthesis); nothing for a run that ended earlier.
 std::optional<SynthesisProblem> synthesisProblem(const Design& design);
 
-inline constexpr Phrase SynthesisWithoutTeeth = TR("Synthesis", "Синтез невозможен: расчёт остановился раньше чисел зубьев.");
+inline constexpr Phrase SynthesisWithoutTeeth =
+    TR("Synthesis", "Синтез невозможен: расчёт остановился раньше чисел зубьев.");
 
 // The synthesis of a design that poses no problem: nothing built, and why.
 Synthesis synthesisWithoutProblem(const SynthesisSettings& settings, Extended inputSpeed = 0);

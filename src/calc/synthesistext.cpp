@@ -32,13 +32,14 @@ SynthesisRow toothRow(const Text& shafts, int z1, int z2, int sum)
 
 SynthesisRow synthesisToothColumns()
 {
-    return {TR("Synthesis", "Валы"), TR("Synthesis", "Z1"), TR("Synthesis", "Z2"), TR("Synthesis", "Передат. отношение"),
-            TR("Synthesis", "Сумма Z")};
+    return {TR("Synthesis", "Валы"), TR("Synthesis", "Z1"), TR("Synthesis", "Z2"),
+            TR("Synthesis", "Передат. отношение"), TR("Synthesis", "Сумма Z")};
 }
 
 SynthesisRow synthesisSpeedColumns(SynthesisTargets targets)
 {
-    return {TR("Check", "№"), targets == SynthesisTargets::Standard ? TR("Check", "Стандартная") : TR("Check", "Номинальная"),
+    return {TR("Check", "№"),
+            targets == SynthesisTargets::Standard ? TR("Check", "Стандартная") : TR("Check", "Номинальная"),
             TR("Check", "Фактическая"), TR("Check", "Отклонение, %"), TR("Check", "В допуске")};
 }
 
@@ -224,7 +225,10 @@ Text ratioNotStandardProblem(Extended ratio, const NearestStandardRatio& nearest
                   shortNumberText(StandardRatioTolerance * 100, 2));
 }
 
-Text groupCountProblem() { return format(TR("Synthesis", "Число групп должно быть от 1 до %1."), intToText(MaxGroups)); }
+Text groupCountProblem()
+{
+    return format(TR("Synthesis", "Число групп должно быть от 1 до %1."), intToText(MaxGroups));
+}
 
 Text groupWithoutPairsProblem(int group)
 {
@@ -275,9 +279,9 @@ Text splitGroupCountProblem(const std::vector<int>& split, std::size_t groups)
 
 Text splitOutOfRangeProblem(const std::vector<int>& split, int group, int lowest, int highest, GearboxKind box)
 {
-    return format(TR("Synthesis", "Распределение редукции %1: %2 допускает редукцию от %3 до %4 ступеней в пределах %5."),
-                  quoted(splitText(split)), synthesisGroupName(group), intToText(lowest), intToText(highest),
-                  boxLimitsText(box));
+    return format(
+        TR("Synthesis", "Распределение редукции %1: %2 допускает редукцию от %3 до %4 ступеней в пределах %5."),
+        quoted(splitText(split)), synthesisGroupName(group), intToText(lowest), intToText(highest), boxLimitsText(box));
 }
 
 Text splitSumProblem(const std::vector<int>& split, int steps)
@@ -309,9 +313,10 @@ Text givenTeethEmptyProblem() { return TR("Synthesis", "Числа зубьев 
 
 Text givenGroupCountProblem(std::size_t given, std::size_t groups)
 {
-    return format(TR("Synthesis", "Дано групп зубьев: %1, а в структуре групп %2 (%3 — с постоянной передачей первой)."),
-                  intToText(static_cast<long long>(given)), intToText(static_cast<long long>(groups)),
-                  intToText(static_cast<long long>(groups) + 1));
+    return format(
+        TR("Synthesis", "Дано групп зубьев: %1, а в структуре групп %2 (%3 — с постоянной передачей первой)."),
+        intToText(static_cast<long long>(given)), intToText(static_cast<long long>(groups)),
+        intToText(static_cast<long long>(groups) + 1));
 }
 
 Text givenGroupEmptyProblem(int group)

@@ -4,8 +4,8 @@
 // findings as lines. Every text says it is the synthesis, so that it is never
 // taken for Calculate's own tooth numbers.
 
-#include "platform/text.h"
 #include "platform/language.h"
+#include "platform/text.h"
 #include "preferred.h"
 #include "synthesis.h"
 
@@ -19,8 +19,10 @@ inline constexpr Phrase GivenTeethTitle = TR("Synthesis", "Заданные чи
 inline constexpr Phrase BrokenRulesHeading = TR("Synthesis", "Нарушены правила:");
 inline constexpr Phrase NoRuleBroken = TR("Synthesis", "Правила не нарушены.");
 // Before the synthesis of a structure Calculate ended with an error on.
-inline constexpr Phrase SynthesisBuildsWhatCalculateRefuses = TR("Synthesis", "Расчёт закончился ошибкой, но синтез передач строит эту структуру:");
-inline constexpr Phrase GivenTeethOfWhatCalculateRefuses = TR("Synthesis", "Расчёт закончился ошибкой; заданные числа зубьев оценены ниже:");
+inline constexpr Phrase SynthesisBuildsWhatCalculateRefuses =
+    TR("Synthesis", "Расчёт закончился ошибкой, но синтез передач строит эту структуру:");
+inline constexpr Phrase GivenTeethOfWhatCalculateRefuses =
+    TR("Synthesis", "Расчёт закончился ошибкой; заданные числа зубьев оценены ниже:");
 
 using SynthesisRow = std::array<Text, 5>;
 

@@ -18,10 +18,14 @@ Text loadFailureMessage(const char* fileName, LoadFailure why)
 {
     Phrase what = TR("Catalogue", "Не удаётся прочитать файл «%1»!\rОбратитесь к разработчику!");
     switch (why) {
-    case LoadFailure::Unreadable: break;
-    case LoadFailure::NotAFile: what = TR("Catalogue", "Файл «%1» не является обычным файлом!\rОбратитесь к разработчику!"); break;
+    case LoadFailure::Unreadable:
+        break;
+    case LoadFailure::NotAFile:
+        what = TR("Catalogue", "Файл «%1» не является обычным файлом!\rОбратитесь к разработчику!");
+        break;
     case LoadFailure::TooLarge:
-        what = TR("Catalogue", "Файл «%1» больше 1 МиБ: файл каталога не бывает таким большим!\rОбратитесь к разработчику!");
+        what = TR("Catalogue",
+                  "Файл «%1» больше 1 МиБ: файл каталога не бывает таким большим!\rОбратитесь к разработчику!");
         break;
     }
     return format(what, fromUtf8(fileName));

@@ -1,8 +1,8 @@
 #include "check.h"
 
-#include "platform/language.h"
 #include "calc/calcstate.h"
 #include "platform/convert.h"
+#include "platform/language.h"
 
 #include <algorithm>
 #include <set>
@@ -21,7 +21,8 @@ std::optional<Text> layoutProblem(const Text& item, int groups)
         return TR("CatalogueCheck", "после последней цифры стоит лишний символ").text();
     for (std::size_t p = 0; p < item.size(); p += 2)
         if (item[p] < U'0' || item[p] > U'9')
-            return format(TR("CatalogueCheck", "на месте %1 должна стоять цифра"), intToText(static_cast<long long>(p) + 1));
+            return format(TR("CatalogueCheck", "на месте %1 должна стоять цифра"),
+                          intToText(static_cast<long long>(p) + 1));
     const int count = groupCountOf(item);
     if (count > MaxGroups)
         return format(TR("CatalogueCheck", "больше %1 групп"), intToText(MaxGroups));
@@ -132,9 +133,10 @@ std::vector<CatalogueProblem> checkCatalogue(const Catalogue& catalogue)
         const Text& key = speeds[static_cast<std::size_t>(block.keyLine)];
         keyLines.insert(block.keyLine);
         if (key.size() >= 3) {
-            speedsProblem(block.keyLine,
-                          format(TR("CatalogueCheck", "ключ %1 длиннее двух символов: в список чисел скоростей он не попадёт"),
-                                 quoted(key)));
+            speedsProblem(
+                block.keyLine,
+                format(TR("CatalogueCheck", "ключ %1 длиннее двух символов: в список чисел скоростей он не попадёт"),
+                       quoted(key)));
             continue;
         }
         const int first = speedKeys.find(key);
@@ -146,13 +148,13 @@ std::vector<CatalogueProblem> checkCatalogue(const Catalogue& catalogue)
         }
         std::int32_t count = 0;
         if (!tryStrToInt(key, count) || count < 1 || count > MaxSpeeds) {
-            speedsProblem(block.keyLine,
-                          format(TR("CatalogueCheck", "ключ %1 не является числом скоростей от 1 до %2"), quoted(key),
-                                 intToText(MaxSpeeds)));
+            speedsProblem(block.keyLine, format(TR("CatalogueCheck", "ключ %1 не является числом скоростей от 1 до %2"),
+                                                quoted(key), intToText(MaxSpeeds)));
             continue;
         }
         if (block.items.empty())
-            speedsProblem(block.keyLine, format(TR("CatalogueCheck", "в блоке %1 нет ни одного разложения"), quoted(key)));
+            speedsProblem(block.keyLine,
+                          format(TR("CatalogueCheck", "в блоке %1 нет ни одного разложения"), quoted(key)));
         for (std::size_t k = 0; k < block.items.size(); ++k) {
             const Text& item = block.items[k];
             const int line = itemIndex(block.keyLine, k);
@@ -161,7 +163,8 @@ std::vector<CatalogueProblem> checkCatalogue(const Catalogue& catalogue)
                 continue;
             }
             if (productOf(item) != count)
-                speedsProblem(line, format(TR("CatalogueCheck", "разложение %1 не даёт %2 скоростей"), quoted(item), key));
+                speedsProblem(line,
+                              format(TR("CatalogueCheck", "разложение %1 не даёт %2 скоростей"), quoted(item), key));
             groupCounts.insert(groupCountOf(item));
         }
     }
@@ -174,19 +177,21 @@ std::vector<CatalogueProblem> checkCatalogue(const Catalogue& catalogue)
         if (keyLines.count(index))
             continue;
         const int found = speedKeys.find(speeds[line]);
-        speedsProblem(index, found < 0 ? format(TR("CatalogueCheck", "%1 стоит сразу под строкой «*» и попадёт в список "
-                                                                     "чисел скоростей, но выбор ничего не изменит"),
-                                                quoted(speeds[line]))
-                                       : format(TR("CatalogueCheck", "%1 стоит сразу под строкой «*» и попадёт в список "
-                                                                     "чисел скоростей, а выбор возьмёт блок из строки %2"),
-                                                quoted(speeds[line]), intToText(found + 1)));
+        speedsProblem(index, found < 0
+                                 ? format(TR("CatalogueCheck", "%1 стоит сразу под строкой «*» и попадёт в список "
+                                                               "чисел скоростей, но выбор ничего не изменит"),
+                                          quoted(speeds[line]))
+                                 : format(TR("CatalogueCheck", "%1 стоит сразу под строкой «*» и попадёт в список "
+                                                               "чисел скоростей, а выбор возьмёт блок из строки %2"),
+                                          quoted(speeds[line]), intToText(found + 1)));
     }
 
     for (const int groups : groupCounts) {
         const Text key = intToText(groups);
         const int keyLine = findKeyLine(variants, key);
         if (keyLine < 0) {
-            problems.push_back({CatalogueFile::Variants, 0, format(TR("CatalogueCheck", "нет блока вариантов для %1 групп"), key)});
+            problems.push_back(
+                {CatalogueFile::Variants, 0, format(TR("CatalogueCheck", "нет блока вариантов для %1 групп"), key)});
             continue;
         }
         const StringList items = blockItems(variants, keyLine);
@@ -194,7 +199,8 @@ std::vector<CatalogueProblem> checkCatalogue(const Catalogue& catalogue)
             variantsProblem(keyLine, format(TR("CatalogueCheck", "в блоке %1 нет ни одного варианта"), quoted(key)));
         for (std::size_t k = 0; k < items.size(); ++k)
             if (const auto why = layoutProblem(items[k], groups))
-                variantsProblem(itemIndex(keyLine, k), format(TR("CatalogueCheck", "вариант %1: %2"), quoted(items[k]), *why));
+                variantsProblem(itemIndex(keyLine, k),
+                                format(TR("CatalogueCheck", "вариант %1: %2"), quoted(items[k]), *why));
     }
     std::stable_sort(problems.begin(), problems.end(), [](const CatalogueProblem& a, const CatalogueProblem& b) {
         return a.file == b.file ? a.line < b.line : a.file < b.file;

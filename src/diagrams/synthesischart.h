@@ -22,9 +22,9 @@
 // too close for them. When even the lines do not fit, nothing is drawn.
 
 #include "calc/synthesis.h"
-#include "platform/language.h"
 #include "diagrams.h"
 #include "platform/canvas.h"
+#include "platform/language.h"
 
 namespace mirtal {
 

@@ -7,9 +7,9 @@
 // report never asks for a second page.
 
 #include "calc/calculation.h"
-#include "platform/language.h"
 #include "platform/canvas.h"
 #include "platform/controls.h"
+#include "platform/language.h"
 
 #include <array>
 
@@ -19,10 +19,12 @@ inline constexpr Phrase NothingToPrintError = TR("Report", "Ошибка!\rНе�
 
 // The labels of the six inputs, in the order of RunInputs, as both reports
 // print them.
-inline constexpr std::array<Phrase, 6> InputLabels = {
-    TR("Report", "Входная частота вращения:"),    TR("Report", "Минимальная выходная частота вращения:"),
-    TR("Report", "Число скоростей:"),             TR("Report", "Показатель геометрической прогрессии:"),
-    TR("Report", "Разложение числа скоростей:"), TR("Report", "Структурный вариант:")};
+inline constexpr std::array<Phrase, 6> InputLabels = {TR("Report", "Входная частота вращения:"),
+                                                      TR("Report", "Минимальная выходная частота вращения:"),
+                                                      TR("Report", "Число скоростей:"),
+                                                      TR("Report", "Показатель геометрической прогрессии:"),
+                                                      TR("Report", "Разложение числа скоростей:"),
+                                                      TR("Report", "Структурный вариант:")};
 // Each input's text beside its label.
 std::array<const Text*, 6> inputTexts(const RunInputs& inputs);
 

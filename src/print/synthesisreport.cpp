@@ -101,9 +101,9 @@ public:
         inputsAndSettings();
         if (report_.synthesis.built()) {
             const Synthesis& syn = report_.synthesis;
-            const std::vector<Table> shown{table(ToothHeading, synthesisToothColumns(), synthesisToothRows(syn)),
-                                           table(SpeedsHeading, synthesisSpeedColumns(syn.targetKind),
-                                                 synthesisSpeedRows(syn))};
+            const std::vector<Table> shown{
+                table(ToothHeading, synthesisToothColumns(), synthesisToothRows(syn)),
+                table(SpeedsHeading, synthesisSpeedColumns(syn.targetKind), synthesisSpeedRows(syn))};
             if (!besideScheme(shown)) {
                 tables(shown);
                 summary(width_);
