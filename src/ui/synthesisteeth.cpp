@@ -34,6 +34,7 @@ std::vector<std::vector<GivenPair>> teethGroups(const Synthesis& s)
     return groups;
 }
 
+// As the given teeth's text: "54/53; 36/35, 40/31, 44/27; 23/90, 57/56; 23/89, 38/74".
 Text textOf(const std::vector<std::vector<GivenPair>>& groups)
 {
     std::vector<Text> texts;
@@ -75,8 +76,6 @@ bool isWholeNumber(const QString& text)
 }
 
 }  // namespace
-
-Text givenTeethText(const Synthesis& synthesis) { return textOf(teethGroups(synthesis)); }
 
 TToothCells::TToothCells(TResultTable& table, const Synthesis& shown, QObject* parent)
     : QObject(parent), table_(table), shown_(shown)

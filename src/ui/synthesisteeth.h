@@ -19,10 +19,6 @@ namespace mirtal {
 
 class TResultTable;
 
-// The teeth of the synthesis shown in the tooth table, as the given teeth's
-// text: "54/53; 36/35, 40/31, 44/27; 23/90, 46/67; 23/89, 69/43".
-Text givenTeethText(const Synthesis& synthesis);
-
 class TToothCells : public QObject {
     Q_OBJECT
 

@@ -114,14 +114,15 @@ inline void expectShowsOnceDone(TSynthesisDialog& dialog, const Synthesis& expec
     expectShows(dialog, expected);
 }
 
-// A tooth table's cell typed into as a user does: F2, the text, Enter.
+// A tooth table's cell typed into as a user does: F2, the text, Enter. The
+// keys go to the editor itself, wherever the platform's focus is.
 inline void editCell(QTableWidget& table, int row, int col, const QString& text)
 {
     table.setFocus();
     table.setCurrentCell(row, col);
     QTest::keyClick(&table, Qt::Key_F2);
-    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    QVERIFY2(editor, "no editor");
+    auto* editor = table.viewport()->findChild<QLineEdit*>();
+    QVERIFY2(editor && editor->isVisible(), "no editor");
     editor->selectAll();
     QTest::keyClick(editor, Qt::Key_Backspace);
     QTest::keyClicks(editor, text);
