@@ -129,10 +129,24 @@ inline void editCell(QTableWidget& table, int row, int col, const QString& text)
     QTest::keyClick(editor, Qt::Key_Return);
 }
 
-// The threads the process runs now.
+inline QByteArray threadName(const QString& task)
+{
+    QFile comm(task + "/comm");
+    return comm.open(QIODevice::ReadOnly) ? comm.readAll() : QByteArray();
+}
+
+// The threads the process runs now under its own name: the main thread and
+// every thread started without a name of its own, as the synthesis starts
+// them; not Qt's, which name theirs ("Thread (pooled)" of the pool that
+// converts images, "QtTest Watchdog").
 inline int threadCount()
 {
-    return static_cast<int>(QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+    const QByteArray own = threadName("/proc/self");
+    int count = 0;
+    const QDir tasks("/proc/self/task");
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        count += threadName(tasks.filePath(task)) == own;
+    return count;
 }
 
 // Designs whose synthesis lasts at the widest teeth (least 12, sums up to
