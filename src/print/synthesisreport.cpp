@@ -101,8 +101,9 @@ public:
         inputsAndSettings();
         if (report_.synthesis.built()) {
             const Synthesis& syn = report_.synthesis;
+            const Phrase& toothHeading = syn.given ? GivenTeethTitle : ToothHeading;
             const std::vector<Table> shown{
-                table(ToothHeading, synthesisToothColumns(), synthesisToothRows(syn)),
+                table(toothHeading, synthesisToothColumns(), synthesisToothRows(syn)),
                 table(SpeedsHeading, synthesisSpeedColumns(syn.targetKind), synthesisSpeedRows(syn))};
             if (!besideScheme(shown)) {
                 tables(shown);
@@ -194,7 +195,8 @@ private:
         }
     }
 
-    // The inputs beside the settings, or above them on a narrow page.
+    // The inputs beside the settings, or above them on a narrow page; a
+    // setting too long for the room beside the inputs goes on in the next line.
     void inputsAndSettings()
     {
         const std::array<const Text*, 6> values = inputTexts(report_.inputs);
@@ -204,6 +206,8 @@ private:
             valueW = std::max(valueW, widthOf(BodyPoints, *values[k]));
         }
         std::vector<Text> settings = synthesisSettingsLines(report_.settings);
+        for (const Text& line : synthesisRuleLines(report_.settings))
+            settings.push_back(line);
         if (!report_.synthesis.split.empty())
             settings.push_back(splitLine(report_.synthesis));
         int settingsW = widthOf(HeadingPoints, SettingsHeading);
@@ -212,7 +216,15 @@ private:
 
         const int column = 3 * gap_;
         const int inputsW = std::max(widthOf(HeadingPoints, InputsHeading), labelW + column + valueW);
-        const bool beside = inputsW + 2 * column + settingsW <= width_;
+        const int besideW = width_ - inputsW - 2 * column;
+        const bool beside = besideW >= std::min(settingsW, std::max(widthOf(HeadingPoints, SettingsHeading), width_ / 4));
+        settingsW = std::min(settingsW, beside ? besideW : width_);
+        std::vector<Text> settingsLines;
+        canvas_.setFontSize(BodyPoints);
+        for (const Text& line : settings)
+            for (Text& part : wrapped(canvas_, line, settingsW))
+                settingsLines.push_back(std::move(part));
+
         const int valueX = left_ + labelW + column;
         const int top = y_;
         need(headingH_ + gap_ + static_cast<int>(InputLabels.size()) * lineH_);
@@ -230,15 +242,15 @@ private:
         const int inputsBottom = y_;
         int x = left_;
         if (beside) {
-            x = std::max(left_ + inputsW + 2 * column, left_ + width_ - settingsW);
+            x = left_ + width_ - settingsW;
             y_ = top;
         } else {
             y_ += gap_;
-            need(headingH_ + gap_ + static_cast<int>(settings.size()) * lineH_);
+            need(headingH_ + gap_ + static_cast<int>(settingsLines.size()) * lineH_);
         }
         text(HeadingPoints, x, y_, SettingsHeading);
         y_ += headingH_ + gap_;
-        for (const Text& line : settings) {
+        for (const Text& line : settingsLines) {
             text(BodyPoints, x, y_, line);
             y_ += lineH_;
         }
@@ -300,10 +312,7 @@ private:
         const int rightW = width_ - leftW - column;
         if (rightW < least())
             return false;
-        canvas_.setFontSize(BodyPoints);
-        const int findings = static_cast<int>(wrapped(canvas_, worstDeviationLine(report_.synthesis), leftW).size() +
-                                              wrapped(canvas_, verdictLine(report_.synthesis), leftW).size());
-        int height = findings * lineH_;
+        int height = static_cast<int>(findings(leftW).size()) * lineH_;
         for (const Table& t : shown)
             height += headingH_ + gap_ + static_cast<int>(t.rows.size() + 1) * rowH_ + 2 * gap_;
         if (y_ + height > bottom_)
@@ -352,11 +361,29 @@ private:
         y_ += 2 * gap_;
     }
 
+    // The worst deviation, the verdict, whether the search stopped at its
+    // limit and, of given teeth, the rules they break, in lines of `width`.
+    std::vector<Text> findings(int width)
+    {
+        const Synthesis& s = report_.synthesis;
+        std::vector<Text> said{worstDeviationLine(s), verdictLine(s)};
+        if (const std::optional<Text> limit = searchLimitLine(s))
+            said.push_back(*limit);
+        if (s.given) {
+            said.push_back(s.brokenRules.empty() ? NoRuleBroken : BrokenRulesHeading);
+            said.insert(said.end(), s.brokenRules.begin(), s.brokenRules.end());
+        }
+        canvas_.setFontSize(BodyPoints);
+        std::vector<Text> shown;
+        for (const Text& line : said)
+            for (Text& part : wrapped(canvas_, line, width))
+                shown.push_back(std::move(part));
+        return shown;
+    }
+
     void summary(int width)
     {
-        canvas_.setFontSize(BodyPoints);
-        lines(wrapped(canvas_, worstDeviationLine(report_.synthesis), width));
-        lines(wrapped(canvas_, verdictLine(report_.synthesis), width));
+        lines(findings(width));
         y_ += 2 * gap_;
     }
 

@@ -1,9 +1,10 @@
 #pragma once
 // The synthesis report, drawn on any canvas of a printable area's size (an A4
 // page at 300 units per inch, normally): the title, the six inputs and the
-// settings side by side, the tooth and speeds tables as ruled tables, the
-// worst deviation and the verdict, the labelled speed chart and the kinematic
-// scheme. Font sizes are points; every other distance is device units.
+// settings side by side (what is optimised and the gap of a triple block
+// among them), the tooth and speeds tables as ruled tables, the worst
+// deviation, the verdict, a search stopped at its limit and, of given teeth,
+// the rules they break, the labelled speed chart and the kinematic scheme. Font sizes are points; every other distance is device units.
 //
 // The content flows down the pages: a table too long for its page goes on
 // under its header repeated, and the drawings share what is left of the page

@@ -17,6 +17,10 @@ bool isWholeNumber(const QString& text)
 
 TRangeSpinBox::TRangeSpinBox(QWidget* parent) : QSpinBox(parent), rangeLabel_(new QLabel(parent))
 {
+    // A value typed is taken once the typing ends (Enter, another control),
+    // so that the start of it is never taken on the way: the 1 of an 11
+    // typed into 0 … 10.
+    setKeyboardTracking(false);
     setLimits(minimum(), maximum());
 }
 

@@ -2,7 +2,7 @@
 // A spin box that says what it takes: its range in a label beside it, and a
 // typed value outside the range is reported once the typing ends, where a
 // plain spin box would refuse the keys or put its old value back without a
-// word.
+// word. A value typed is taken when the typing ends, not key by key.
 
 #include <QSpinBox>
 

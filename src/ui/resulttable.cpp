@@ -14,6 +14,7 @@
 namespace mirtal {
 
 const QColor TResultTable::BeyondLimit(255, 214, 214);
+const QColor TResultTable::Given(214, 228, 255);
 
 TResultTable::TResultTable(CopiedHeader header, QWidget* parent) : QTableWidget(parent), header_(header)
 {
@@ -59,6 +60,15 @@ void TResultTable::markBeyondLimit(int row)
     for (int col = 0; col < columnCount(); ++col)
         if (QTableWidgetItem* cell = item(row, col))
             cell->setBackground(BeyondLimit);
+}
+
+void TResultTable::markGiven(int row, const QString& tip)
+{
+    for (int col = 0; col < columnCount(); ++col)
+        if (QTableWidgetItem* cell = item(row, col)) {
+            cell->setBackground(Given);
+            cell->setToolTip(tip);
+        }
 }
 
 void TResultTable::alignCells()

@@ -1,9 +1,10 @@
 #pragma once
 // A table of results (the window's two, the check's, the synthesis's): read
-// only, Tab leaves it and the arrows move inside it, Ctrl+A selects every cell, also where a click selects only one, Ctrl+C
-// hands the whole selection to a spreadsheet or a report as it stands, not
-// just the current cell as a plain view would, and rows beyond the limit are
-// shaded alike in every dialog.
+// only unless a cell is made editable, Tab leaves it and the arrows move
+// inside it, Ctrl+A selects every cell, also where a click selects only one,
+// Ctrl+C hands the whole selection to a spreadsheet or a report as it stands,
+// not just the current cell as a plain view would, and rows beyond the limit
+// (or given by the user) are shaded alike in every dialog.
 
 #include <QColor>
 #include <QTableWidget>
@@ -29,6 +30,9 @@ public:
     // The row shaded as a speed beyond the limit.
     void markBeyondLimit(int row);
     static const QColor BeyondLimit;
+    // The row shaded as numbers the user gave, saying so in its tooltip.
+    void markGiven(int row, const QString& tip);
+    static const QColor Given;
 
     // The first column centred, the numbers right-aligned.
     void alignCells();

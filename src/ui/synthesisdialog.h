@@ -1,12 +1,17 @@
 #pragma once
 // The tooth synthesis of the inputs as they stand on the input page, beside
 // Calculate rather than instead of it: the dialog runs its own calculation,
-// so the window's result, tables and marker stay as they were. Every change of a setting synthesises again at once.
+// so the window's result, tables and marker stay as they were. Every change
+// of a setting synthesises again, off the GUI thread (synthesisrun.h), and the
+// last answer stays on show until the new one is ready. The engineer may type
+// their own tooth numbers into the tooth table (synthesisteeth.h), which are
+// then weighed instead of synthesised until «Подобрать заново».
 
 #include "calc/calculation.h"
 #include "calc/synthesis.h"
 #include "platform/canvas.h"
 #include "platform/qt/messagebox.h"
+#include "synthesisrun.h"
 
 #include <QDialog>
 #include <QWidget>
@@ -20,7 +25,9 @@ class QCheckBox;
 class QComboBox;
 class QDialogButtonBox;
 class QLabel;
+class QLayout;
 class QPrinter;
+class QProgressBar;
 class QPushButton;
 class QTabWidget;
 
@@ -28,6 +35,7 @@ namespace mirtal {
 
 class TRangeSpinBox;
 class TResultTable;
+class TToothCells;
 
 // The inputs a synthesis needs and the request does not have, named in one
 // message as the explorer names its own; an edit of blanks only counts as
@@ -63,24 +71,44 @@ public:
     // the user sets is settings() once it closes.
     TSynthesisDialog(const RunRequest& request, QWidget* owner, const SynthesisSettings& settings = {});
 
+    // The synthesis on show: until the first answer, one whose message says
+    // it is under way.
     const Synthesis& synthesis() const { return synthesis_; }
+    // What the user set, the teeth typed among it; the synthesis on show may
+    // still be of the settings before.
     const SynthesisSettings& settings() const { return settings_; }
 
-    // The synthesis report as the two buttons give it, without their file and
-    // print dialogs. False, with a message naming the file, when the file
-    // cannot be written in full; whatever was there then stays as it was.
+    // The synthesis report of the synthesis on show, as the two buttons give
+    // it, without their file and print dialogs. False, with a message naming
+    // the file, when the file cannot be written in full; whatever was there
+    // then stays as it was.
     bool savePdf(const QString& fileName);
     bool printOn(QPrinter& printer);
 
+    // Closing, whichever way, cancels a synthesis under way.
+    void done(int result) override;
+
 private:
     void createControls();
-    // The settings as the controls hold them, the synthesis made again and shown.
+    QWidget* createSettings();
+    QLayout* createTables();
+    QLayout* createButtons();
+    void connectSettings();
+    // The settings as the controls hold them, synthesised again.
     void resynthesize();
-    void synthesizeNow();
+    void teethGiven(const Text& teeth);
+    void resynthesizeClick();
+    void synthesisFinished(const Synthesis& synthesis);
+    void showProgress(bool lasting);
     // The feasible splits listed anew when they changed, the one in use selected.
     void listSplits();
     void splitChosen(int index);
     void showSynthesis();
+    void showTables();
+    void showFindings();
+    // The settings the teeth given make no use of are not offered meanwhile.
+    void showGivenMode();
+    void note(QLabel* line, const QString& text);
     QString inputsText() const;
     void printClick();
     void savePdfClick();
@@ -90,18 +118,25 @@ private:
     std::vector<int> runSplit_;
     SynthesisSettings settings_;
     Synthesis synthesis_;
+    SynthesisSettings shownSettings_;  // those the synthesis on show was made with
     std::vector<std::vector<int>> listed_;  // the splits SplitList offers, in its order
+    TSynthesisRun run_;
 
     QLabel *Heading = nullptr, *InputsLine = nullptr;
-    TRangeSpinBox *MinTeethSpin = nullptr, *MaxSumSpin = nullptr;
+    TRangeSpinBox *MinTeethSpin = nullptr, *MaxSumSpin = nullptr, *BlockGapSpin = nullptr;
     QLabel* SettingsNote = nullptr;
-    QComboBox *TargetsList = nullptr, *BoxList = nullptr, *SplitList = nullptr;
+    QComboBox *TargetsList = nullptr, *BoxList = nullptr, *ObjectiveList = nullptr, *SplitList = nullptr;
     QCheckBox* ConstantPairCheck = nullptr;
     QLabel *ToothLabel = nullptr, *SpeedsLabel = nullptr;
+    QPushButton* ResynthesizeButton = nullptr;
     TResultTable *ToothTable = nullptr, *SpeedsTable = nullptr;
-    QLabel *WorstLine = nullptr, *Verdict = nullptr;
+    TToothCells* ToothCells = nullptr;
+    QLabel* TeethNote = nullptr;
+    QLabel *WorstLine = nullptr, *Verdict = nullptr, *BrokenRules = nullptr, *SearchLimit = nullptr;
     QTabWidget* Drawings = nullptr;
     TSynthesisPaintBox *ChartBox = nullptr, *SchemeBox = nullptr;
+    QProgressBar* SynthesisProgress = nullptr;
+    QPushButton* SynthesisCancel = nullptr;
     QDialogButtonBox* Buttons = nullptr;
     QPushButton *PrintButton = nullptr, *SavePdfButton = nullptr, *CloseButton = nullptr;
 

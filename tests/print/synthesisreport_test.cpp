@@ -1,4 +1,5 @@
 #include "print/synthesisreport.h"
+#include "calc/synthesisproblem.h"
 #include "calc/synthesistext.h"
 #include "print/report.h"
 #include "support/cataloguedesigns.h"
@@ -138,6 +139,14 @@ TEST(SynthesisReport, TheWorkedExampleIsOnePageWithEverythingOnIt)
     }
     for (const Text& line : synthesisSettingsLines(design.settings))
         EXPECT_EQ(timesWritten(pages, line), 1) << toUtf8(line);
+    // What is optimised and the gap of a triple block, a line too long for
+    // the room beside the inputs in two.
+    for (const Text& line : synthesisRuleLines(design.settings))
+        EXPECT_TRUE(writtenInLines(pages, line)) << toUtf8(line);
+    // A synthesis found, not given: no word of given teeth or of the search's limit.
+    for (const Text& absent : {GivenTeethTitle, NoRuleBroken, BrokenRulesHeading})
+        EXPECT_EQ(timesWritten(pages, absent), 0) << toUtf8(absent);
+    EXPECT_EQ(timesWritten(pages, U"Числа зубьев:"), 1);
     for (const Text& line : {splitLine(design.synthesis), worstDeviationLine(design.synthesis),
                              verdictLine(design.synthesis)})
         EXPECT_EQ(timesWritten(pages, line), 1) << toUtf8(line);
@@ -162,6 +171,73 @@ TEST(SynthesisReport, ASmallPageFlowsOnToMorePagesLosingNothing)
     EXPECT_GE(timesWritten(pages, synthesisToothColumns()[3]) + timesWritten(pages, U"Фактическая"), 3);
     EXPECT_EQ(timesWritten(pages, U"54/53"), 1);
     EXPECT_EQ(timesWritten(pages, U"IV"), 2);
+}
+
+// The other objective and another gap are printed as they were set.
+TEST(SynthesisReport, PrintsTheObjectiveAndTheGapAsSet)
+{
+    SynthesisedDesign design = workedExample();
+    design.settings.objective = SynthesisObjective::Size;
+    design.settings.blockGap = 0;
+    const Pages pages = printed(reportOf(design));
+    ASSERT_EQ(pages.count, 1);
+    expectSoundPages(pages);
+    EXPECT_TRUE(writtenInLines(pages, U"Подбор: наименьшая сумма зубьев"));
+    EXPECT_TRUE(writtenInLines(pages, U"Разница зубьев в тройном блоке: любая"));
+}
+
+// A search stopped at its budget says so under the verdict.
+TEST(SynthesisReport, SaysWhenTheSearchStoppedAtItsLimit)
+{
+    SynthesisedDesign design = workedExample();
+    design.synthesis.exact = false;
+    const Pages pages = printed(reportOf(design));
+    ASSERT_EQ(pages.count, 1);
+    expectSoundPages(pages);
+    const std::optional<Text> limit = searchLimitLine(design.synthesis);
+    ASSERT_TRUE(limit);
+    EXPECT_TRUE(writtenInLines(pages, *limit));
+    EXPECT_FALSE(writtenInLines(printed(reportOf(workedExample())), *limit));
+}
+
+// Teeth the engineer gave are printed under the heading of given teeth, with
+// every rule they break, or the line that they break none. The published
+// milling design breaks none; with a 16-tooth gear (16/77 = 0,2078, below
+// 1/4 too) and a second sum in group 2 it breaks three.
+TEST(SynthesisReport, OfGivenTeethListsTheRulesTheyBreak)
+{
+    const RunRequest milling{U"1000", U"40", Text(U"18"), Text(U"1,26 - универсальные"), Text(U"3x3x2"),
+                             Text(U"1-2-3")};
+    const Design calculated = calculate(milling);
+    const RunInputs inputs = inputsShown(calculated, milling);
+    struct Case {
+        Text teeth;
+        std::vector<Text> rules;
+    };
+    const std::vector<Case> cases = {
+        {U"31/62, 36/57, 41/52; 29/91, 46/74, 67/53; 30/120, 100/50", {}},
+        {U"16/77, 36/57, 41/52; 29/91, 46/74, 67/54; 30/120, 100/50",
+         {U"Группа 1 (валы 1-2), передача 1: Z1 = 16 меньше наименьшего числа зубьев 18.",
+          U"Группа 1 (валы 1-2), передача 1: передаточное отношение 16/77 = 0,2078 вне пределов 1/4…2.",
+          U"Группа 2 (валы 2-3): у передач разные суммы зубьев (120, 121), а в группе она одна."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(toUtf8(c.teeth));
+        SynthesisSettings settings;
+        settings.teeth = c.teeth;
+        const Synthesis s = synthesizeRun(calculated, settings);
+        ASSERT_TRUE(s.built() && s.given);
+        EXPECT_EQ(s.brokenRules, c.rules);
+        const Pages pages = printed({inputs, settings, s});
+        expectSoundPages(pages);
+        expectBothTables(pages, s);
+        EXPECT_EQ(timesWritten(pages, GivenTeethTitle), 1);
+        EXPECT_EQ(timesWritten(pages, U"Числа зубьев:"), 0);
+        EXPECT_EQ(timesWritten(pages, NoRuleBroken), c.rules.empty() ? 1 : 0);
+        EXPECT_EQ(timesWritten(pages, BrokenRulesHeading), c.rules.empty() ? 0 : 1);
+        for (const Text& rule : c.rules)
+            EXPECT_TRUE(writtenInLines(pages, rule)) << toUtf8(rule);
+    }
 }
 
 TEST(SynthesisReport, OfASynthesisThatBuiltNothingSaysWhy)

@@ -333,6 +333,12 @@ private slots:
                                    << "Наибольшая сумма зубьев: 201 — вне пределов от 36 до 200; оставлено 120.";
         QTest::newRow("sum negative") << "MaxSumSpin" << "-5" << 120
                                       << "Наибольшая сумма зубьев: -5 — вне пределов от 36 до 200; оставлено 120.";
+        QTest::newRow("gap below") << "BlockGapSpin" << "-1" << 4
+                                   << "Разница зубьев в тройном блоке: -1 — вне пределов от 0 до 10; оставлено 4.";
+        QTest::newRow("gap lowest") << "BlockGapSpin" << "0" << 0 << "";
+        QTest::newRow("gap highest") << "BlockGapSpin" << "10" << 10 << "";
+        QTest::newRow("gap above") << "BlockGapSpin" << "11" << 4
+                                   << "Разница зубьев в тройном блоке: 11 — вне пределов от 0 до 10; оставлено 4.";
     }
 
     void aSpinBoxShowsItsRangeAndSaysWhatItDoesNotTake()
@@ -345,6 +351,7 @@ private slots:
         QVERIFY(withSynthesis([&](TSynthesisDialog& dialog) {
             QCOMPARE(in<QLabel>(dialog, "MinTeethRange")->text(), QString("от 12 до 40"));
             QCOMPARE(in<QLabel>(dialog, "MaxSumRange")->text(), QString("от 36 до 200"));
+            QCOMPARE(in<QLabel>(dialog, "BlockGapRange")->text(), QString("от 0 до 10"));
             auto* box = in<QSpinBox>(dialog, qPrintable(spin));
             box->setFocus();
             QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);

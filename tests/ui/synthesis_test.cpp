@@ -5,6 +5,7 @@
 #include "platform/qt/qttext.h"
 #include "ui/resulttable.h"
 #include "ui/synthesisdialog.h"
+#include "synthesistest.h"
 #include "windowtest.h"
 
 #include <QAction>
@@ -32,79 +33,10 @@
 #include <vector>
 
 using namespace mirtal;
-
-namespace {
-
-const RunRequest WorkedExample{U"1450", U"100", Text(U"12"), Text(U"1,26 - универсальные"), Text(U"3x2x2"),
-                               Text(U"1-3-2")};
-
-// What the core gives for the request.
-Synthesis coreSynthesis(const RunRequest& request, const SynthesisSettings& settings)
-{
-    return synthesizeRun(calculate(request), settings);
-}
-
-QStringList texts(const SynthesisRow& row)
-{
-    QStringList texts;
-    for (const Text& cell : row)
-        texts << toQString(cell);
-    return texts;
-}
-
-// The header, then the rows.
-std::vector<QStringList> coreTable(const SynthesisRow& header, const std::vector<SynthesisRow>& rows)
-{
-    std::vector<QStringList> table{texts(header)};
-    for (const SynthesisRow& row : rows)
-        table.push_back(texts(row));
-    return table;
-}
-
-// The header and every row as the table shows them.
-std::vector<QStringList> shownTable(const QTableWidget& table)
-{
-    std::vector<QStringList> rows(1);
-    for (int col = 0; col < table.columnCount(); ++col)
-        rows[0] << (table.horizontalHeaderItem(col) ? table.horizontalHeaderItem(col)->text() : QString());
-    for (int row = 0; row < table.rowCount(); ++row) {
-        QStringList texts;
-        for (int col = 0; col < table.columnCount(); ++col)
-            texts << (table.item(row, col) ? table.item(row, col)->text() : QString());
-        rows.push_back(texts);
-    }
-    return rows;
-}
-
-QStringList listItems(const QComboBox& box)
-{
-    QStringList items;
-    for (int i = 0; i < box.count(); ++i)
-        items << box.itemText(i);
-    return items;
-}
-
-}  // namespace
+using namespace mirtal::testing;
 
 class SynthesisTest : public mirtal::testing::WindowTest {
     Q_OBJECT
-
-private:
-    // Opens the synthesis from the menu and hands the dialog to `use` while it
-    // is shown; «Закрыть» closes it afterwards. Returns whether it was seen.
-
-    // The dialog's tables, lines and split list are those of the core's synthesis.
-    static void expectShows(TSynthesisDialog& dialog, const Synthesis& expected)
-    {
-        QCOMPARE(shownTable(*in<QTableWidget>(dialog, "ToothTable")),
-                 coreTable(synthesisToothColumns(), synthesisToothRows(expected)));
-        QCOMPARE(shownTable(*in<QTableWidget>(dialog, "SpeedsTable")),
-                 coreTable(synthesisSpeedColumns(expected.targetKind), synthesisSpeedRows(expected)));
-        QCOMPARE(in<QLabel>(dialog, "Verdict")->text(), toQString(verdictLine(expected)));
-        if (expected.built())
-            QCOMPARE(in<QLabel>(dialog, "WorstLine")->text(), toQString(worstDeviationLine(expected)));
-        QCOMPARE(dialog.synthesis().split, expected.split);
-    }
 
 private slots:
     void init() { openOnShippedCatalogue(); }
@@ -179,6 +111,11 @@ private slots:
                  [](SynthesisSettings& s) { s.targets = SynthesisTargets::Nominal; }},
                 {"constant pair", [&] { QTest::mouseClick(in<QCheckBox>(dialog, "ConstantPairCheck"), Qt::LeftButton); },
                  [](SynthesisSettings& s) { s.constantPair = false; }},
+                {"the smallest size",
+                 [&] { QVERIFY(pickFromPopup(*in<QComboBox>(dialog, "ObjectiveList"), "наименьшая сумма зубьев")); },
+                 [](SynthesisSettings& s) { s.objective = SynthesisObjective::Size; }},
+                {"no block gap", [&] { typeNumber(*in<QSpinBox>(dialog, "BlockGapSpin"), 0); },
+                 [](SynthesisSettings& s) { s.blockGap = 0; }},
                 {"another split", [&] { pickSplit("4, 4, 4"); },
                  [](SynthesisSettings& s) { s.split = std::vector{4, 4, 4}; }},
                 {"feed box keeps a split that fits", [&] { pickBox(1); },

@@ -1,0 +1,194 @@
+#include "synthesisrun.h"
+
+#include "calc/synthesisproblem.h"
+#include "synthesisdialogtext.h"
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <thread>
+
+namespace mirtal {
+
+namespace {
+
+// An answer within this is taken at once; the window waits no longer.
+constexpr std::chrono::milliseconds QuickRun(50);
+// A wait shorter than this never shows its progress.
+constexpr int ProgressDelayMs = 300;
+constexpr int PollMs = 20;
+
+// Nothing thrown may reach the event loop: what went wrong is shown in
+// place of the synthesis.
+Synthesis failure(const SynthesisSettings& settings, const Text& why)
+{
+    Synthesis s;
+    s.targetKind = settings.targets;
+    s.objective = settings.objective;
+    s.given = settings.teeth.has_value();
+    s.message = synthesisui::InternalErrorPrefix + why;
+    return s;
+}
+
+}  // namespace
+
+// One run: the worker writes the answer once, under the lock; the GUI thread
+// reads it after that and joins the worker before letting the job go.
+struct TSynthesisRun::Job {
+    Design design;
+    SynthesisSettings settings;
+    std::atomic<bool> cancel{false};
+    std::atomic<double> share{0};
+    std::mutex lock;
+    std::condition_variable ended;
+    bool done = false;  // under the lock
+    Synthesis answer;
+    std::thread worker;
+
+    Job(const Design& d, const SynthesisSettings& s) : design(d), settings(s) {}
+
+    void run()
+    {
+        Synthesis s;
+        try {
+            SynthesisControl control;
+            control.cancel = &cancel;
+            control.progress = [this](double done) { share.store(done, std::memory_order_relaxed); };
+            s = synthesizeRun(design, settings, control);
+        } catch (const std::exception& e) {
+            s = failure(settings, fromUtf8(e.what()));
+        } catch (...) {
+            s = failure(settings, U"?");
+        }
+        {
+            const std::lock_guard guard(lock);
+            answer = std::move(s);
+            done = true;
+        }
+        ended.notify_all();
+    }
+
+    bool finished()
+    {
+        const std::lock_guard guard(lock);
+        return done;
+    }
+
+    bool finishedWithin(std::chrono::milliseconds wait)
+    {
+        std::unique_lock guard(lock);
+        return ended.wait_for(guard, wait, [this] { return done; });
+    }
+
+    void join()
+    {
+        if (worker.joinable())
+            worker.join();
+    }
+};
+
+TSynthesisRun::TSynthesisRun(QObject* parent) : QObject(parent)
+{
+    connect(&poll_, &QTimer::timeout, this, &TSynthesisRun::poll);
+}
+
+TSynthesisRun::~TSynthesisRun()
+{
+    // Quietly: whoever listened may be half gone.
+    poll_.stop();
+    if (current_) {
+        current_->cancel = true;
+        current_->join();
+    }
+    for (const auto& job : retired_)
+        job->join();
+}
+
+void TSynthesisRun::start(const Design& design, const SynthesisSettings& settings)
+{
+    if (current_) {
+        current_->cancel = true;
+        retired_.push_back(std::move(current_));
+    } else {
+        waited_.start();
+    }
+    reap();
+    current_ = std::make_unique<Job>(design, settings);
+    Job* job = current_.get();
+    try {
+        job->worker = std::thread([job] { job->run(); });
+    } catch (const std::exception& e) {
+        // No thread to be had: the answer says so rather than freezing the window.
+        job->answer = failure(settings, fromUtf8(e.what()));
+        job->done = true;
+    }
+    if (job->finishedWithin(QuickRun)) {
+        take();
+        return;
+    }
+    poll_.start(PollMs);
+}
+
+void TSynthesisRun::stop()
+{
+    if (current_)
+        current_->cancel = true;
+}
+
+void TSynthesisRun::abandon()
+{
+    if (current_) {
+        current_->cancel = true;
+        retired_.push_back(std::move(current_));
+    }
+    endWait();
+}
+
+void TSynthesisRun::poll()
+{
+    reap();
+    if (!current_)
+        return;
+    if (current_->finished()) {
+        take();
+        return;
+    }
+    if (!lasting_ && waited_.elapsed() >= ProgressDelayMs) {
+        lasting_ = true;
+        emit lasting(true);
+    }
+    if (lasting_)
+        emit progressed(current_->share.load(std::memory_order_relaxed));
+}
+
+void TSynthesisRun::take()
+{
+    current_->join();
+    const Synthesis answer = std::move(current_->answer);
+    current_.reset();
+    endWait();
+    emit finished(answer);
+}
+
+void TSynthesisRun::endWait()
+{
+    poll_.stop();
+    if (lasting_) {
+        lasting_ = false;
+        emit lasting(false);
+    }
+}
+
+void TSynthesisRun::reap()
+{
+    std::erase_if(retired_, [](const std::unique_ptr<Job>& job) {
+        if (!job->finished())
+            return false;
+        job->join();
+        return true;
+    });
+}
+
+}  // namespace mirtal
