@@ -87,6 +87,11 @@ QLabel* linkLabel(QWidget* parent, const char* name, const QString& text, int le
 
 constexpr qint64 MaxShortcutBytes = 64 * 1024;
 
+QString aboutAuthorText()
+{
+    return QString::fromUtf8(language() == Language::English ? AboutAuthorTextEnglish : AboutAuthorText);
+}
+
 }  // namespace
 
 std::optional<QUrl> shortcutUrl(const QByteArray& bytes)
@@ -140,7 +145,7 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner)
 
     ProductName = fixedLabel(panel, "ProductName", tr("Мирталь"), 88, 16, 240, 24);
     Version = fixedLabel(panel, "Version", tr("Версия номер 1.0"), 88, 48, 240, 13);
-    Copyright = fixedLabel(panel, "Copyright", QString::fromUtf8(language() == Language::English ? AboutAuthorTextEnglish : AboutAuthorText), 8, 80, 361, 40);
+    Copyright = fixedLabel(panel, "Copyright", aboutAuthorText(), 8, 80, 361, 40);
     Comments = fixedLabel(panel, "Comments",
                           tr("Программа позволяет расчитывать коробки скоростей (подач), печатать результаты расчета."),
                           8, 160, 361, 49);

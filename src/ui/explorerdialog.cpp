@@ -409,7 +409,8 @@ void TExplorerDialog::showResults()
     const auto explored = std::count_if(designs_.begin(), designs_.end(), [](const auto& d) { return d.explored; });
     QString summary = summaryOf(designs_);
     if (stopped_)
-        summary = tr("Перебор прерван: рассчитано %1 из %2. ").arg(QString::number(explored), QString::number(designs_.size())) +
+        summary = tr("Перебор прерван: рассчитано %1 из %2. ")
+                      .arg(QString::number(explored), QString::number(designs_.size())) +
                   summary;
     ExplorerSummary->setText(summary);
     ExplorerTable->setSortingEnabled(false);

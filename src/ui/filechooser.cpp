@@ -42,11 +42,15 @@ DialogTexts textsOf(FilePurpose purpose)
     case FilePurpose::SaveDesign:
         return {"SaveDialog1", QCoreApplication::translate("FileChooser", "Сохранить проект"), designs, "mirtal"};
     case FilePurpose::ExportTables:
-        return {"ExportDialog1", QCoreApplication::translate("FileChooser", "Экспорт таблиц"),
-                {QCoreApplication::translate("FileChooser", "Таблицы CSV (*.csv)"), all}, "csv"};
+        return {"ExportDialog1",
+                QCoreApplication::translate("FileChooser", "Экспорт таблиц"),
+                {QCoreApplication::translate("FileChooser", "Таблицы CSV (*.csv)"), all},
+                "csv"};
     case FilePurpose::SaveSynthesisReport:
-        return {"SavePdfDialog", QCoreApplication::translate("FileChooser", "Сохранить отчёт о синтезе"),
-                {QCoreApplication::translate("FileChooser", "Документы PDF (*.pdf)"), all}, "pdf"};
+        return {"SavePdfDialog",
+                QCoreApplication::translate("FileChooser", "Сохранить отчёт о синтезе"),
+                {QCoreApplication::translate("FileChooser", "Документы PDF (*.pdf)"), all},
+                "pdf"};
     }
     return {};
 }

@@ -233,8 +233,8 @@ void TForm1::miExploreClick()
     }
     auto candidates = exploreCandidates(catalogue_, c.CBNumbVel.selectedText());
     if (!candidates) {
-        messages_.showError(
-            format(TR("Window", "Ошибка! В каталоге нет разложений для числа скоростей %1!"), c.CBNumbVel.selectedText()));
+        messages_.showError(format(TR("Window", "Ошибка! В каталоге нет разложений для числа скоростей %1!"),
+                                   c.CBNumbVel.selectedText()));
         return;
     }
     ExploreRequest request{in, min, c.CBNumbVel.selectedText(), c.CBGeomProg.selectedText(), std::move(*candidates)};

@@ -24,7 +24,8 @@ Text TForm1::saveChangesQuestion() const
 {
     if (designPath_.isEmpty())
         return TR("Window", "Сохранить изменения?");
-    return format(TR("Window", "Сохранить изменения в файле %1?"), quoted(fromQString(QFileInfo(designPath_).fileName())));
+    return format(TR("Window", "Сохранить изменения в файле %1?"),
+                  quoted(fromQString(QFileInfo(designPath_).fileName())));
 }
 
 }  // namespace mirtal

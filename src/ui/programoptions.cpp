@@ -124,9 +124,9 @@ int refuseWithoutDisplay(int argc, char** argv)
     const ProgramCommand asked = readProgramArguments(rawArguments(argc, argv));
     QCoreApplication application(argc, argv);
     useStartLanguage(asked.language);
-    write(stderr, QCoreApplication::translate("ProgramOptions",
-                                              "Мирталь: нет дисплея. Запустите программу на рабочем столе "
-                                              "(или без экрана: xvfb-run mirtal).\n"));
+    write(stderr,
+          QCoreApplication::translate("ProgramOptions", "Мирталь: нет дисплея. Запустите программу на рабочем столе "
+                                                        "(или без экрана: xvfb-run mirtal).\n"));
     return 1;
 }
 

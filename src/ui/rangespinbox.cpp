@@ -27,7 +27,10 @@ void TRangeSpinBox::setLimits(int lowest, int highest)
     setToolTip(tr("Допустимо %1").arg(rangeText()));
 }
 
-QString TRangeSpinBox::rangeText() const { return tr("от %1 до %2").arg(QString::number(minimum()), QString::number(maximum())); }
+QString TRangeSpinBox::rangeText() const
+{
+    return tr("от %1 до %2").arg(QString::number(minimum()), QString::number(maximum()));
+}
 
 QValidator::State TRangeSpinBox::validate(QString& text, int& position) const
 {

@@ -23,8 +23,7 @@ Text writtenBut(FileFate fate, const Text& file, const Text& note)
 
 }  // namespace
 
-bool reportWrite(MessageBoxes& messages, const QString& path, const WriteOutcome& outcome, FileFate fate,
-                 bool existed)
+bool reportWrite(MessageBoxes& messages, const QString& path, const WriteOutcome& outcome, FileFate fate, bool existed)
 {
     const Text file = quoted(fromQString(QDir::toNativeSeparators(path)));
     if (!outcome.written) {

@@ -16,8 +16,7 @@ enum class FileFate { Saved, Written };
 // `existed` is whether a file stood under that name before. An error box
 // when the file was not written, a warning when it was with a note; true
 // when written.
-bool reportWrite(MessageBoxes& messages, const QString& path, const WriteOutcome& outcome, FileFate fate,
-                 bool existed);
+bool reportWrite(MessageBoxes& messages, const QString& path, const WriteOutcome& outcome, FileFate fate, bool existed);
 // The same with the fate as the Russian word, "сохранён" or "записан".
 bool reportWrite(MessageBoxes& messages, const QString& path, const WriteOutcome& outcome, const Text& what,
                  bool existed);

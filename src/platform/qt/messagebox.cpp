@@ -44,8 +44,8 @@ void MessageBoxes::showWarning(const Text& message)
 
 void MessageBoxes::showInformation(const Text& message)
 {
-    QMessageBox box(QMessageBox::Information, QApplication::applicationDisplayName(), boxText(message),
-                    QMessageBox::Ok, parent_);
+    QMessageBox box(QMessageBox::Information, QApplication::applicationDisplayName(), boxText(message), QMessageBox::Ok,
+                    parent_);
     show(box);
 }
 

@@ -291,8 +291,9 @@ WriteOutcome ReplacingFile::Impl::abandon(int error)
         ::unlink(temporaryPath_.c_str());
     temporaryPath_.clear();
     outcome_ = {false,
-                error != 0 ? writeFailureReason(error)
-                           : QCoreApplication::translate("WriteFailure", "содержимое файла не удалось составить полностью"),
+                error != 0
+                    ? writeFailureReason(error)
+                    : QCoreApplication::translate("WriteFailure", "содержимое файла не удалось составить полностью"),
                 {}};
     return outcome_;
 }

@@ -39,26 +39,32 @@ QString groupName(gid_t group)
 
 QString writeFailureReason(int error)
 {
-    switch (error) {
-    case ENOENT: return QCoreApplication::translate("WriteFailure", "нет такой папки");
-    case ENOTDIR: return QCoreApplication::translate("WriteFailure", "часть пути не является папкой");
-    case EACCES:
-    case EPERM: return QCoreApplication::translate("WriteFailure", "нет прав на запись в эту папку");
-    case EROFS: return QCoreApplication::translate("WriteFailure", "папка на диске, доступном только для чтения");
-    case ENOSPC: return QCoreApplication::translate("WriteFailure", "на диске нет места");
-    case EDQUOT: return QCoreApplication::translate("WriteFailure", "исчерпана дисковая квота");
-    case EFBIG: return QCoreApplication::translate("WriteFailure", "файл больше разрешённого процессу размера");
-    case ENAMETOOLONG: return QCoreApplication::translate("WriteFailure", "слишком длинное имя файла");
-    case ELOOP: return QCoreApplication::translate("WriteFailure", "слишком много символических ссылок в пути");
-    case EISDIR: return QCoreApplication::translate("WriteFailure", "это папка");
-    case EIO: return QCoreApplication::translate("WriteFailure", "ошибка ввода-вывода на диске");
-    case EMFILE:
-    case ENFILE: return QCoreApplication::translate("WriteFailure", "открыто слишком много файлов");
-    case ENOMEM: return QCoreApplication::translate("WriteFailure", "не хватает памяти");
-    default:
-        return QCoreApplication::translate("WriteFailure", "системная ошибка %1 (%2)")
-            .arg(QString::number(error), QString::fromLocal8Bit(std::strerror(error)));
-    }
+    struct Reason {
+        int error;
+        const char* text;
+    };
+    static constexpr Reason Reasons[] = {
+        {ENOENT, QT_TRANSLATE_NOOP("WriteFailure", "нет такой папки")},
+        {ENOTDIR, QT_TRANSLATE_NOOP("WriteFailure", "часть пути не является папкой")},
+        {EACCES, QT_TRANSLATE_NOOP("WriteFailure", "нет прав на запись в эту папку")},
+        {EPERM, QT_TRANSLATE_NOOP("WriteFailure", "нет прав на запись в эту папку")},
+        {EROFS, QT_TRANSLATE_NOOP("WriteFailure", "папка на диске, доступном только для чтения")},
+        {ENOSPC, QT_TRANSLATE_NOOP("WriteFailure", "на диске нет места")},
+        {EDQUOT, QT_TRANSLATE_NOOP("WriteFailure", "исчерпана дисковая квота")},
+        {EFBIG, QT_TRANSLATE_NOOP("WriteFailure", "файл больше разрешённого процессу размера")},
+        {ENAMETOOLONG, QT_TRANSLATE_NOOP("WriteFailure", "слишком длинное имя файла")},
+        {ELOOP, QT_TRANSLATE_NOOP("WriteFailure", "слишком много символических ссылок в пути")},
+        {EISDIR, QT_TRANSLATE_NOOP("WriteFailure", "это папка")},
+        {EIO, QT_TRANSLATE_NOOP("WriteFailure", "ошибка ввода-вывода на диске")},
+        {EMFILE, QT_TRANSLATE_NOOP("WriteFailure", "открыто слишком много файлов")},
+        {ENFILE, QT_TRANSLATE_NOOP("WriteFailure", "открыто слишком много файлов")},
+        {ENOMEM, QT_TRANSLATE_NOOP("WriteFailure", "не хватает памяти")},
+    };
+    for (const Reason& reason : Reasons)
+        if (reason.error == error)
+            return QCoreApplication::translate("WriteFailure", reason.text);
+    return QCoreApplication::translate("WriteFailure", "системная ошибка %1 (%2)")
+        .arg(QString::number(error), QString::fromLocal8Bit(std::strerror(error)));
 }
 
 QString notReplacedReason(mode_t type)
@@ -77,12 +83,15 @@ QString notReplacedReason(mode_t type)
 QString ownerNotKeptNote(uid_t oldOwner, gid_t oldGroup, bool ownerKept, bool groupKept)
 {
     if (!ownerKept && !groupKept)
-        return QCoreApplication::translate("WriteFailure", "его прежних владельца (пользователь %1) и группу (%2) сохранить не удалось")
+        return QCoreApplication::translate("WriteFailure",
+                                           "его прежних владельца (пользователь %1) и группу (%2) сохранить не удалось")
             .arg(userName(oldOwner), groupName(oldGroup));
     if (!ownerKept)
-        return QCoreApplication::translate("WriteFailure", "его прежнего владельца (пользователь %1) сохранить не удалось")
+        return QCoreApplication::translate("WriteFailure",
+                                           "его прежнего владельца (пользователь %1) сохранить не удалось")
             .arg(userName(oldOwner));
-    return QCoreApplication::translate("WriteFailure", "его прежнюю группу (%1) сохранить не удалось").arg(groupName(oldGroup));
+    return QCoreApplication::translate("WriteFailure", "его прежнюю группу (%1) сохранить не удалось")
+        .arg(groupName(oldGroup));
 }
 
 }  // namespace mirtal
