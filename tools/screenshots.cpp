@@ -1,11 +1,14 @@
 // Takes the pictures of the window for the documentation: the three pages
 // after the worked example, the check, the variant explorer, the tooth
-// synthesis and the About box, as the screen shows them.
-// Run under a real X server, e.g. xvfb-run: screenshots DATA_DIR OUT_DIR.
+// synthesis and the About box, as the screen shows them, in Russian or, with
+// "en", in English.
+// Run under a real X server, e.g. xvfb-run: screenshots DATA_DIR OUT_DIR [ru|en].
 
+#include "driver/windowdriver.h"
+#include "platform/qt/translation.h"
 #include "ui/application.h"
 #include "ui/form1.h"
-#include "driver/windowdriver.h"
+#include "ui/languagechoice.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -31,6 +34,14 @@ void pick(QWidget* form, const char* name, const QString& text)
         std::fprintf(stderr, "screenshots: no pick of %s in %s\n", qPrintable(text), name);
 }
 
+// The ratio's item as the list shows it in the language.
+void pickRatio(QWidget* form, const QString& item)
+{
+    auto* box = form->findChild<QComboBox*>("CBGeomProg");
+    if (!mirtal::testing::pickFromPopup(*box, box->findData(item)))
+        std::fprintf(stderr, "screenshots: no pick of %s in CBGeomProg\n", qPrintable(item));
+}
+
 void type(QWidget* form, const char* name, const QString& text)
 {
     mirtal::testing::typeInto(*form->findChild<QLineEdit*>(name), text);
@@ -49,11 +60,14 @@ void shoot(QWidget* window, const QString& path)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    mirtal::setUpApplication();
-    if (argc != 3) {
-        std::fputs("usage: screenshots DATA_DIR OUT_DIR\n", stderr);
+    const std::optional<mirtal::Language> language =
+        argc == 4 ? mirtal::languageNamed(QString::fromLocal8Bit(argv[3])) : mirtal::Language::Russian;
+    if ((argc != 3 && argc != 4) || !language) {
+        std::fputs("usage: screenshots DATA_DIR OUT_DIR [ru|en]\n", stderr);
         return 2;
     }
+    mirtal::useStartLanguage(language);
+    mirtal::setUpApplication();
     const QString out = QString::fromLocal8Bit(argv[2]);
     QDir().mkpath(out);
     QDir::setCurrent(QString::fromLocal8Bit(argv[1]));
@@ -67,7 +81,7 @@ int main(int argc, char** argv)
     type(&form, "EdVhod", "1450");
     type(&form, "EdMinVyh", "100");
     pick(&form, "CBNumbVel", "12");
-    pick(&form, "CBGeomProg", "1,26 - универсальные");
+    pickRatio(&form, "1,26 - универсальные");
     pick(&form, "CBStupen", "3x2x2");
     pick(&form, "CBStructure", "1-3-2");
     shoot(&form, out + "/inputs.png");

@@ -2,6 +2,7 @@
 
 #include "application.h"
 #include "datafolder.h"
+#include "platform/language.h"
 #include "settings.h"
 
 #include <QDesktopServices>
@@ -86,6 +87,11 @@ QLabel* linkLabel(QWidget* parent, const char* name, const QString& text, int le
 
 constexpr qint64 MaxShortcutBytes = 64 * 1024;
 
+QString aboutAuthorText()
+{
+    return QString::fromUtf8(language() == Language::English ? AboutAuthorTextEnglish : AboutAuthorText);
+}
+
 }  // namespace
 
 std::optional<QUrl> shortcutUrl(const QByteArray& bytes)
@@ -117,7 +123,7 @@ std::optional<QUrl> shortcutUrl(const QByteArray& bytes)
 TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner)
 {
     setObjectName("AboutBox");
-    setWindowTitle("О программе");
+    setWindowTitle(tr("О программе"));
     // A fixed dialog with neither a close box nor a system menu: OK is the way out.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(395, 266);
@@ -137,11 +143,11 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner)
     ProgramIcon->setPixmap(QPixmap(":/mirtal.png"));
     ProgramIcon->setScaledContents(true);
 
-    ProductName = fixedLabel(panel, "ProductName", "Мирталь", 88, 16, 240, 24);
-    Version = fixedLabel(panel, "Version", "Версия номер 1.0", 88, 48, 240, 13);
-    Copyright = fixedLabel(panel, "Copyright", QString::fromUtf8(AboutAuthorText), 8, 80, 361, 40);
+    ProductName = fixedLabel(panel, "ProductName", tr("Мирталь"), 88, 16, 240, 24);
+    Version = fixedLabel(panel, "Version", tr("Версия номер 1.0"), 88, 48, 240, 13);
+    Copyright = fixedLabel(panel, "Copyright", aboutAuthorText(), 8, 80, 361, 40);
     Comments = fixedLabel(panel, "Comments",
-                          "Программа позволяет расчитывать коробки скоростей (подач), печатать результаты расчета.",
+                          tr("Программа позволяет расчитывать коробки скоростей (подач), печатать результаты расчета."),
                           8, 160, 361, 49);
     Label1 = linkLabel(panel, "Label1", "e-mail: " + QString::fromUtf8(AuthorEmail), 24, 112,
                        [this] { Label1Click(); });

@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QImage>
 #include <QImageReader>
@@ -41,8 +42,9 @@ void setUpApplication()
     QApplication::setStyle(new ProgramStyle);
     // The name only, never a display name: the desktop would get every
     // window's title with the display name appended ("Error — Мирталь"),
-    // and the captions are to be the form's alone.
-    QApplication::setApplicationName("Мирталь");
+    // and the captions are to be the form's alone. The name is the
+    // language's, so is made once the language is set.
+    QApplication::setApplicationName(QCoreApplication::translate("Application", "Мирталь"));
     QApplication::setWindowIcon(resourceIcon(":/mirtal.bmp"));
 }
 

@@ -9,7 +9,8 @@ namespace mirtal {
 QIcon resourceIcon(const char* path);
 
 // What the program tells Qt about itself before its first window opens: its
-// name and its icon. Call it once the application object exists.
+// name and its icon. Call it once the application object exists and the
+// language is set.
 void setUpApplication();
 
 }  // namespace mirtal

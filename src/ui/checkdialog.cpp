@@ -45,7 +45,7 @@ QString findingsText(const DesignCheck& check)
 TCheckDialog::TCheckDialog(const DesignCheck& check, QWidget* owner) : QDialog(owner)
 {
     setObjectName("CheckDialog");
-    setWindowTitle("Проверка передач");
+    setWindowTitle(tr("Проверка передач"));
     auto* layout = new QVBoxLayout(this);
 
     auto* table = new TResultTable(CopiedHeader::Without, this);
@@ -69,7 +69,7 @@ TCheckDialog::TCheckDialog(const DesignCheck& check, QWidget* owner) : QDialog(o
     layout->addWidget(findings);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    buttons->button(QDialogButtonBox::Close)->setText("Закрыть");
+    buttons->button(QDialogButtonBox::Close)->setText(tr("Закрыть"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
 }

@@ -141,8 +141,10 @@ std::optional<QString> synthesisNotBuilt(const ExploredDesign& design)
     if (!design.synthesis || design.synthesis->built())
         return std::nullopt;
     const Text reason = withLineBreaks(*design.synthesis->message, U' ');
-    // Some reasons say themselves that the synthesis is impossible.
-    return toQString(reason.starts_with(U"Синтез") ? reason : SynthesisNotBuiltTitle + U" " + reason);
+    // Some reasons say themselves that the synthesis is impossible: they
+    // begin with the title's first word.
+    const Text title = SynthesisNotBuiltTitle;
+    return toQString(reason.starts_with(title.substr(0, title.find(U' '))) ? reason : title + U" " + reason);
 }
 
 // Calculate's groups as the command line counts them, then the synthesis's, by which the table is ranked.
@@ -151,12 +153,13 @@ QString summaryOf(const std::vector<ExploredDesign>& designs)
     return toQString(explorerSummary(designs) + synthesisSummary(designs));
 }
 
-const char* const Hint =
+const char* const Hint = QT_TRANSLATE_NOOP(
+    "mirtal::TExplorerDialog",
     "Enter или кнопка «Рассчитать» на рассчитанном варианте переносит его разложение и структурный вариант "
     "в исходные данные и выполняет расчёт; двойной щелчок открывает синтез передач варианта. Варианты "
     "упорядочены по результату синтеза. Серым показаны варианты, которые рассчитать нельзя, с причиной, "
     "и «—» в столбцах синтеза, если синтез невозможен; «*» — сумма зубьев группы взята вне допуска. "
-    "Щелчок по заголовку сортирует таблицу.";
+    "Щелчок по заголовку сортирует таблицу.");
 
 }  // namespace
 
@@ -232,10 +235,10 @@ TExplorerDialog::TExplorerDialog(ExploreRequest request, QWidget* owner, DesignE
     auto* progressRow = new QHBoxLayout;
     ExplorerProgress = new QProgressBar(this);
     ExplorerProgress->setObjectName("ExplorerProgress");
-    ExplorerProgress->setFormat("%v из %m");
+    ExplorerProgress->setFormat(tr("%v из %m"));
     ExplorerProgress->hide();
     progressRow->addWidget(ExplorerProgress, 1);
-    ExplorerCancel = new QPushButton("Прервать", this);
+    ExplorerCancel = new QPushButton(tr("Прервать"), this);
     ExplorerCancel->setObjectName("ExplorerCancel");
     ExplorerCancel->hide();
     progressRow->addWidget(ExplorerCancel);
@@ -247,15 +250,15 @@ TExplorerDialog::TExplorerDialog(ExploreRequest request, QWidget* owner, DesignE
     ExplorerDetails->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(ExplorerDetails);
 
-    auto* hint = new QLabel(Hint, this);
+    auto* hint = new QLabel(tr(Hint), this);
     hint->setObjectName("ExplorerHint");
     hint->setWordWrap(true);
     layout->addWidget(hint);
 
     auto* buttons = new QDialogButtonBox(this);
-    ExplorerCalculate = buttons->addButton("Рассчитать", QDialogButtonBox::AcceptRole);
+    ExplorerCalculate = buttons->addButton(tr("Рассчитать"), QDialogButtonBox::AcceptRole);
     ExplorerCalculate->setObjectName("ExplorerCalculate");
-    buttons->addButton("Закрыть", QDialogButtonBox::RejectRole)->setObjectName("ExplorerClose");
+    buttons->addButton(tr("Закрыть"), QDialogButtonBox::RejectRole)->setObjectName("ExplorerClose");
     connect(ExplorerCalculate, &QPushButton::clicked, this, [this] { choose(ExplorerTable->currentRow()); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(ExplorerCancel, &QPushButton::clicked, this, &TExplorerDialog::stopSweep);
@@ -285,7 +288,7 @@ void TExplorerDialog::startSweep(DesignExplorer explorer)
     const int total = static_cast<int>(count);
     const int workers = std::min(std::max(1, QThread::idealThreadCount()), total);
     sweeping_ = true;
-    ExplorerSummary->setText(QString("Перебор вариантов: %1…").arg(total));
+    ExplorerSummary->setText(tr("Перебор вариантов: %1…").arg(total));
     // Every design in catalogue order, each filled in as it is done; the
     // dialog takes its size now and keeps it.
     ExplorerTable->setRowCount(total);
@@ -406,7 +409,9 @@ void TExplorerDialog::showResults()
     const auto explored = std::count_if(designs_.begin(), designs_.end(), [](const auto& d) { return d.explored; });
     QString summary = summaryOf(designs_);
     if (stopped_)
-        summary = QString("Перебор прерван: рассчитано %1 из %2. ").arg(explored).arg(designs_.size()) + summary;
+        summary = tr("Перебор прерван: рассчитано %1 из %2. ")
+                      .arg(QString::number(explored), QString::number(designs_.size())) +
+                  summary;
     ExplorerSummary->setText(summary);
     ExplorerTable->setSortingEnabled(false);
     ExplorerTable->setRowCount(static_cast<int>(designs_.size()));
@@ -471,8 +476,8 @@ void TExplorerDialog::showCurrent(int row)
     const QString note = ExplorerTable->item(row, ExNote)->text();
     QString details = name + ", " + ExplorerTable->item(row, ExVariant)->text() + ": " +
                       (!design.completed ? note
-                       : note.isEmpty()  ? QString("рассчитан.")
-                                         : "рассчитан. " + note);
+                       : note.isEmpty()  ? tr("рассчитан.")
+                                         : tr("рассчитан. %1").arg(note));
     if (const std::optional<QString> notBuilt = synthesisNotBuilt(design))
         details += " " + *notBuilt;
     ExplorerDetails->setText(details);

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -26,21 +27,30 @@ const char* folderKey(FilePurpose purpose)
 
 struct DialogTexts {
     const char* name;
-    const char* title;
+    QString title;
     QStringList filters;
     const char* suffix;
 };
 
 DialogTexts textsOf(FilePurpose purpose)
 {
-    const QStringList designs{"Проекты «Мирталь» (*.mirtal)", "Все файлы (*)"};
+    const QString all = QCoreApplication::translate("FileChooser", "Все файлы (*)");
+    const QStringList designs{QCoreApplication::translate("FileChooser", "Проекты «Мирталь» (*.mirtal)"), all};
     switch (purpose) {
-    case FilePurpose::OpenDesign: return {"OpenDialog1", "Открыть проект", designs, "mirtal"};
-    case FilePurpose::SaveDesign: return {"SaveDialog1", "Сохранить проект", designs, "mirtal"};
+    case FilePurpose::OpenDesign:
+        return {"OpenDialog1", QCoreApplication::translate("FileChooser", "Открыть проект"), designs, "mirtal"};
+    case FilePurpose::SaveDesign:
+        return {"SaveDialog1", QCoreApplication::translate("FileChooser", "Сохранить проект"), designs, "mirtal"};
     case FilePurpose::ExportTables:
-        return {"ExportDialog1", "Экспорт таблиц", {"Таблицы CSV (*.csv)", "Все файлы (*)"}, "csv"};
+        return {"ExportDialog1",
+                QCoreApplication::translate("FileChooser", "Экспорт таблиц"),
+                {QCoreApplication::translate("FileChooser", "Таблицы CSV (*.csv)"), all},
+                "csv"};
     case FilePurpose::SaveSynthesisReport:
-        return {"SavePdfDialog", "Сохранить отчёт о синтезе", {"Документы PDF (*.pdf)", "Все файлы (*)"}, "pdf"};
+        return {"SavePdfDialog",
+                QCoreApplication::translate("FileChooser", "Сохранить отчёт о синтезе"),
+                {QCoreApplication::translate("FileChooser", "Документы PDF (*.pdf)"), all},
+                "pdf"};
     }
     return {};
 }

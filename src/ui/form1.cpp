@@ -11,6 +11,7 @@
 #include "diagrams/diagrams.h"
 #include "paintbox.h"
 #include "platform/convert.h"
+#include "platform/language.h"
 #include "platform/qt/qpaintercanvas.h"
 #include "platform/qt/qttext.h"
 #include "print/qt/printjob.h"
@@ -95,7 +96,7 @@ void TForm1::guarded(const std::function<void()>& handler)
     } catch (const EConvertError& e) {
         messages_.showConversionError(e.message());
     } catch (const std::exception& e) {
-        messages_.showConversionError(U"Внутренняя ошибка программы: " + fromUtf8(e.what()));
+        messages_.showConversionError(format(TR("Window", "Внутренняя ошибка программы: %1"), fromUtf8(e.what())));
     }
 }
 
@@ -186,7 +187,7 @@ void TForm1::miPrintClick()
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (!printResult(printer()))
-        messages_.showError(U"Ошибка!\rНе удалось начать печать!");
+        messages_.showError(TR("Window", "Ошибка!\rНе удалось начать печать!"));
 }
 
 bool TForm1::printResult(QPrinter& target)
@@ -196,7 +197,7 @@ bool TForm1::printResult(QPrinter& target)
     // The inputs printed are those of the result beside them, not whatever
     // the edits and lists hold by now.
     const Controls c = controls();
-    return printReport(target, calculated_->inputs, c.StringGrid1, c.StringGrid2, calculated_->design);
+    return printReport(target, asShown(calculated_->inputs), c.StringGrid1, c.StringGrid2, calculated_->design);
 }
 
 void TForm1::miPrintSetupClick()
@@ -232,8 +233,8 @@ void TForm1::miExploreClick()
     }
     auto candidates = exploreCandidates(catalogue_, c.CBNumbVel.selectedText());
     if (!candidates) {
-        messages_.showError(U"Ошибка! В каталоге нет разложений для числа скоростей " + c.CBNumbVel.selectedText() +
-                            U"!");
+        messages_.showError(format(TR("Window", "Ошибка! В каталоге нет разложений для числа скоростей %1!"),
+                                   c.CBNumbVel.selectedText()));
         return;
     }
     ExploreRequest request{in, min, c.CBNumbVel.selectedText(), c.CBGeomProg.selectedText(), std::move(*candidates)};
@@ -305,14 +306,14 @@ void TForm1::pickDesign(const Text& decomposition, const Text& variant)
 {
     const int d = CBStupen->findText(toQString(decomposition));
     if (d < 0) {
-        messages_.showError(U"Ошибка! Разложения " + quoted(decomposition) + U" нет в списке!");
+        messages_.showError(format(TR("Window", "Ошибка! Разложения %1 нет в списке!"), quoted(decomposition)));
         return;
     }
     CBStupen->setCurrentIndex(d);
     guarded(&TForm1::CBStupenChange);
     const int v = CBStructure->findText(toQString(variant));
     if (v < 0) {
-        messages_.showError(U"Ошибка! Структурного варианта " + quoted(variant) + U" нет в списке!");
+        messages_.showError(format(TR("Window", "Ошибка! Структурного варианта %1 нет в списке!"), quoted(variant)));
         return;
     }
     CBStructure->setCurrentIndex(v);

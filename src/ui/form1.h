@@ -7,6 +7,7 @@
 #include "calc/designfile.h"
 #include "catalogue/catalogue.h"
 #include "filechooser.h"
+#include "platform/language.h"
 #include "platform/qt/messagebox.h"
 #include "press/press.h"
 #include "qtcontrols.h"
@@ -76,6 +77,10 @@ private:
 
     void createControls();
     void createMenu();
+    // «Вид → Язык» (form1language.cpp): the languages offered, the one in use
+    // checked; a choice is kept for the next start.
+    void createViewMenu();
+    void chooseLanguage(Language chosen);
     void createResultsPage(QWidget& page, const QFont& formFont);
     // The items of «Файл» about design files, in their places among the others
     // (form1files.cpp): before printing, after it, and before «Выход».
@@ -127,6 +132,8 @@ private:
     void updateTitle();
     Text saveChangesQuestion() const;
     QString proposedFolder() const;
+    // The inputs as the page shows them: the ratio's item in the language.
+    RunInputs asShown(RunInputs inputs) const;
 
     // Runs a handler so that nothing it throws reaches the event loop.
     void guarded(void (TForm1::*handler)());
@@ -151,12 +158,14 @@ private:
     QPushButton *BBtnOK = nullptr, *BBtnClear = nullptr;
     TPaintBox* PaintBox1 = nullptr;
     QTableWidget *StringGrid1 = nullptr, *StringGrid2 = nullptr;
-    QMenu *miFile = nullptr, *miService = nullptr, *miHelp = nullptr, *miExamples = nullptr;
+    QMenu *miFile = nullptr, *miService = nullptr, *miHelp = nullptr, *miExamples = nullptr, *miView = nullptr,
+          *miLanguage = nullptr;
     QAction *miPrint = nullptr, *miPrintSetup = nullptr, *miExit = nullptr, *miAbout = nullptr, *miCheck = nullptr,
             *miExplore = nullptr, *miSynthesis = nullptr;
     QAction *miOpen = nullptr, *miSave = nullptr, *miSaveAs = nullptr, *miExportTables = nullptr,
             *miPreview = nullptr, *N3 = nullptr;
     std::array<QAction*, 5> miRecent{};  // "miRecent1" … "miRecent5"
+    QAction *miRussian = nullptr, *miEnglish = nullptr;
 
 
     Catalogue catalogue_;

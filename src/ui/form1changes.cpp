@@ -3,6 +3,7 @@
 
 #include "form1.h"
 
+#include "platform/language.h"
 #include "platform/qt/qttext.h"
 
 #include <QComboBox>
@@ -22,8 +23,9 @@ void TForm1::watchForChanges()
 Text TForm1::saveChangesQuestion() const
 {
     if (designPath_.isEmpty())
-        return U"Сохранить изменения?";
-    return U"Сохранить изменения в файле " + quoted(fromQString(QFileInfo(designPath_).fileName())) + U"?";
+        return TR("Window", "Сохранить изменения?");
+    return format(TR("Window", "Сохранить изменения в файле %1?"),
+                  quoted(fromQString(QFileInfo(designPath_).fileName())));
 }
 
 }  // namespace mirtal

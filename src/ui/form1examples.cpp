@@ -38,7 +38,7 @@ QString exampleTitle(const QFileInfo& file)
 
 void TForm1::createExamplesMenu()
 {
-    miExamples = miFile->addMenu("Примеры");
+    miExamples = miFile->addMenu(tr("Примеры"));
     miExamples->setObjectName("miExamples");
 }
 

@@ -6,6 +6,7 @@
 #include "calc/designcheck.h"
 #include "calc/designchecktext.h"
 #include "platform/csv.h"
+#include "platform/language.h"
 #include "platform/memorycontrols.h"
 #include "platform/qt/qttext.h"
 #include "platform/qt/replacingfile.h"
@@ -47,7 +48,7 @@ std::vector<Text> itemsOf(const QComboBox& box)
 {
     std::vector<Text> items;
     for (int i = 0; i < box.count(); ++i)
-        items.push_back(fromQString(box.itemText(i)));
+        items.push_back(itemAt(box, i));
     return items;
 }
 
@@ -69,14 +70,14 @@ void TForm1::createFileMenuPart(FileMenuPart part)
     };
     switch (part) {
     case FileMenuPart::Design:
-        add(miOpen, "miOpen", "Открыть…");
+        add(miOpen, "miOpen", tr("Открыть…"));
         miOpen->setShortcut(QKeySequence::Open);
         createExamplesMenu();
-        add(miSave, "miSave", "Сохранить");
+        add(miSave, "miSave", tr("Сохранить"));
         miSave->setShortcut(QKeySequence::Save);
-        add(miSaveAs, "miSaveAs", "Сохранить как…");
+        add(miSaveAs, "miSaveAs", tr("Сохранить как…"));
         miSaveAs->setShortcut(QKeySequence::SaveAs);
-        add(miExportTables, "miExportTables", "Экспорт таблиц…");
+        add(miExportTables, "miExportTables", tr("Экспорт таблиц…"));
         miFile->addSeparator()->setObjectName("N2");
         connect(miOpen, &QAction::triggered, this, [this] { guarded(&TForm1::miOpenClick); });
         connect(miSave, &QAction::triggered, this, [this] { guarded(&TForm1::miSaveClick); });
@@ -84,7 +85,7 @@ void TForm1::createFileMenuPart(FileMenuPart part)
         connect(miExportTables, &QAction::triggered, this, [this] { guarded(&TForm1::miExportTablesClick); });
         break;
     case FileMenuPart::Preview:
-        add(miPreview, "miPreview", "Предварительный просмотр");
+        add(miPreview, "miPreview", tr("Предварительный просмотр"));
         connect(miPreview, &QAction::triggered, this, [this] { guarded(&TForm1::miPreviewClick); });
         break;
     case FileMenuPart::Recent:
@@ -107,7 +108,7 @@ DesignDocument TForm1::currentDesign() const
     // The input page alone: the title asks for this as the program starts,
     // before the results page is made.
     auto item = [](const QComboBox* list) {
-        return list->currentIndex() >= 0 ? std::optional(fromQString(list->currentText())) : std::nullopt;
+        return list->currentIndex() >= 0 ? std::optional(itemAt(*list, list->currentIndex())) : std::nullopt;
     };
     const RunRequest inputs{fromQString(EdVhod->text()), fromQString(EdMinVyh->text()), item(CBNumbVel),
                             item(CBGeomProg),            item(CBStupen),                item(CBStructure)};
@@ -138,8 +139,8 @@ void TForm1::openRecent(int index)
     const QString path = files[index];
     if (!QFileInfo::exists(path)) {
         rememberRecent(path, false);
-        messages_.showError(U"Ошибка! Файла «" + shownName(path) +
-                            U"» больше нет.\rОн убран из списка последних файлов.");
+        messages_.showError(format(TR("Window", "Ошибка! Файла «%1» больше нет.\rОн убран из списка последних файлов."),
+                                   shownName(path)));
         return;
     }
     if (mayDiscardChanges())
@@ -180,27 +181,27 @@ std::optional<Text> TForm1::catalogueProblem(const RunRequest& inputs) const
     if (inputs.speeds) {
         const int index = indexOf(numbers, *inputs.speeds);
         if (index < 0)
-            return U"в списке «Число скоростей» нет " + quoted(*inputs.speeds);
+            return format(TR("Window", "в списке «Число скоростей» нет %1"), quoted(*inputs.speeds));
         numbers.select(index);
         mirtal::CBNumbVelChange(catalogue_, lists);
     } else if (inputs.decomposition) {
-        return U"разложение " + quoted(*inputs.decomposition) + U" задано без числа скоростей";
+        return format(TR("Window", "разложение %1 задано без числа скоростей"), quoted(*inputs.decomposition));
     }
     if (inputs.ratio && indexOf(ratios, *inputs.ratio) < 0)
-        return U"в списке показателей прогрессии нет " + quoted(*inputs.ratio);
+        return format(TR("Window", "в списке показателей прогрессии нет %1"), quoted(*inputs.ratio));
     if (inputs.decomposition) {
         const int index = indexOf(decompositions, *inputs.decomposition);
         if (index < 0)
-            return U"в каталоге нет разложения " + quoted(*inputs.decomposition) + U" для числа скоростей " +
-                   *inputs.speeds;  // an item of the list, found above
+            return format(TR("Window", "в каталоге нет разложения %1 для числа скоростей %2"),
+                          quoted(*inputs.decomposition), *inputs.speeds);  // an item of the list, found above
         decompositions.select(index);
         mirtal::CBStupenChange(catalogue_, lists);
     } else if (inputs.variant) {
-        return U"структурный вариант " + quoted(*inputs.variant) + U" задан без разложения";
+        return format(TR("Window", "структурный вариант %1 задан без разложения"), quoted(*inputs.variant));
     }
     if (inputs.variant && indexOf(variants, *inputs.variant) < 0)
-        return U"в каталоге нет структурного варианта " + quoted(*inputs.variant) + U" для разложения " +
-               quoted(*inputs.decomposition);
+        return format(TR("Window", "в каталоге нет структурного варианта %1 для разложения %2"),
+                      quoted(*inputs.variant), quoted(*inputs.decomposition));
     return std::nullopt;
 }
 
@@ -211,7 +212,7 @@ void TForm1::applyDesign(const RunRequest& inputs)
     EdVhod->setText(toQString(inputs.in));
     EdMinVyh->setText(toQString(inputs.min));
     auto pick = [](QComboBox* box, const std::optional<Text>& item) {
-        box->setCurrentIndex(item ? box->findText(toQString(*item), Qt::MatchExactly | Qt::MatchCaseSensitive) : -1);
+        box->setCurrentIndex(item ? indexOfItem(*box, *item) : -1);
         return item.has_value();
     };
     if (pick(CBNumbVel, inputs.speeds))
@@ -253,7 +254,7 @@ bool TForm1::saveDesign() { return designPath_.isEmpty() ? saveDesignAs() : save
 
 bool TForm1::saveDesignAs()
 {
-    const QString proposed = designPath_.isEmpty() ? proposedFolder() + "/проект.mirtal" : designPath_;
+    const QString proposed = designPath_.isEmpty() ? proposedFolder() + "/" + tr("проект") + ".mirtal" : designPath_;
     const QString path = fileChooser_.choose(FilePurpose::SaveDesign, proposed);
     return !path.isEmpty() && saveDesignTo(path);
 }
@@ -265,7 +266,7 @@ bool TForm1::saveDesignTo(const QString& path)
     const bool existed = QFileInfo(absolute).exists();
     // A document is saved where its symbolic link points, as editors save.
     const WriteOutcome outcome = replaceFile(absolute, QByteArray::fromStdString(designFileText(design)), LinkTarget::Follow);
-    if (!reportWrite(messages_, absolute, outcome, U"сохранён", existed))
+    if (!reportWrite(messages_, absolute, outcome, FileFate::Saved, existed))
         return false;
     designPath_ = absolute;
     savedDesign_ = design;
@@ -303,8 +304,14 @@ void TForm1::updateTitle()
     // The file open and, once the page differs from what was last opened or
     // saved, a mark of the unsaved change.
     const QString changed = isModified() ? "*" : "";
-    setWindowTitle(designPath_.isEmpty() ? "Мирталь" + changed
-                                         : QFileInfo(designPath_).fileName() + changed + " — Мирталь");
+    setWindowTitle(designPath_.isEmpty() ? tr("Мирталь") + changed
+                                         : tr("%1 — Мирталь").arg(QFileInfo(designPath_).fileName() + changed));
+}
+
+RunInputs TForm1::asShown(RunInputs inputs) const
+{
+    inputs.ratio = shownItem(*CBGeomProg, inputs.ratio);
+    return inputs;
 }
 
 QString TForm1::proposedFolder() const
@@ -321,7 +328,7 @@ Text TForm1::tablesCsv() const
     const Controls c = controls();
     const DesignDocument shown = currentDesign();
     const bool changed = inputsChanged(calculated_->inputs, shown.inputs);
-    Text csv = tablesCsvHead(calculated_->inputs, changed, shown.synthesis) +
+    Text csv = tablesCsvHead(asShown(calculated_->inputs), changed, shown.synthesis) +
                csvLine({fromQString(Label7->text())}) + csvRows(c.StringGrid1) + U"\r\n" +
                csvLine({fromQString(Label8->text())}) + csvRows(c.StringGrid2);
     if (const std::optional<DesignCheck> check = checkDesign(calculated_->design)) {
@@ -335,10 +342,10 @@ Text TForm1::tablesCsv() const
 void TForm1::miExportTablesClick()
 {
     if (Tag != 1 || !calculated_) {
-        messages_.showError(U"Ошибка!\rНет результатов для экспорта!");
+        messages_.showError(TR("Window", "Ошибка!\rНет результатов для экспорта!"));
         return;
     }
-    const QString name = designPath_.isEmpty() ? "результаты" : QFileInfo(designPath_).completeBaseName();
+    const QString name = designPath_.isEmpty() ? tr("результаты") : QFileInfo(designPath_).completeBaseName();
     const QString proposed = lastFolder(FilePurpose::ExportTables) + "/" + name + ".csv";
     const QString path = fileChooser_.choose(FilePurpose::ExportTables, proposed);
     if (path.isEmpty())
@@ -346,7 +353,7 @@ void TForm1::miExportTablesClick()
     const QString absolute = QFileInfo(path).absoluteFilePath();
     const bool existed = QFileInfo(absolute).exists();
     if (reportWrite(messages_, absolute, replaceFile(absolute, QByteArray::fromStdString(toUtf8(tablesCsv()))),
-                    U"записан", existed))
+                    FileFate::Written, existed))
         rememberFolder(FilePurpose::ExportTables, absolute);
 }
 
@@ -358,13 +365,13 @@ void TForm1::miPreviewClick()
     }
     QPrintPreviewDialog dialog(&printer(), this);
     dialog.setObjectName("PrintPreviewDialog1");
-    dialog.setWindowTitle("Предварительный просмотр");
+    dialog.setWindowTitle(tr("Предварительный просмотр"));
     // The page is drawn as the print draws it, for the preview and for a
     // print started from it alike.
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) {
         guarded([this, target] {
             if (!printResult(*target))
-                messages_.showError(U"Ошибка!\rНе удалось начать печать!");
+                messages_.showError(TR("Window", "Ошибка!\rНе удалось начать печать!"));
         });
     });
     dialog.exec();

@@ -71,6 +71,17 @@ protected:
     }
 };
 
+// The ratio list's items; the first four characters are the ratio, read with
+// the decimal comma.
+constexpr const char* RatioItems[] = {
+    QT_TRANSLATE_NOOP("mirtal::TForm1", "1,06 - вспомогательное"),
+    QT_TRANSLATE_NOOP("mirtal::TForm1", "1,12 - автоматы"),
+    QT_TRANSLATE_NOOP("mirtal::TForm1", "1,26 - универсальные"),
+    QT_TRANSLATE_NOOP("mirtal::TForm1", "1,41 - универсальные"),
+    QT_TRANSLATE_NOOP("mirtal::TForm1", "1,56 - простые станки"),
+    QT_TRANSLATE_NOOP("mirtal::TForm1", "1,78 - простые станки"),
+};
+
 QFont sized(QFont font, int pixels)
 {
     font.setPixelSize(pixels);
@@ -127,7 +138,7 @@ QTableWidget* grid(QWidget* page, const char* name, int cols, int rows, int left
 
 void TForm1::createControls()
 {
-    setWindowTitle("Мирталь");
+    setWindowTitle(tr("Мирталь"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     const QFont formFont = sized(font(), FormFontPixels);
@@ -143,22 +154,24 @@ void TForm1::createControls()
     auto* inputs = new QWidget;
     inputs->setFont(formFont);
     inputs->setObjectName("TabPage1");
-    Label1 = label(inputs, "Label1", "Частота вращения на входе коробки скоростей (подач), об/мин", 8, 8, 305, 33);
+    Label1 = label(inputs, "Label1", tr("Частота вращения на входе коробки скоростей (подач), об/мин"), 8, 8, 305, 33);
     EdVhod = place<QLineEdit>(inputs, "EdVhod", 328, 12, 119, 24);
-    Label2 = label(inputs, "Label2", "Минимальная частота вращения на выходе коробки скоростей (подач), об/мин", 8,
+    Label2 = label(inputs, "Label2", tr("Минимальная частота вращения на выходе коробки скоростей (подач), об/мин"), 8,
                    48, 305, 33);
     EdMinVyh = place<QLineEdit>(inputs, "EdMinVyh", 328, 52, 121, 24);
-    Label3 = label(inputs, "Label3", "Число скоростей", 8, 88, 121, 17);
+    Label3 = label(inputs, "Label3", tr("Число скоростей"), 8, 88, 121, 17);
     CBNumbVel = pickList(inputs, "CBNumbVel", 326, 84, 121, 24);
-    Label4 = label(inputs, "Label4", "Показатель геометрической прогресии для коробки скоростей (подач)", 8, 112,
+    Label4 = label(inputs, "Label4", tr("Показатель геометрической прогресии для коробки скоростей (подач)"), 8, 112,
                    265, 33);
     CBGeomProg = pickList(inputs, "CBGeomProg", 286, 116, 161, 24);
-    CBGeomProg->addItems({"1,06 - вспомогательное", "1,12 - автоматы", "1,26 - универсальные",
-                          "1,41 - универсальные", "1,56 - простые станки", "1,78 - простые станки"});
+    // Each item shown in the language, the design files and the calculation
+    // reading it as the item it is in Russian.
+    for (const char* item : RatioItems)
+        CBGeomProg->addItem(tr(item), QString::fromUtf8(item));
     CBGeomProg->setCurrentIndex(-1);
-    Label5 = label(inputs, "Label5", "Разложение скоростей по ступеням коробки скоростей (подач)", 8, 152, 305, 33);
+    Label5 = label(inputs, "Label5", tr("Разложение скоростей по ступеням коробки скоростей (подач)"), 8, 152, 305, 33);
     CBStupen = pickList(inputs, "CBStupen", 326, 156, 121, 24);
-    Label6 = label(inputs, "Label6", "Структурный вариант", 8, 194, 144, 16);
+    Label6 = label(inputs, "Label6", tr("Структурный вариант"), 8, 194, 144, 16);
     CBStructure = pickList(inputs, "CBStructure", 326, 194, 121, 24);
 
     auto* bevel = place<QWidget>(inputs, "Bevel1", 6, 224, 443, 9);
@@ -168,12 +181,12 @@ void TForm1::createControls()
     bevelLine->setGeometry(0, 7, 443, 2);
 
     BBtnOK = place<QPushButton>(inputs, "BBtnOK", 240, 244, 97, 33);
-    BBtnOK->setText("Расчет");
+    BBtnOK->setText(tr("Расчет"));
     // The program's own icons: the style's standard ones cost an icon theme
     // lookup on every start.
     BBtnOK->setIcon(resourceIcon(":/ok.bmp"));
     BBtnClear = place<QPushButton>(inputs, "BBtnClear", 352, 244, 97, 33);
-    BBtnClear->setText("Очистить");
+    BBtnClear->setText(tr("Очистить"));
     BBtnClear->setIcon(resourceIcon(":/clear.bmp"));
 
     QWidget::setTabOrder(EdVhod, EdMinVyh);
@@ -199,9 +212,9 @@ void TForm1::createControls()
     results->setObjectName("TabPage3");
     TabPage3 = results;
 
-    TabbedNotebook1->addTab(inputs, "Исходные данные");
-    TabbedNotebook1->addTab(diagrams, "Графики скоростей");
-    TabbedNotebook1->addTab(results, "Результаты расчета");
+    TabbedNotebook1->addTab(inputs, tr("Исходные данные"));
+    TabbedNotebook1->addTab(diagrams, tr("Графики скоростей"));
+    TabbedNotebook1->addTab(results, tr("Результаты расчета"));
     notebook->fitPages(QSize(PageWidth, PageHeight), QSize(ClientWidth, ClientHeight));
 
 
@@ -214,14 +227,14 @@ void TForm1::createControls()
 
 void TForm1::createResultsPage(QWidget& page, const QFont& formFont)
 {
-    Label7 = label(&page, "Label7", "Частоты вращения:", 8, 8, 128, 16);
+    Label7 = label(&page, "Label7", tr("Частоты вращения:"), 8, 8, 128, 16);
     StringGrid1 = grid(&page, "StringGrid1", SpeedsTableCols, SpeedsTableRows, 8, 32, 440, 66, 15);
     StringGrid1->setFont(sized(formFont, SpeedsFontPixels));
     StringGrid1->horizontalHeader()->hide();
     StringGrid1->horizontalHeader()->setMinimumSectionSize(10);
     StringGrid1->horizontalHeader()->setDefaultSectionSize(72);
     StringGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    Label8 = label(&page, "Label8", "Числа зубьев для зубчатых колес:", 8, 104, 233, 16);
+    Label8 = label(&page, "Label8", tr("Числа зубьев для зубчатых колес:"), 8, 104, 233, 16);
     // Row 0 of the tooth table is the header: the user can drag its column
     // borders but never select it.
     StringGrid2 = grid(&page, "StringGrid2", 6, 8, 8, 128, 441, 155, 16);
@@ -240,28 +253,30 @@ void TForm1::createResultsPage(QWidget& page, const QFont& formFont)
 
 void TForm1::createMenu()
 {
-    miFile = menuBar()->addMenu("&Файл");
+    miFile = menuBar()->addMenu(tr("&Файл"));
     miFile->setObjectName("miFile");
     createFileMenuPart(FileMenuPart::Design);
-    miPrint = miFile->addAction("Печать результатов");
+    miPrint = miFile->addAction(tr("Печать результатов"));
     miPrint->setObjectName("miPrint");
     createFileMenuPart(FileMenuPart::Preview);
-    miPrintSetup = miFile->addAction("Настройка принтера");
+    miPrintSetup = miFile->addAction(tr("Настройка принтера"));
     miPrintSetup->setObjectName("miPrintSetup");
     miFile->addSeparator()->setObjectName("N1");
     createFileMenuPart(FileMenuPart::Recent);
-    miExit = miFile->addAction("Вы&ход");
+    miExit = miFile->addAction(tr("Вы&ход"));
     miExit->setObjectName("miExit");
     miExit->setShortcut(Qt::Key_F10);
     miExit->setShortcutContext(Qt::WindowShortcut);
 
-    miService = menuBar()->addMenu("&Сервис");
+    createViewMenu();
+
+    miService = menuBar()->addMenu(tr("&Сервис"));
     miService->setObjectName("miService");
-    miCheck = miService->addAction("Проверка передач");
+    miCheck = miService->addAction(tr("Проверка передач"));
     miCheck->setObjectName("miCheck");
-    miExplore = miService->addAction("Подбор варианта");
+    miExplore = miService->addAction(tr("Подбор варианта"));
     miExplore->setObjectName("miExplore");
-    miSynthesis = miService->addAction("Синтез передач");
+    miSynthesis = miService->addAction(tr("Синтез передач"));
     miSynthesis->setObjectName("miSynthesis");
     // The check works on a finished result only; the explorer and the
     // synthesis say what they lack.
@@ -270,9 +285,9 @@ void TForm1::createMenu()
     connect(miExplore, &QAction::triggered, this, [this] { guarded(&TForm1::miExploreClick); });
     connect(miSynthesis, &QAction::triggered, this, [this] { guarded(&TForm1::miSynthesisClick); });
 
-    miHelp = menuBar()->addMenu("&Помощь");
+    miHelp = menuBar()->addMenu(tr("&Помощь"));
     miHelp->setObjectName("miHelp");
-    miAbout = miHelp->addAction("О программе");
+    miAbout = miHelp->addAction(tr("О программе"));
     miAbout->setObjectName("miAbout");
 
     connect(miPrint, &QAction::triggered, this, [this] { guarded(&TForm1::miPrintClick); });

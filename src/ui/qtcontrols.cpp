@@ -19,7 +19,13 @@ void LineEditControl::setText(const Text& text)
 
 int ComboPickList::count() const { return box_.count(); }
 
-Text ComboPickList::item(int index) const { return fromQString(box_.itemText(index)); }
+Text itemAt(const QComboBox& box, int index)
+{
+    const QVariant data = box.itemData(index);
+    return fromQString(data.isValid() ? data.toString() : box.itemText(index));
+}
+
+Text ComboPickList::item(int index) const { return itemAt(box_, index); }
 
 void ComboPickList::append(const Text& item)
 {
@@ -34,6 +40,20 @@ void ComboPickList::removeAll() { box_.clear(); }
 int ComboPickList::selectedIndex() const { return box_.currentIndex(); }
 
 void ComboPickList::selectNone() { box_.setCurrentIndex(-1); }
+
+int indexOfItem(const QComboBox& box, const Text& item)
+{
+    for (int i = 0; i < box.count(); ++i)
+        if (itemAt(box, i) == item)
+            return i;
+    return -1;
+}
+
+Text shownItem(const QComboBox& box, const Text& item)
+{
+    const int index = indexOfItem(box, item);
+    return index >= 0 ? fromQString(box.itemText(index)) : item;
+}
 
 int TableStringGrid::colCount() const { return table_.columnCount(); }
 

@@ -21,7 +21,9 @@ private:
 
 // A pick-only combo box. Filling an empty box leaves nothing selected (Qt would
 // select the first item), and nothing here emits `activated`, the one signal
-// the change handlers listen to.
+// the change handlers listen to. An item shown in the program's language
+// keeps its Russian text as its data: that text is the item to the
+// calculation and in the design files, whatever the language.
 class ComboPickList : public PickList {
 public:
     explicit ComboPickList(QComboBox& box) : box_(box) {}
@@ -35,6 +37,13 @@ public:
 private:
     QComboBox& box_;
 };
+
+// The item at `index` as the list gives it: its data, else its text.
+Text itemAt(const QComboBox& box, int index);
+// The index of the item that is `item` (its data, else its text); -1 for none.
+int indexOfItem(const QComboBox& box, const Text& item);
+// The text the box shows for `item`, `item` itself where the box has no such item.
+Text shownItem(const QComboBox& box, const Text& item);
 
 // A string grid. With `headerRow`, row 0 is the table's horizontal header and
 // grid row r is table row r - 1.

@@ -28,10 +28,13 @@ void TRangeSpinBox::setLimits(int lowest, int highest)
 {
     setRange(lowest, highest);
     rangeLabel_->setText(rangeText());
-    setToolTip("Допустимо " + rangeText());
+    setToolTip(tr("Допустимо %1").arg(rangeText()));
 }
 
-QString TRangeSpinBox::rangeText() const { return QString("от %1 до %2").arg(minimum()).arg(maximum()); }
+QString TRangeSpinBox::rangeText() const
+{
+    return tr("от %1 до %2").arg(QString::number(minimum()), QString::number(maximum()));
+}
 
 QValidator::State TRangeSpinBox::validate(QString& text, int& position) const
 {

@@ -4,11 +4,12 @@
 
 #include "calc/calculation.h"
 #include "calc/synthesis.h"
+#include "platform/language.h"
 
 namespace mirtal {
 
-inline const Text InputsChangedNote =
-    U"Исходные данные на странице изменены после расчёта: таблицы рассчитаны по данным выше.";
+inline constexpr Phrase InputsChangedNote =
+    TR("TablesCsv", "Исходные данные на странице изменены после расчёта: таблицы рассчитаны по данным выше.");
 
 // Whether the page holds other inputs than the result was calculated from.
 bool inputsChanged(const RunInputs& calculated, const RunRequest& shown);

@@ -9,10 +9,15 @@
 
 namespace mirtal {
 
-// `what` is how the message names the file's fate, "сохранён" or "записан";
-// `existed` whether a file stood under that name before. An error box when
-// the file was not written, a warning when it was with a note; true when
-// written.
+// How the messages name the file's fate: a design is saved, an export or a
+// report written.
+enum class FileFate { Saved, Written };
+
+// `existed` is whether a file stood under that name before. An error box
+// when the file was not written, a warning when it was with a note; true
+// when written.
+bool reportWrite(MessageBoxes& messages, const QString& path, const WriteOutcome& outcome, FileFate fate, bool existed);
+// The same with the fate as the Russian word, "сохранён" or "записан".
 bool reportWrite(MessageBoxes& messages, const QString& path, const WriteOutcome& outcome, const Text& what,
                  bool existed);
 

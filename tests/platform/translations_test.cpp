@@ -27,6 +27,22 @@ struct Message {
     QString context, source, translation, type;
 };
 
+// An element's text, where the translation tools write a carriage return as
+// an element of its own, <byte value="xd"/>.
+QString textOf(QXmlStreamReader& xml)
+{
+    QString text;
+    while (xml.readNext() != QXmlStreamReader::EndElement && !xml.atEnd()) {
+        if (xml.isCharacters())
+            text += xml.text();
+        else if (xml.isStartElement() && xml.name() == u"byte") {
+            text += QChar(xml.attributes().value("value").mid(1).toUShort(nullptr, 16));
+            xml.skipCurrentElement();
+        }
+    }
+    return text;
+}
+
 std::vector<Message> messagesOf(const QString& path)
 {
     QFile file(path);
@@ -44,10 +60,10 @@ std::vector<Message> messagesOf(const QString& path)
         else if (xml.name() == u"message")
             messages.push_back({context, {}, {}, {}});
         else if (xml.name() == u"source" && !messages.empty())
-            messages.back().source = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            messages.back().source = textOf(xml);
         else if (xml.name() == u"translation" && !messages.empty()) {
             messages.back().type = xml.attributes().value("type").toString();
-            messages.back().translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            messages.back().translation = textOf(xml);
         }
     }
     return messages;

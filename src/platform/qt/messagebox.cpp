@@ -29,6 +29,7 @@ void MessageBoxes::show(QMessageBox& box)
 
 void MessageBoxes::showError(const Text& message)
 {
+    // The error box's caption and button are the same in every language.
     QMessageBox box(QMessageBox::Critical, "Error", boxText(message), QMessageBox::Yes, parent_);
     box.button(QMessageBox::Yes)->setText("&Yes");
     show(box);
@@ -38,6 +39,13 @@ void MessageBoxes::showWarning(const Text& message)
 {
     QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), boxText(message),
                     QMessageBox::Ok, parent_);
+    show(box);
+}
+
+void MessageBoxes::showInformation(const Text& message)
+{
+    QMessageBox box(QMessageBox::Information, QApplication::applicationDisplayName(), boxText(message), QMessageBox::Ok,
+                    parent_);
     show(box);
 }
 
@@ -52,9 +60,9 @@ Answer MessageBoxes::askYesNoCancel(const Text& question)
 {
     QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(), boxText(question),
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent_);
-    box.button(QMessageBox::Yes)->setText("Да");
-    box.button(QMessageBox::No)->setText("Нет");
-    box.button(QMessageBox::Cancel)->setText("Отмена");
+    box.button(QMessageBox::Yes)->setText(tr("Да"));
+    box.button(QMessageBox::No)->setText(tr("Нет"));
+    box.button(QMessageBox::Cancel)->setText(tr("Отмена"));
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::Cancel);
     show(box);

@@ -1,8 +1,8 @@
 #pragma once
 // The program's modal message boxes. A user error: caption "Error", the error
-// icon, one button "&Yes". A malformed list item: the report of an uncaught
-// conversion error, under the program's title with an OK button. A carriage
-// return in a message breaks the line.
+// icon, one button "&Yes", in every language. A malformed list item: the
+// report of an uncaught conversion error, under the program's title with an
+// OK button. A carriage return in a message breaks the line.
 
 #include "platform/controls.h"
 
@@ -28,8 +28,10 @@ public:
     void showError(const Text& message) override;
     void showWarning(const Text& message) override;
     void showConversionError(const Text& message);
-    // A question under the program's title with «Да», «Нет» and «Отмена»; a
-    // box closed without a button is Cancel.
+    // A note under the program's title with an OK button.
+    void showInformation(const Text& message);
+    // A question under the program's title with «Да», «Нет» and «Отмена»
+    // (Yes, No, Cancel in English); a box closed without a button is Cancel.
     Answer askYesNoCancel(const Text& question);
 
     // While set, a box is handed to this function, fully prepared, instead of

@@ -2,6 +2,7 @@
 
 #include "writefailure.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QIODevice>
 
@@ -289,7 +290,11 @@ WriteOutcome ReplacingFile::Impl::abandon(int error)
     if (!temporaryPath_.empty())
         ::unlink(temporaryPath_.c_str());
     temporaryPath_.clear();
-    outcome_ = {false, error != 0 ? writeFailureReason(error) : "содержимое файла не удалось составить полностью", {}};
+    outcome_ = {false,
+                error != 0
+                    ? writeFailureReason(error)
+                    : QCoreApplication::translate("WriteFailure", "содержимое файла не удалось составить полностью"),
+                {}};
     return outcome_;
 }
 

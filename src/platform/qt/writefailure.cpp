@@ -1,5 +1,7 @@
 #include "writefailure.h"
 
+#include <QCoreApplication>
+
 #include <cerrno>
 #include <cstring>
 #include <vector>
@@ -20,7 +22,7 @@ QString userName(uid_t user)
     passwd* found = nullptr;
     if (getpwuid_r(user, &entry, buffer.data(), buffer.size(), &found) == 0 && found)
         return QString("«%1»").arg(QString::fromLocal8Bit(found->pw_name));
-    return QString("с номером %1").arg(user);
+    return QCoreApplication::translate("WriteFailure", "с номером %1").arg(user);
 }
 
 QString groupName(gid_t group)
@@ -30,54 +32,66 @@ QString groupName(gid_t group)
     struct group* found = nullptr;
     if (getgrgid_r(group, &entry, buffer.data(), buffer.size(), &found) == 0 && found)
         return QString("«%1»").arg(QString::fromLocal8Bit(found->gr_name));
-    return QString("с номером %1").arg(group);
+    return QCoreApplication::translate("WriteFailure", "с номером %1").arg(group);
 }
 
 }  // namespace
 
 QString writeFailureReason(int error)
 {
-    switch (error) {
-    case ENOENT: return "нет такой папки";
-    case ENOTDIR: return "часть пути не является папкой";
-    case EACCES:
-    case EPERM: return "нет прав на запись в эту папку";
-    case EROFS: return "папка на диске, доступном только для чтения";
-    case ENOSPC: return "на диске нет места";
-    case EDQUOT: return "исчерпана дисковая квота";
-    case EFBIG: return "файл больше разрешённого процессу размера";
-    case ENAMETOOLONG: return "слишком длинное имя файла";
-    case ELOOP: return "слишком много символических ссылок в пути";
-    case EISDIR: return "это папка";
-    case EIO: return "ошибка ввода-вывода на диске";
-    case EMFILE:
-    case ENFILE: return "открыто слишком много файлов";
-    case ENOMEM: return "не хватает памяти";
-    default: return QString("системная ошибка %1 (%2)").arg(error).arg(QString::fromLocal8Bit(std::strerror(error)));
-    }
+    struct Reason {
+        int error;
+        const char* text;
+    };
+    static constexpr Reason Reasons[] = {
+        {ENOENT, QT_TRANSLATE_NOOP("WriteFailure", "нет такой папки")},
+        {ENOTDIR, QT_TRANSLATE_NOOP("WriteFailure", "часть пути не является папкой")},
+        {EACCES, QT_TRANSLATE_NOOP("WriteFailure", "нет прав на запись в эту папку")},
+        {EPERM, QT_TRANSLATE_NOOP("WriteFailure", "нет прав на запись в эту папку")},
+        {EROFS, QT_TRANSLATE_NOOP("WriteFailure", "папка на диске, доступном только для чтения")},
+        {ENOSPC, QT_TRANSLATE_NOOP("WriteFailure", "на диске нет места")},
+        {EDQUOT, QT_TRANSLATE_NOOP("WriteFailure", "исчерпана дисковая квота")},
+        {EFBIG, QT_TRANSLATE_NOOP("WriteFailure", "файл больше разрешённого процессу размера")},
+        {ENAMETOOLONG, QT_TRANSLATE_NOOP("WriteFailure", "слишком длинное имя файла")},
+        {ELOOP, QT_TRANSLATE_NOOP("WriteFailure", "слишком много символических ссылок в пути")},
+        {EISDIR, QT_TRANSLATE_NOOP("WriteFailure", "это папка")},
+        {EIO, QT_TRANSLATE_NOOP("WriteFailure", "ошибка ввода-вывода на диске")},
+        {EMFILE, QT_TRANSLATE_NOOP("WriteFailure", "открыто слишком много файлов")},
+        {ENFILE, QT_TRANSLATE_NOOP("WriteFailure", "открыто слишком много файлов")},
+        {ENOMEM, QT_TRANSLATE_NOOP("WriteFailure", "не хватает памяти")},
+    };
+    for (const Reason& reason : Reasons)
+        if (reason.error == error)
+            return QCoreApplication::translate("WriteFailure", reason.text);
+    return QCoreApplication::translate("WriteFailure", "системная ошибка %1 (%2)")
+        .arg(QString::number(error), QString::fromLocal8Bit(std::strerror(error)));
 }
 
 QString notReplacedReason(mode_t type)
 {
     if (S_ISDIR(type))
-        return "это папка";
+        return QCoreApplication::translate("WriteFailure", "это папка");
     if (S_ISCHR(type) || S_ISBLK(type))
-        return "это файл устройства, он не заменяется";
+        return QCoreApplication::translate("WriteFailure", "это файл устройства, он не заменяется");
     if (S_ISFIFO(type))
-        return "это канал (FIFO), он не заменяется";
+        return QCoreApplication::translate("WriteFailure", "это канал (FIFO), он не заменяется");
     if (S_ISSOCK(type))
-        return "это сокет, он не заменяется";
-    return "это не обычный файл, он не заменяется";
+        return QCoreApplication::translate("WriteFailure", "это сокет, он не заменяется");
+    return QCoreApplication::translate("WriteFailure", "это не обычный файл, он не заменяется");
 }
 
 QString ownerNotKeptNote(uid_t oldOwner, gid_t oldGroup, bool ownerKept, bool groupKept)
 {
     if (!ownerKept && !groupKept)
-        return QString("его прежних владельца (пользователь %1) и группу (%2) сохранить не удалось")
+        return QCoreApplication::translate("WriteFailure",
+                                           "его прежних владельца (пользователь %1) и группу (%2) сохранить не удалось")
             .arg(userName(oldOwner), groupName(oldGroup));
     if (!ownerKept)
-        return QString("его прежнего владельца (пользователь %1) сохранить не удалось").arg(userName(oldOwner));
-    return QString("его прежнюю группу (%1) сохранить не удалось").arg(groupName(oldGroup));
+        return QCoreApplication::translate("WriteFailure",
+                                           "его прежнего владельца (пользователь %1) сохранить не удалось")
+            .arg(userName(oldOwner));
+    return QCoreApplication::translate("WriteFailure", "его прежнюю группу (%1) сохранить не удалось")
+        .arg(groupName(oldGroup));
 }
 
 }  // namespace mirtal

@@ -1,10 +1,12 @@
 #include "printjob.h"
 
+#include "platform/language.h"
 #include "platform/qt/qpaintercanvas.h"
 #include "platform/qt/qttext.h"
 #include "print/report.h"
 #include "settings.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QPageLayout>
 #include <QPainter>
@@ -16,6 +18,10 @@
 namespace mirtal {
 
 namespace {
+
+QString programName() { return QCoreApplication::translate("PrintJob", "Мирталь"); }
+
+Text authorCredit() { return fromUtf8(language() == Language::English ? AuthorCreditEnglish : AuthorCredit); }
 
 // Every page of a report on the device: the count and each page drawn on a
 // canvas of the printable area, so that both see the device's own text
@@ -49,7 +55,7 @@ bool paintReport(QPagedPaintDevice& device, const RunInputs& inputs, const Strin
     return paintPages(
         device, [](Canvas&) { return 1; },
         [&](Canvas& canvas, int) {
-            drawReport(canvas, device.width(), device.height(), fromUtf8(AuthorCredit), inputs, speedsTable, toothTable,
+            drawReport(canvas, device.width(), device.height(), authorCredit(), inputs, speedsTable, toothTable,
                        design);
         });
 }
@@ -88,7 +94,7 @@ void setUpPrinter(QPrinter& printer, const QString& title)
 bool printReport(QPrinter& printer, const RunInputs& inputs, const StringTable& speedsTable,
                  const StringTable& toothTable, const Design& design)
 {
-    setUpPrinter(printer, QStringLiteral("Мирталь"));
+    setUpPrinter(printer, programName());
     return paintReport(printer, inputs, speedsTable, toothTable, design);
 }
 
@@ -96,7 +102,7 @@ bool writeReportPdf(QIODevice& device, const RunInputs& inputs, const StringTabl
                     const StringTable& toothTable, const Design& design)
 {
     QPdfWriter pdf(&device);
-    setUpPdf(pdf, QStringLiteral("Мирталь"));
+    setUpPdf(pdf, programName());
     return paintReport(pdf, inputs, speedsTable, toothTable, design);
 }
 
