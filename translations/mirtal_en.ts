@@ -1261,6 +1261,165 @@ The same calculation from the command line: mirtal-calc --help.
     </message>
 </context>
 <context>
+    <name>SynthesisDialog</name>
+    <message>
+        <source>Синтез передач</source>
+        <translation>Gear Synthesis</translation>
+    </message>
+    <message>
+        <source>Настройки синтеза</source>
+        <translation>Synthesis settings</translation>
+    </message>
+    <message>
+        <source>Наименьшее число зубьев</source>
+        <translation>Least number of teeth</translation>
+    </message>
+    <message>
+        <source>Наибольшая сумма зубьев</source>
+        <translation>Greatest tooth sum</translation>
+    </message>
+    <message>
+        <source>Разница зубьев в тройном блоке</source>
+        <translation>Tooth difference in a triple block</translation>
+    </message>
+    <message>
+        <source>Постоянная передача перед первой группой</source>
+        <translation>Constant pair before the first group</translation>
+    </message>
+    <message>
+        <source>Цели:</source>
+        <translation>Targets:</translation>
+    </message>
+    <message>
+        <source>стандартный ряд</source>
+        <translation>standard series</translation>
+    </message>
+    <message>
+        <source>номинальный ряд</source>
+        <translation>nominal series</translation>
+    </message>
+    <message>
+        <source>Коробка:</source>
+        <translation>Box:</translation>
+    </message>
+    <message>
+        <source>скоростей (отношения от 1/4 до 2)</source>
+        <translation>speed box (ratios from 1/4 to 2)</translation>
+    </message>
+    <message>
+        <source>подач (отношения от 1/5 до 2,8)</source>
+        <translation>feed box (ratios from 1/5 to 2.8)</translation>
+    </message>
+    <message>
+        <source>Подбор:</source>
+        <translation>Optimise:</translation>
+    </message>
+    <message>
+        <source>наименьшее отклонение</source>
+        <translation>least deviation</translation>
+    </message>
+    <message>
+        <source>наименьшая сумма зубьев</source>
+        <translation>least tooth sum</translation>
+    </message>
+    <message>
+        <source>Распределение редукции:</source>
+        <translation>Reduction split:</translation>
+    </message>
+    <message>
+        <source>%1: %2 — вне пределов %3; оставлено %4.</source>
+        <translation>%1: %2 is outside %3; %4 kept.</translation>
+    </message>
+    <message>
+        <source>Синтез: числа зубьев</source>
+        <translation>Synthesis: tooth numbers</translation>
+    </message>
+    <message>
+        <source>Синтез: частоты вращения, об/мин</source>
+        <translation>Synthesis: speeds, rpm</translation>
+    </message>
+    <message>
+        <source>Заданные числа зубьев</source>
+        <translation>Given tooth numbers</translation>
+    </message>
+    <message>
+        <source>Частоты вращения при заданных числах зубьев, об/мин</source>
+        <translation>Speeds of the given tooth numbers, rpm</translation>
+    </message>
+    <message>
+        <source>Подобрать заново</source>
+        <translation>Synthesise Again</translation>
+    </message>
+    <message>
+        <source>Вернуться к синтезу чисел зубьев по настройкам</source>
+        <translation>Go back to the tooth numbers synthesised from the settings</translation>
+    </message>
+    <message>
+        <source>Z1 и Z2 можно изменить: двойной щелчок или F2</source>
+        <translation>Z1 and Z2 can be changed: double-click or F2</translation>
+    </message>
+    <message>
+        <source>Числа зубьев заданы вручную</source>
+        <translation>Tooth numbers given by hand</translation>
+    </message>
+    <message>
+        <source>%1, %2: «%3» — не целое число; оставлено %4.</source>
+        <translation>%1, %2: “%3” is not a whole number; %4 kept.</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 — нужно от 1 до %4; оставлено %5.</source>
+        <translation>%1, %2: %3 must be from 1 to %4; %5 kept.</translation>
+    </message>
+    <message>
+        <source>Идёт синтез передач…</source>
+        <translation>Synthesising the gears…</translation>
+    </message>
+    <message>
+        <source>Прервать</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>График частот</source>
+        <translation>Speed Chart</translation>
+    </message>
+    <message>
+        <source>Кинематическая схема</source>
+        <translation>Kinematic Diagram</translation>
+    </message>
+    <message>
+        <source>Печать…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Сохранить PDF…</source>
+        <translation>Save PDF…</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>синтез.pdf</source>
+        <translation>synthesis.pdf</translation>
+    </message>
+    <message>
+        <source>Исходные данные: nвх = %1 об/мин, nmin = %2 об/мин, число скоростей %3, φ = %4, разложение %5, вариант %6</source>
+        <translation>Input data: nin = %1 rpm, nmin = %2 rpm, %3 speeds, φ = %4, decomposition %5, variant %6</translation>
+    </message>
+    <message>
+        <source>Ошибка!<byte value="xd"/>Не удалось начать печать!</source>
+        <translation>Error!<byte value="xd"/>Printing could not be started!</translation>
+    </message>
+    <message>
+        <source>Внутренняя ошибка программы: %1</source>
+        <translation>Internal error of the program: %1</translation>
+    </message>
+    <message>
+        <source>синтеза передач</source>
+        <translation>synthesise the gears</translation>
+    </message>
+</context>
+<context>
     <name>SynthesisReport</name>
     <message>
         <source>Исходные данные:</source>
@@ -1766,7 +1925,7 @@ The same calculation from the command line: mirtal-calc --help.
     </message>
     <message>
         <source>Синтез передач</source>
-        <translation>Tooth Synthesis</translation>
+        <translation>Gear Synthesis</translation>
     </message>
     <message>
         <source>&amp;Помощь</source>

@@ -67,7 +67,7 @@ QString headingOf(const Synthesis& synthesis)
 
 std::optional<Text> missingSynthesisInputs(const RunRequest& request)
 {
-    return missingInputs(request, U"синтеза передач", true);
+    return missingInputs(request, ui::Purpose.text(), true);
 }
 
 TSynthesisPaintBox::TSynthesisPaintBox(const Synthesis& synthesis, QWidget* parent)
@@ -132,7 +132,7 @@ bool TSynthesisDialog::printOn(QPrinter& printer)
 {
     const bool printed = printSynthesisReport(printer, {inputs_, shownSettings_, synthesis_});
     if (!printed)
-        messages_.showError(ui::PrintFailed);
+        messages_.showError(ui::PrintFailed.text());
     return printed;
 }
 

@@ -2,54 +2,64 @@
 // The synthesis dialog's own texts, in one place; what the synthesis itself
 // says comes from calc/synthesistext.h.
 
-#include "platform/text.h"
+#include "platform/language.h"
+
+#include <QCoreApplication>
+#include <QString>
 
 namespace mirtal::synthesisui {
 
-inline constexpr const char* Title = "Синтез передач";
-inline constexpr const char* SettingsGroup = "Настройки синтеза";
-inline constexpr const char* MinTeethName = "Наименьшее число зубьев";
-inline constexpr const char* MaxSumName = "Наибольшая сумма зубьев";
-inline constexpr const char* BlockGapName = "Разница зубьев в тройном блоке";
-inline constexpr const char* ConstantPair = "Постоянная передача перед первой группой";
-inline constexpr const char* Targets = "Цели:";
-inline constexpr const char* StandardTargets = "стандартный ряд";
-inline constexpr const char* NominalTargets = "номинальный ряд";
-inline constexpr const char* Box = "Коробка:";
-inline constexpr const char* SpeedBox = "скоростей (отношения от 1/4 до 2)";
-inline constexpr const char* FeedBox = "подач (отношения от 1/5 до 2,8)";
-inline constexpr const char* Objective = "Подбор:";
-inline constexpr const char* LeastDeviation = "наименьшее отклонение";
-inline constexpr const char* LeastSize = "наименьшая сумма зубьев";
-inline constexpr const char* Split = "Распределение редукции:";
+// A text of the dialog, in the language of the program when it is shown.
+struct DialogText {
+    const char* source;
+    operator QString() const { return QCoreApplication::translate("SynthesisDialog", source); }
+};
+
+inline constexpr DialogText Title{QT_TRANSLATE_NOOP("SynthesisDialog", "Синтез передач")};
+inline constexpr DialogText SettingsGroup{QT_TRANSLATE_NOOP("SynthesisDialog", "Настройки синтеза")};
+inline constexpr DialogText MinTeethName{QT_TRANSLATE_NOOP("SynthesisDialog", "Наименьшее число зубьев")};
+inline constexpr DialogText MaxSumName{QT_TRANSLATE_NOOP("SynthesisDialog", "Наибольшая сумма зубьев")};
+inline constexpr DialogText BlockGapName{QT_TRANSLATE_NOOP("SynthesisDialog", "Разница зубьев в тройном блоке")};
+inline constexpr DialogText ConstantPair{QT_TRANSLATE_NOOP("SynthesisDialog", "Постоянная передача перед первой группой")};
+inline constexpr DialogText Targets{QT_TRANSLATE_NOOP("SynthesisDialog", "Цели:")};
+inline constexpr DialogText StandardTargets{QT_TRANSLATE_NOOP("SynthesisDialog", "стандартный ряд")};
+inline constexpr DialogText NominalTargets{QT_TRANSLATE_NOOP("SynthesisDialog", "номинальный ряд")};
+inline constexpr DialogText Box{QT_TRANSLATE_NOOP("SynthesisDialog", "Коробка:")};
+inline constexpr DialogText SpeedBox{QT_TRANSLATE_NOOP("SynthesisDialog", "скоростей (отношения от 1/4 до 2)")};
+inline constexpr DialogText FeedBox{QT_TRANSLATE_NOOP("SynthesisDialog", "подач (отношения от 1/5 до 2,8)")};
+inline constexpr DialogText Objective{QT_TRANSLATE_NOOP("SynthesisDialog", "Подбор:")};
+inline constexpr DialogText LeastDeviation{QT_TRANSLATE_NOOP("SynthesisDialog", "наименьшее отклонение")};
+inline constexpr DialogText LeastSize{QT_TRANSLATE_NOOP("SynthesisDialog", "наименьшая сумма зубьев")};
+inline constexpr DialogText Split{QT_TRANSLATE_NOOP("SynthesisDialog", "Распределение редукции:")};
 // "Наименьшее число зубьев: 50 — вне пределов от 12 до 40; оставлено 18."
-inline constexpr const char* OutOfRange = "%1: %2 — вне пределов %3; оставлено %4.";
+inline constexpr DialogText OutOfRange{QT_TRANSLATE_NOOP("SynthesisDialog", "%1: %2 — вне пределов %3; оставлено %4.")};
 
-inline constexpr const char* ToothLabel = "Синтез: числа зубьев";
-inline constexpr const char* SpeedsLabel = "Синтез: частоты вращения, об/мин";
-inline constexpr const char* GivenToothLabel = "Заданные числа зубьев";
-inline constexpr const char* GivenSpeedsLabel = "Частоты вращения при заданных числах зубьев, об/мин";
-inline constexpr const char* Resynthesize = "Подобрать заново";
-inline constexpr const char* ResynthesizeTip = "Вернуться к синтезу чисел зубьев по настройкам";
-inline constexpr const char* EditableTip = "Z1 и Z2 можно изменить: двойной щелчок или F2";
-inline constexpr const char* GivenRowTip = "Числа зубьев заданы вручную";
+inline constexpr DialogText ToothLabel{QT_TRANSLATE_NOOP("SynthesisDialog", "Синтез: числа зубьев")};
+inline constexpr DialogText SpeedsLabel{QT_TRANSLATE_NOOP("SynthesisDialog", "Синтез: частоты вращения, об/мин")};
+inline constexpr DialogText GivenToothLabel{QT_TRANSLATE_NOOP("SynthesisDialog", "Заданные числа зубьев")};
+inline constexpr DialogText GivenSpeedsLabel{QT_TRANSLATE_NOOP("SynthesisDialog", "Частоты вращения при заданных числах зубьев, об/мин")};
+inline constexpr DialogText Resynthesize{QT_TRANSLATE_NOOP("SynthesisDialog", "Подобрать заново")};
+inline constexpr DialogText ResynthesizeTip{QT_TRANSLATE_NOOP("SynthesisDialog", "Вернуться к синтезу чисел зубьев по настройкам")};
+inline constexpr DialogText EditableTip{QT_TRANSLATE_NOOP("SynthesisDialog", "Z1 и Z2 можно изменить: двойной щелчок или F2")};
+inline constexpr DialogText GivenRowTip{QT_TRANSLATE_NOOP("SynthesisDialog", "Числа зубьев заданы вручную")};
 // "Группа 1 (валы 1-2), передача 2, Z1: «2,5» — не целое число; оставлено 40."
-inline constexpr const char* NotWholeNumber = "%1, %2: «%3» — не целое число; оставлено %4.";
+inline constexpr DialogText NotWholeNumber{QT_TRANSLATE_NOOP("SynthesisDialog", "%1, %2: «%3» — не целое число; оставлено %4.")};
 // "Группа 1 (валы 1-2), передача 2, Z1: 0 — нужно от 1 до 999; оставлено 40."
-inline constexpr const char* TeethOutOfRange = "%1, %2: %3 — нужно от 1 до %4; оставлено %5.";
+inline constexpr DialogText TeethOutOfRange{QT_TRANSLATE_NOOP("SynthesisDialog", "%1, %2: %3 — нужно от 1 до %4; оставлено %5.")};
 
-inline constexpr const char* UnderWay = "Идёт синтез передач…";
-inline constexpr const char* Cancel = "Прервать";
+inline constexpr DialogText UnderWay{QT_TRANSLATE_NOOP("SynthesisDialog", "Идёт синтез передач…")};
+inline constexpr DialogText Cancel{QT_TRANSLATE_NOOP("SynthesisDialog", "Прервать")};
 
-inline constexpr const char* ChartTab = "График частот";
-inline constexpr const char* SchemeTab = "Кинематическая схема";
-inline constexpr const char* Print = "Печать…";
-inline constexpr const char* SavePdf = "Сохранить PDF…";
-inline constexpr const char* Close = "Закрыть";
-inline constexpr const char* PdfName = "синтез.pdf";
-inline constexpr const char* InputsLine =
-    "Исходные данные: nвх = %1 об/мин, nmin = %2 об/мин, число скоростей %3, φ = %4, разложение %5, вариант %6";
-inline const Text PrintFailed = U"Ошибка!\rНе удалось начать печать!";
-inline const Text InternalErrorPrefix = U"Внутренняя ошибка программы: ";
+inline constexpr DialogText ChartTab{QT_TRANSLATE_NOOP("SynthesisDialog", "График частот")};
+inline constexpr DialogText SchemeTab{QT_TRANSLATE_NOOP("SynthesisDialog", "Кинематическая схема")};
+inline constexpr DialogText Print{QT_TRANSLATE_NOOP("SynthesisDialog", "Печать…")};
+inline constexpr DialogText SavePdf{QT_TRANSLATE_NOOP("SynthesisDialog", "Сохранить PDF…")};
+inline constexpr DialogText Close{QT_TRANSLATE_NOOP("SynthesisDialog", "Закрыть")};
+inline constexpr DialogText PdfName{QT_TRANSLATE_NOOP("SynthesisDialog", "синтез.pdf")};
+inline constexpr DialogText InputsLine{
+    QT_TRANSLATE_NOOP("SynthesisDialog", "Исходные данные: nвх = %1 об/мин, nmin = %2 об/мин, число скоростей %3, φ = %4, разложение %5, вариант %6")};
+inline constexpr Phrase PrintFailed = TR("SynthesisDialog", "Ошибка!\rНе удалось начать печать!");
+inline constexpr Phrase InternalError = TR("SynthesisDialog", "Внутренняя ошибка программы: %1");
+inline constexpr Phrase Purpose = TR("SynthesisDialog", "синтеза передач");
 
 }  // namespace mirtal::synthesisui

@@ -28,7 +28,7 @@ Synthesis failure(const SynthesisSettings& settings, const Text& why)
     s.targetKind = settings.targets;
     s.objective = settings.objective;
     s.given = settings.teeth.has_value();
-    s.message = synthesisui::InternalErrorPrefix + why;
+    s.message = format(synthesisui::InternalError, why);
     return s;
 }
 

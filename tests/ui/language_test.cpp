@@ -113,7 +113,7 @@ private slots:
         QCOMPARE(menuTitle("miView"), QString("&View"));
         QCOMPARE(menuTitle("miService"), QString("&Tools"));
         QCOMPARE(menuTitle("miHelp"), QString("&Help"));
-        QCOMPARE(child<QAction>("miSynthesis")->text(), QString("Tooth Synthesis"));
+        QCOMPARE(child<QAction>("miSynthesis")->text(), QString("Gear Synthesis"));
         QCOMPARE(notebook()->tabText(0), QString("Input data"));
         QCOMPARE(notebook()->tabText(1), QString("Speed diagrams"));
         QCOMPARE(child<QLabel>("Label1")->text(), QString("Input speed of the speed (feed) box, rpm"));
