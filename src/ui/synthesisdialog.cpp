@@ -158,8 +158,11 @@ void TSynthesisDialog::savePdfClick()
 QString TSynthesisDialog::inputsText() const
 {
     auto item = [](const std::optional<Text>& text) { return text ? toQString(*text) : QString("—"); };
-    // The ratio's item without its note: "1,26 - универсальные" is φ = 1,26.
-    const QString ratio = request_.ratio ? toQString(ratioNumberText(*request_.ratio)).trimmed() : item(request_.ratio);
+    // The ratio's item without its note: "1,26 - универсальные" is φ = 1,26,
+    // written with the language's decimal sign as every number shown.
+    QString ratio = request_.ratio ? toQString(ratioNumberText(*request_.ratio)).trimmed() : item(request_.ratio);
+    if (request_.ratio)
+        ratio.replace(QChar(','), QChar(static_cast<char16_t>(decimalSign())));
     return QString(ui::InputsLine)
         .arg(toQString(design_.editIn).trimmed(), toQString(design_.editMin).trimmed(), item(request_.speeds), ratio,
              item(request_.decomposition), item(request_.variant));

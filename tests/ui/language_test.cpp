@@ -6,11 +6,17 @@
 #include "platform/qt/translation.h"
 #include "ui/application.h"
 #include "ui/languagechoice.h"
+#include "ui/synthesisdialog.h"
 #include "windowtest.h"
 
 #include <QAction>
 #include <QFile>
 #include <QHeaderView>
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QTableWidget>
+#include <QTabWidget>
+#include <QGroupBox>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -132,9 +138,44 @@ private slots:
         QStringList header;
         for (int col = 0; col < table->columnCount(); ++col)
             header << table->horizontalHeaderItem(col)->text();
-        if (header.first() == "Валы")
-            QSKIP("the calculation's own table header has no English on this branch yet");
         QVERIFY2(!header.join(' ').contains(QRegularExpression("[а-яА-ЯёЁ]")), qPrintable(header.join('|')));
+    }
+
+    // Every text the synthesis dialog shows, its own and the core's, is English,
+    // and the ratio of the inputs' line is written with the point.
+    void theSynthesisDialogSpeaksEnglish()
+    {
+        enterWorkedExampleInEnglish();
+        const QRegularExpression cyrillic("[а-яА-ЯёЁ]");
+        QVERIFY(withSynthesis([&](TSynthesisDialog& dialog) {
+            QTRY_VERIFY(dialog.synthesis().built());
+            QCOMPARE(dialog.windowTitle(), QString("Gear Synthesis"));
+            QVERIFY2(dialog.findChild<QLabel*>("InputsLine")->text().contains("φ = 1.26, decomposition 3x2x2"),
+                     qPrintable(dialog.findChild<QLabel*>("InputsLine")->text()));
+            QStringList shown;
+            for (const QLabel* label : dialog.findChildren<QLabel*>())
+                shown << label->text();
+            for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+                shown << button->text() << button->toolTip();
+            for (const QGroupBox* group : dialog.findChildren<QGroupBox*>())
+                shown << group->title();
+            for (const QComboBox* list : dialog.findChildren<QComboBox*>())
+                for (int k = 0; k < list->count(); ++k)
+                    shown << list->itemText(k);
+            for (const QTabWidget* tabs : dialog.findChildren<QTabWidget*>())
+                for (int k = 0; k < tabs->count(); ++k)
+                    shown << tabs->tabText(k);
+            for (const QTableWidget* table : dialog.findChildren<QTableWidget*>()) {
+                shown << table->toolTip();
+                for (int col = 0; col < table->columnCount(); ++col)
+                    shown << table->horizontalHeaderItem(col)->text();
+                for (int row = 0; row < table->rowCount(); ++row)
+                    for (int col = 0; col < table->columnCount(); ++col)
+                        shown << table->item(row, col)->text();
+            }
+            for (const QString& text : shown)
+                QVERIFY2(!text.contains(cyrillic), qPrintable(text));
+        }));
     }
 
     void aSpeedIsReadWithEitherSignAndShownWithThePoint_data()
