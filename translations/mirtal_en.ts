@@ -1536,11 +1536,11 @@ The same calculation from the command line: mirtal-calc --help.
     </message>
     <message>
         <source>Ошибка! Файла «%1» больше нет.<byte value="xd"/>Он убран из списка последних файлов.</source>
-        <translation>Error! The file «%1» no longer exists.<byte value="xd"/>It has been removed from the recent files.</translation>
+        <translation>Error! The file “%1” no longer exists.<byte value="xd"/>It has been removed from the recent files.</translation>
     </message>
     <message>
         <source>в списке «Число скоростей» нет %1</source>
-        <translation>the list «Number of speeds» has no %1</translation>
+        <translation>the list “Number of speeds” has no %1</translation>
     </message>
     <message>
         <source>разложение %1 задано без числа скоростей</source>
@@ -1734,7 +1734,7 @@ The same calculation from the command line: mirtal-calc --help.
     <name>mirtal::TExplorerDialog</name>
     <message>
         <source>Enter или кнопка «Рассчитать» на рассчитанном варианте переносит его разложение и структурный вариант в исходные данные и выполняет расчёт; двойной щелчок открывает синтез передач варианта. Варианты упорядочены по результату синтеза. Серым показаны варианты, которые рассчитать нельзя, с причиной, и «—» в столбцах синтеза, если синтез невозможен; «*» — сумма зубьев группы взята вне допуска. Щелчок по заголовку сортирует таблицу.</source>
-        <translation>Enter or «Calculate» on a calculated design puts its decomposition and structural variant into the input data and calculates it; a double click opens the tooth synthesis of the design. The designs are ranked by their synthesis. Designs that cannot be calculated are grey, with the reason, and «—» in the synthesis columns where the synthesis is impossible; «*» marks a group whose tooth sum was taken outside the tolerance. A click on a column header sorts the table.</translation>
+        <translation>Enter or “Calculate” on a calculated design puts its decomposition and structural variant into the input data and calculates it; a double click opens the gear synthesis of the design. The designs are ranked by their synthesis. Designs that cannot be calculated are grey, with the reason, and “—” in the synthesis columns where the synthesis is impossible; “*” marks a group whose tooth sum was taken outside the tolerance. A click on a column header sorts the table.</translation>
     </message>
     <message>
         <source>%v из %m</source>
