@@ -1602,4 +1602,103 @@ Options:
         <translation>Sum Z</translation>
     </message>
 </context>
+<context>
+    <name>WriteFailure</name>
+    <message>
+        <source>содержимое файла не удалось составить полностью</source>
+        <translation>the contents of the file could not be made whole</translation>
+    </message>
+    <message>
+        <source>«%1»</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>с номером %1</source>
+        <translation>number %1</translation>
+    </message>
+    <message>
+        <source>нет такой папки</source>
+        <translation>no such folder</translation>
+    </message>
+    <message>
+        <source>часть пути не является папкой</source>
+        <translation>a part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>нет прав на запись в эту папку</source>
+        <translation>no permission to write into this folder</translation>
+    </message>
+    <message>
+        <source>папка на диске, доступном только для чтения</source>
+        <translation>the folder is on a read-only disk</translation>
+    </message>
+    <message>
+        <source>на диске нет места</source>
+        <translation>no space left on the disk</translation>
+    </message>
+    <message>
+        <source>исчерпана дисковая квота</source>
+        <translation>the disk quota is exhausted</translation>
+    </message>
+    <message>
+        <source>файл больше разрешённого процессу размера</source>
+        <translation>the file is larger than the process may write</translation>
+    </message>
+    <message>
+        <source>слишком длинное имя файла</source>
+        <translation>the file name is too long</translation>
+    </message>
+    <message>
+        <source>слишком много символических ссылок в пути</source>
+        <translation>too many symbolic links in the path</translation>
+    </message>
+    <message>
+        <source>это папка</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>ошибка ввода-вывода на диске</source>
+        <translation>an input/output error on the disk</translation>
+    </message>
+    <message>
+        <source>открыто слишком много файлов</source>
+        <translation>too many files are open</translation>
+    </message>
+    <message>
+        <source>не хватает памяти</source>
+        <translation>out of memory</translation>
+    </message>
+    <message>
+        <source>системная ошибка %1 (%2)</source>
+        <translation>system error %1 (%2)</translation>
+    </message>
+    <message>
+        <source>это файл устройства, он не заменяется</source>
+        <translation>it is a device file, it is not replaced</translation>
+    </message>
+    <message>
+        <source>это канал (FIFO), он не заменяется</source>
+        <translation>it is a pipe (FIFO), it is not replaced</translation>
+    </message>
+    <message>
+        <source>это сокет, он не заменяется</source>
+        <translation>it is a socket, it is not replaced</translation>
+    </message>
+    <message>
+        <source>это не обычный файл, он не заменяется</source>
+        <translation>it is not a regular file, it is not replaced</translation>
+    </message>
+    <message>
+        <source>его прежних владельца (пользователь %1) и группу (%2) сохранить не удалось</source>
+        <translation>its former owner (user %1) and group (%2) could not be kept</translation>
+    </message>
+    <message>
+        <source>его прежнего владельца (пользователь %1) сохранить не удалось</source>
+        <translation>its former owner (user %1) could not be kept</translation>
+    </message>
+    <message>
+        <source>его прежнюю группу (%1) сохранить не удалось</source>
+        <translation>its former group (%1) could not be kept</translation>
+    </message>
+</context>
 </TS>

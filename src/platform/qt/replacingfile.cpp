@@ -1,5 +1,7 @@
 #include "replacingfile.h"
 
+#include "platform/language.h"
+#include "platform/qt/qttext.h"
 #include "writefailure.h"
 
 #include <QFile>
@@ -289,7 +291,10 @@ WriteOutcome ReplacingFile::Impl::abandon(int error)
     if (!temporaryPath_.empty())
         ::unlink(temporaryPath_.c_str());
     temporaryPath_.clear();
-    outcome_ = {false, error != 0 ? writeFailureReason(error) : "содержимое файла не удалось составить полностью", {}};
+    outcome_ = {false,
+                error != 0 ? writeFailureReason(error)
+                           : toQString(TR("WriteFailure", "содержимое файла не удалось составить полностью")),
+                {}};
     return outcome_;
 }
 
