@@ -35,9 +35,12 @@ void write(std::FILE* stream, const std::string& text)
     std::fflush(stream);
 }
 
+// A line of the standard error in the program's name.
+void tell(std::FILE* err, const QString& message) { write(err, "mirtal-calc: " + message.toStdString() + "\n"); }
+
 int usage(std::FILE* err, const QString& why)
 {
-    write(err, "mirtal-calc: " + why.toStdString() + "\n");
+    tell(err, why);
     return ExitUsage;
 }
 
@@ -54,14 +57,11 @@ void writeHints(const CliRequest& request, const Design& design, std::FILE* err)
     if (design.completed)
         return;
     if (request.noArguments)
-        write(err, "mirtal-calc: " + toUtf8(TR("Cli", "параметры не заданы; их список: mirtal-calc --help")) + "\n");
+        tell(err, said(TR("Cli", "параметры не заданы; их список: mirtal-calc --help")));
     else if (design.message == ListSelectionError && !request.unsetLists.isEmpty())
-        write(err, "mirtal-calc: " +
-                       said(request.unsetLists.size() == 1 ? TR("Cli", "не задан параметр %1")
-                                                           : TR("Cli", "не заданы параметры %1"),
-                            request.unsetLists.join(", "))
-                           .toStdString() +
-                       "\n");
+        tell(err, said(request.unsetLists.size() == 1 ? TR("Cli", "не задан параметр %1")
+                                                      : TR("Cli", "не заданы параметры %1"),
+                       request.unsetLists.join(", ")));
 }
 
 // The diagrams and the report of Calculate's design: the exit status so far,
@@ -79,10 +79,7 @@ std::optional<int> exportCalculation(const CliRequest& request, const FreshRun& 
               std::pair{drawn.chart, TR("Cli", "в файле %1 нет графика частот вращения: %2")}}) {
             if (outcome == DiagramOutcome::Drawn)
                 continue;
-            write(err,
-                  "mirtal-calc: " +
-                      said(name, quoted(diagrams->fileName), toQString(diagramOutcomeText(outcome))).toStdString() +
-                      "\n");
+            tell(err, said(name, quoted(diagrams->fileName), toQString(diagramOutcomeText(outcome))));
             status = ExitFailed;
         }
     }
@@ -109,11 +106,8 @@ std::optional<int> exportSynthesis(const CliRequest& request, const Answer& a, c
                      drawing->exportSynthesisDrawing(file.fileName, file.format, file.size, kind, s, drawn)))
             return std::nullopt;
         if (!drawn) {
-            write(err, "mirtal-calc: " +
-                           said(name, quoted(file.fileName), QString::number(file.size.width()),
-                                QString::number(file.size.height()))
-                               .toStdString() +
-                           "\n");
+            tell(err, said(name, quoted(file.fileName), QString::number(file.size.width()),
+                           QString::number(file.size.height())));
             status = ExitFailed;
         }
     }
