@@ -272,7 +272,399 @@
     <name>Cli</name>
     <message>
         <source>язык %1 не предлагается; есть: %2</source>
-        <translation>language %1 is not offered; there are: %2</translation>
+        <translation>language %1 is not offered; the languages offered: %2</translation>
+    </message>
+    <message>
+        <source>строка длиннее 1 МиБ</source>
+        <translation>the line is longer than 1 MiB</translation>
+    </message>
+    <message>
+        <source>не удалось прочитать входные данные пакета</source>
+        <translation>could not read the batch input</translation>
+    </message>
+    <message>
+        <source>значение «%1» должно быть строкой</source>
+        <translation>the value “%1” must be a string</translation>
+    </message>
+    <message>
+        <source>строка не является JSON: позиция %1: %2</source>
+        <translation>the line is not JSON: position %1: %2</translation>
+    </message>
+    <message>
+        <source>ожидался объект JSON</source>
+        <translation>a JSON object was expected</translation>
+    </message>
+    <message>
+        <source>значение «synthesize» должно быть true или false</source>
+        <translation>the value “synthesize” must be true or false</translation>
+    </message>
+    <message>
+        <source>ключ «%1» задаётся только вместе с «synthesize»: true</source>
+        <translation>the key “%1” is given only together with “synthesize”: true</translation>
+    </message>
+    <message>
+        <source>параметры не заданы; их список: mirtal-calc --help</source>
+        <translation>no options given; for their list: mirtal-calc --help</translation>
+    </message>
+    <message>
+        <source>не задан параметр %1</source>
+        <translation>option not given: %1</translation>
+    </message>
+    <message>
+        <source>не заданы параметры %1</source>
+        <translation>options not given: %1</translation>
+    </message>
+    <message>
+        <source>в файле %1 нет структурной сетки: %2</source>
+        <translation>the file %1 has no structure diagram: %2</translation>
+    </message>
+    <message>
+        <source>в файле %1 нет графика частот вращения: %2</source>
+        <translation>the file %1 has no speed chart: %2</translation>
+    </message>
+    <message>
+        <source>в файле %1 нет графика частот вращения синтеза: размер %2x%3 слишком мал</source>
+        <translation>the file %1 has no speed chart of the synthesis: the size %2x%3 is too small</translation>
+    </message>
+    <message>
+        <source>в файле %1 нет кинематической схемы: размер %2x%3 слишком мал</source>
+        <translation>the file %1 has no kinematic diagram: the size %2x%3 is too small</translation>
+    </message>
+    <message>
+        <source>mirtal-calc (Мирталь) %1</source>
+        <translation>mirtal-calc (Mirtal) %1</translation>
+    </message>
+    <message>
+        <source>в каталоге нет разложений для числа скоростей %1</source>
+        <translation>the catalogue has no decompositions for the number of speeds %1</translation>
+    </message>
+    <message>
+        <source>Числа скоростей (%1):</source>
+        <translation>Numbers of speeds (%1):</translation>
+    </message>
+    <message>
+        <source>Структурные варианты (%1):</source>
+        <translation>Structural variants (%1):</translation>
+    </message>
+    <message>
+        <source>Ошибки каталога:</source>
+        <translation>Catalogue errors:</translation>
+    </message>
+    <message>
+        <source>, строка %1</source>
+        <translation>, line %1</translation>
+    </message>
+    <message>
+        <source>не хватает памяти</source>
+        <translation>out of memory</translation>
+    </message>
+    <message>
+        <source>нет такого файла</source>
+        <translation>no such file</translation>
+    </message>
+    <message>
+        <source>не загружается</source>
+        <translation>does not load</translation>
+    </message>
+    <message>
+        <source>нет точки входа модуля рисования</source>
+        <translation>no entry point of the drawing module</translation>
+    </message>
+    <message>
+        <source>точка входа модуля рисования не дала модуля</source>
+        <translation>the entry point of the drawing module gave no module</translation>
+    </message>
+    <message>
+        <source>не удалось загрузить модуль рисования</source>
+        <translation>could not load the drawing module</translation>
+    </message>
+    <message>
+        <source>не удалось загрузить модуль рисования: папка программы неизвестна (система не называет её в /proc/self/exe), а в папке установки его нет</source>
+        <translation>could not load the drawing module: the program folder is unknown (the system does not name it in /proc/self/exe), and the module is not in the installation folder</translation>
+    </message>
+    <message>
+        <source>Использование: mirtal-calc [параметры]
+Расчёт кинематики коробки скоростей (подач).
+
+Параметры:
+</source>
+        <translation>Usage: mirtal-calc [options]
+Kinematic design of a speed box (feed box).
+
+Options:
+</translation>
+    </message>
+    <message>
+        <source>Показать эту справку.</source>
+        <translation>Show this help.</translation>
+    </message>
+    <message>
+        <source>Показать версию программы.</source>
+        <translation>Show the program version.</translation>
+    </message>
+    <message>
+        <source>Язык текстов: ru (русский) или en (английский); по умолчанию язык локали.</source>
+        <translation>Language of the texts: ru (Russian) or en (English); by default the language of the locale.</translation>
+    </message>
+    <message>
+        <source>Частота вращения на входе, об/мин (текст поля ввода).</source>
+        <translation>Input speed, rpm (the text of the input field).</translation>
+    </message>
+    <message>
+        <source>ТЕКСТ</source>
+        <translation>TEXT</translation>
+    </message>
+    <message>
+        <source>Минимальная частота вращения на выходе, об/мин.</source>
+        <translation>Minimum output speed, rpm.</translation>
+    </message>
+    <message>
+        <source>Число скоростей (элемент списка).</source>
+        <translation>Number of speeds (an item of the list).</translation>
+    </message>
+    <message>
+        <source>Элемент списка показателя прогрессии, например «1,26 - универсальные».</source>
+        <translation>Progression ratio φ, an item of the list or its number, e.g. “1.26”.</translation>
+    </message>
+    <message>
+        <source>Разложение числа скоростей, например «3x2x2».</source>
+        <translation>Decomposition of the number of speeds into transmission groups, e.g. “3x2x2”.</translation>
+    </message>
+    <message>
+        <source>Структурный вариант, например «1-3-2».</source>
+        <translation>Structural variant (the order of the groups in the structural formula), e.g. “1-3-2”.</translation>
+    </message>
+    <message>
+        <source>Вывести результат одним объектом JSON.</source>
+        <translation>Write the result as one JSON object.</translation>
+    </message>
+    <message>
+        <source>Добавить проверку передач: фактические частоты вращения, отклонения, подрезание зубьев, диапазоны групп.</source>
+        <translation>Add the check of the gears: actual speeds, deviations, tooth undercut, ranges of the groups.</translation>
+    </message>
+    <message>
+        <source>Читать по одному объекту JSON на строку со стандартного ввода.</source>
+        <translation>Read one JSON object per line from the standard input.</translation>
+    </message>
+    <message>
+        <source>Показать каталог вариантов и его ошибки.</source>
+        <translation>Show the catalogue of variants and its errors.</translation>
+    </message>
+    <message>
+        <source>Рассчитать для --in, --min, --speeds и --ratio все разложения и структурные варианты каталога и вывести их по рангу.</source>
+        <translation>Calculate every decomposition and structural variant of the catalogue for --in, --min, --speeds and --ratio and list them by rank.</translation>
+    </message>
+    <message>
+        <source>Папка с файлами каталога (по умолчанию текущая, а если в ней их нет, папка установки программы).</source>
+        <translation>Folder of the catalogue files (by default the current one, or the program&apos;s installation folder if they are not there).</translation>
+    </message>
+    <message>
+        <source>ПАПКА</source>
+        <translation>FOLDER</translation>
+    </message>
+    <message>
+        <source>Нарисовать после расчёта структурную сетку и график частот в файл .svg, .png или .pdf.</source>
+        <translation>After the calculation draw the structure diagram (grid) and the speed chart into an .svg, .png or .pdf file.</translation>
+    </message>
+    <message>
+        <source>ФАЙЛ</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>Размер рисунка для --diagrams, --chart и --scheme в единицах устройства, по умолчанию 455x293.</source>
+        <translation>Picture size for --diagrams, --chart and --scheme in device units, by default 455x293.</translation>
+    </message>
+    <message>
+        <source>ШxВ</source>
+        <translation>WxH</translation>
+    </message>
+    <message>
+        <source>Записать после расчёта отчёт для печати в файл PDF (A4, 300 точек на дюйм).</source>
+        <translation>After the calculation write the printable report into a PDF file (A4, 300 dots per inch).</translation>
+    </message>
+    <message>
+        <source>ФАЙЛ.pdf</source>
+        <translation>FILE.pdf</translation>
+    </message>
+    <message>
+        <source>Добавить синтез передач: распределение редукции по группам и числа зубьев, при которых фактические частоты вращения ближе всего к стандартным.</source>
+        <translation>Add the gear synthesis: the reduction split over the groups and the tooth numbers that bring the actual speeds closest to the standard ones.</translation>
+    </message>
+    <message>
+        <source>Синтез: наименьшее число зубьев колеса, от 12 до 40 (по умолчанию 18).</source>
+        <translation>Synthesis: the least number of teeth of a gear, 12 to 40 (by default 18).</translation>
+    </message>
+    <message>
+        <source>Синтез: наибольшая сумма зубьев пары, до 200 (по умолчанию 120).</source>
+        <translation>Synthesis: the largest tooth sum of a pair, up to 200 (by default 120).</translation>
+    </message>
+    <message>
+        <source>Синтез: цели — standard (стандартный ряд R40, по умолчанию) или nominal (ряд расчёта).</source>
+        <translation>Synthesis: the targets, standard (the standard series R40, by default) or nominal (the calculated series).</translation>
+    </message>
+    <message>
+        <source>ВИД</source>
+        <translation>KIND</translation>
+    </message>
+    <message>
+        <source>Синтез: постоянная передача перед первой группой — on (по умолчанию) или off.</source>
+        <translation>Synthesis: a constant pair before the first group, on (by default) or off.</translation>
+    </message>
+    <message>
+        <source>Синтез: коробка скоростей — speed (отношения от 1/4 до 2, по умолчанию) или подач — feed (от 1/5 до 2,8).</source>
+        <translation>Synthesis: a speed box, speed (ratios from 1/4 to 2, by default), or a feed box, feed (from 1/5 to 2.8).</translation>
+    </message>
+    <message>
+        <source>Синтез: распределение редукции по группам — auto (по умолчанию) или r1,r2,…</source>
+        <translation>Synthesis: the reduction split over the groups, auto (by default) or r1,r2,…</translation>
+    </message>
+    <message>
+        <source>Синтез: что наименьшее — deviation (наибольшее отклонение, по умолчанию) или size (сумма сумм зубьев среди вариантов в допуске).</source>
+        <translation>Synthesis: what is least, deviation (the largest deviation, by default) or size (the total of the tooth sums among the variants within tolerance).</translation>
+    </message>
+    <message>
+        <source>ЦЕЛЬ</source>
+        <translation>GOAL</translation>
+    </message>
+    <message>
+        <source>Синтез: наименьшая разница в числах зубьев соседних колёс тройного блока, от 0 (без правила) до 10 (по умолчанию 4).</source>
+        <translation>Synthesis: the least difference in the tooth numbers of neighbouring gears of a triple sliding (cluster) block, 0 (no rule) to 10 (by default 4).</translation>
+    </message>
+    <message>
+        <source>Свои числа зубьев вместо синтеза: группы через «;» от входа, пары через «,» от медленной, каждая z1/z2, например «50/53; 46/44, 51/39, 56/34; 18/72, 45/45; 18/72, 30/60» (первая лишняя группа — постоянная передача).</source>
+        <translation>Own tooth numbers instead of the synthesis: groups separated by “;” from the input, pairs separated by “,” from the slowest, each z1/z2, e.g. “50/53; 46/44, 51/39, 56/34; 18/72, 45/45; 18/72, 30/60” (a first extra group is the constant pair).</translation>
+    </message>
+    <message>
+        <source>ЗУБЬЯ</source>
+        <translation>TEETH</translation>
+    </message>
+    <message>
+        <source>Взять исходные данные и настройки синтеза из файла проекта .mirtal; параметры, заданные явно, заменяют их.</source>
+        <translation>Take the input data and the synthesis settings from a .mirtal design file; options given explicitly replace them.</translation>
+    </message>
+    <message>
+        <source>Записать исходные данные и настройки синтеза (с заменами) в файл проекта .mirtal.</source>
+        <translation>Write the input data and the synthesis settings (with the replacements) into a .mirtal design file.</translation>
+    </message>
+    <message>
+        <source>Записать отчёт о синтезе передач в файл PDF (A4).</source>
+        <translation>Write the report of the gear synthesis into a PDF file (A4).</translation>
+    </message>
+    <message>
+        <source>Нарисовать график частот вращения синтеза с подписями в файл .svg, .png или .pdf.</source>
+        <translation>Draw the speed chart (ray diagram) of the synthesis with its labels into an .svg, .png or .pdf file.</translation>
+    </message>
+    <message>
+        <source>Нарисовать кинематическую схему синтеза в файл .svg, .png или .pdf.</source>
+        <translation>Draw the kinematic diagram of the synthesis into an .svg, .png or .pdf file.</translation>
+    </message>
+    <message>
+        <source>Частоты вращения:</source>
+        <translation>Speeds:</translation>
+    </message>
+    <message>
+        <source>Числа зубьев для зубчатых колес:</source>
+        <translation>Tooth numbers of the gears:</translation>
+    </message>
+    <message>
+        <source>рисунок PNG %1x%2 больше предела в %3 мегапикселей: возьмите размер поменьше или файл .svg либо .pdf</source>
+        <translation>the PNG picture %1x%2 is larger than the limit of %3 megapixels: take a smaller size or an .svg or .pdf file</translation>
+    </message>
+    <message>
+        <source>параметр %1 задан больше одного раза</source>
+        <translation>the option %1 is given more than once</translation>
+    </message>
+    <message>
+        <source>параметр %1 задаётся только вместе с --list или --explore</source>
+        <translation>the option %1 is given only together with --list or --explore</translation>
+    </message>
+    <message>
+        <source>параметр %1 нельзя сочетать с %2</source>
+        <translation>the option %1 cannot be combined with %2</translation>
+    </message>
+    <message>
+        <source>путь %1 параметра %2 не является текстом UTF-8</source>
+        <translation>the path %1 of the option %2 is not UTF-8 text</translation>
+    </message>
+    <message>
+        <source>неверные параметры: %1</source>
+        <translation>wrong options: %1</translation>
+    </message>
+    <message>
+        <source>неизвестный параметр %1</source>
+        <translation>unknown option %1</translation>
+    </message>
+    <message>
+        <source>лишний аргумент %1</source>
+        <translation>extra argument %1</translation>
+    </message>
+    <message>
+        <source>значение %1 параметра %2 должно быть целым числом</source>
+        <translation>the value %1 of the option %2 must be a whole number</translation>
+    </message>
+    <message>
+        <source>значение %1 параметра %2 должно быть %3</source>
+        <translation>the value %1 of the option %2 must be %3</translation>
+    </message>
+    <message>
+        <source>standard или nominal</source>
+        <translation>standard or nominal</translation>
+    </message>
+    <message>
+        <source>on или off</source>
+        <translation>on or off</translation>
+    </message>
+    <message>
+        <source>speed или feed</source>
+        <translation>speed or feed</translation>
+    </message>
+    <message>
+        <source>auto или целыми числами через запятую</source>
+        <translation>auto or whole numbers separated by commas</translation>
+    </message>
+    <message>
+        <source>deviation или size</source>
+        <translation>deviation or size</translation>
+    </message>
+    <message>
+        <source>параметр %1 задаётся только вместе с --synthesize</source>
+        <translation>the option %1 is given only together with --synthesize</translation>
+    </message>
+    <message>
+        <source>параметр %1 задаётся только вместе с --synthesize или --save-design</source>
+        <translation>the option %1 is given only together with --synthesize or --save-design</translation>
+    </message>
+    <message>
+        <source>неизвестный формат файла %1: нужно расширение .svg, .png или .pdf</source>
+        <translation>unknown format of the file %1: the extension must be .svg, .png or .pdf</translation>
+    </message>
+    <message>
+        <source>неверный размер %1: нужно ШxВ, два целых числа от 1 до 32767, например 455x293</source>
+        <translation>wrong size %1: WxH is needed, two whole numbers from 1 to 32767, e.g. 455x293</translation>
+    </message>
+    <message>
+        <source>параметр --size задаётся только вместе с --diagrams, --chart или --scheme</source>
+        <translation>the option --size is given only together with --diagrams, --chart or --scheme</translation>
+    </message>
+    <message>
+        <source>отчёт записывается только в файл .pdf, а не %1</source>
+        <translation>the report is written only into a .pdf file, not %1</translation>
+    </message>
+    <message>
+        <source>отчёт о синтезе записывается только в файл .pdf, а не %1</source>
+        <translation>the synthesis report is written only into a .pdf file, not %1</translation>
+    </message>
+    <message>
+        <source>файл проекта %1 не открыт: %2</source>
+        <translation>the design file %1 is not opened: %2</translation>
+    </message>
+    <message>
+        <source>не удалось записать файл %1: %2</source>
+        <translation>could not write the file %1: %2</translation>
+    </message>
+    <message>
+        <source>файл %1 записан, но %2</source>
+        <translation>the file %1 is written, but %2</translation>
     </message>
 </context>
 <context>
@@ -1660,6 +2052,10 @@ The same calculation from the command line: mirtal-calc --help.
     <message>
         <source>его прежнюю группу (%1) сохранить не удалось</source>
         <translation>its former group (%1) could not be kept</translation>
+    </message>
+    <message>
+        <source>«%1»</source>
+        <translation>“%1”</translation>
     </message>
 </context>
 <context>

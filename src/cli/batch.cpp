@@ -3,8 +3,8 @@
 #include "answer.h"
 #include "batchrequest.h"
 #include "cli.h"
+#include "clitext.h"
 #include "jsonwriter.h"
-
 
 #include <string>
 
@@ -63,7 +63,8 @@ int runBatch(std::FILE* in, std::FILE* out, std::FILE* err, bool withCheck)
     bool pending = false;
     bool tooLong = false;
     auto flushLine = [&] {
-        const BatchLine read = tooLong ? BatchLine{std::nullopt, "строка длиннее 1 МиБ"} : readBatchLine(line);
+        const BatchLine read =
+            tooLong ? BatchLine{std::nullopt, said(TR("Cli", "строка длиннее 1 МиБ"))} : readBatchLine(line);
         const std::optional<BatchRequest>& request = read.request;
         if (request) {
             const Answer a = answer(request->run, request->synthesis);
@@ -95,7 +96,7 @@ int runBatch(std::FILE* in, std::FILE* out, std::FILE* err, bool withCheck)
         flushLine();
     std::fflush(out);
     if (std::ferror(in)) {
-        write(err, "mirtal-calc: не удалось прочитать входные данные пакета\n");
+        write(err, "mirtal-calc: " + toUtf8(TR("Cli", "не удалось прочитать входные данные пакета")) + "\n");
         return ExitFailed;
     }
     return ExitCompleted;

@@ -1,9 +1,9 @@
 #include "batchrequest.h"
 
 #include "calc/designfile.h"
+#include "clitext.h"
 #include "platform/json.h"
 #include "platform/qt/qttext.h"
-
 
 namespace mirtal::cli {
 
@@ -28,7 +28,7 @@ std::optional<QString> readText(const Value& object, const char32_t* key, Text& 
     if (!value)
         return std::nullopt;
     if (!value->isString())
-        return QString("значение «%1» должно быть строкой").arg(keyName(key));
+        return said(TR("Cli", "значение «%1» должно быть строкой"), keyName(key));
     target = value->asString();
     return std::nullopt;
 }
@@ -50,27 +50,29 @@ BatchLine readBatchLine(std::string_view line)
     json::ParseError error;
     const std::optional<Value> document = json::parse(line, error);
     if (!document)
-        return refused(QString("строка не является JSON: позиция %1: %2").arg(error.column).arg(toQString(error.what)));
+        return refused(said(TR("Cli", "строка не является JSON: позиция %1: %2"), QString::number(error.column),
+                            toQString(error.what)));
     if (!document->isObject())
-        return refused("ожидался объект JSON");
+        return refused(said(TR("Cli", "ожидался объект JSON")));
     const Value& object = *document;
     BatchRequest request;
     RunRequest& run = request.run;
     for (const auto& [key, target] : {std::pair{U"in", &run.in}, std::pair{U"min", &run.min}})
         if (const auto why = readText(object, key, *target))
             return refused(*why);
-    for (const auto& [key, target] : {std::pair{U"speeds", &run.speeds}, std::pair{U"ratio", &run.ratio},
-                                      std::pair{U"decomposition", &run.decomposition}, std::pair{U"variant", &run.variant}})
+    for (const auto& [key, target] :
+         {std::pair{U"speeds", &run.speeds}, std::pair{U"ratio", &run.ratio},
+          std::pair{U"decomposition", &run.decomposition}, std::pair{U"variant", &run.variant}})
         if (const auto why = readItem(object, key, *target))
             return refused(*why);
     const Value* synthesize = given(object, U"synthesize");
     if (synthesize && !synthesize->isBool())
-        return refused("значение «synthesize» должно быть true или false");
+        return refused(said(TR("Cli", "значение «synthesize» должно быть true или false")));
     // Given teeth are weighed as a synthesis is made: the key asks for it as "synthesize" does.
     if ((!synthesize || !synthesize->asBool()) && !given(object, U"teeth")) {
         for (const char32_t* key : SynthesisKeys)
             if (object.find(key))
-                return refused(QString("ключ «%1» задаётся только вместе с «synthesize»: true").arg(keyName(key)));
+                return refused(said(TR("Cli", "ключ «%1» задаётся только вместе с «synthesize»: true"), keyName(key)));
         return {request, {}};
     }
     SynthesisSettings settings;

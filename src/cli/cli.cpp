@@ -3,6 +3,7 @@
 #include "answer.h"
 #include "batch.h"
 #include "calc/designfile.h"
+#include "clitext.h"
 #include "commandlinecatalogue.h"
 #include "drawing.h"
 #include "explore.h"
@@ -34,9 +35,12 @@ void write(std::FILE* stream, const std::string& text)
     std::fflush(stream);
 }
 
+// A line of the standard error in the program's name.
+void tell(std::FILE* err, const QString& message) { write(err, "mirtal-calc: " + message.toStdString() + "\n"); }
+
 int usage(std::FILE* err, const QString& why)
 {
-    write(err, "mirtal-calc: " + why.toStdString() + "\n");
+    tell(err, why);
     return ExitUsage;
 }
 
@@ -53,18 +57,17 @@ void writeHints(const CliRequest& request, const Design& design, std::FILE* err)
     if (design.completed)
         return;
     if (request.noArguments)
-        write(err, "mirtal-calc: параметры не заданы; их список: mirtal-calc --help\n");
+        tell(err, said(TR("Cli", "параметры не заданы; их список: mirtal-calc --help")));
     else if (design.message == ListSelectionError && !request.unsetLists.isEmpty())
-        write(err, QString("mirtal-calc: %1 %2\n")
-                       .arg(request.unsetLists.size() == 1 ? "не задан параметр" : "не заданы параметры",
-                            request.unsetLists.join(", "))
-                       .toStdString());
+        tell(err, said(request.unsetLists.size() == 1 ? TR("Cli", "не задан параметр %1")
+                                                      : TR("Cli", "не заданы параметры %1"),
+                       request.unsetLists.join(", ")));
 }
 
 // The diagrams and the report of Calculate's design: the exit status so far,
 // nothing once a file could not be written (which is said).
 std::optional<int> exportCalculation(const CliRequest& request, const FreshRun& run, const DrawingModule* drawing,
-                                      int status, std::FILE* err)
+                                     int status, std::FILE* err)
 {
     if (const auto& diagrams = request.diagrams) {
         DiagramsPageOutcome drawn;
@@ -72,12 +75,11 @@ std::optional<int> exportCalculation(const CliRequest& request, const FreshRun& 
                      drawing->exportDiagrams(diagrams->fileName, diagrams->format, diagrams->size, run.design, drawn)))
             return std::nullopt;
         for (const auto& [outcome, name] :
-             {std::pair{drawn.grid, "структурной сетки"}, std::pair{drawn.chart, "графика частот вращения"}}) {
+             {std::pair{drawn.grid, TR("Cli", "в файле %1 нет структурной сетки: %2")},
+              std::pair{drawn.chart, TR("Cli", "в файле %1 нет графика частот вращения: %2")}}) {
             if (outcome == DiagramOutcome::Drawn)
                 continue;
-            write(err, QString("mirtal-calc: в файле %1 нет %2: %3\n")
-                           .arg(quoted(diagrams->fileName), name, toQString(diagramOutcomeText(outcome)))
-                           .toStdString());
+            tell(err, said(name, quoted(diagrams->fileName), toQString(diagramOutcomeText(outcome))));
             status = ExitFailed;
         }
     }
@@ -87,13 +89,15 @@ std::optional<int> exportCalculation(const CliRequest& request, const FreshRun& 
 }
 
 // The synthesis's drawings and report, as exportCalculation.
-std::optional<int> exportSynthesis(const CliRequest& request, const Answer& a, const DrawingModule* drawing,
-                                    int status, std::FILE* err)
+std::optional<int> exportSynthesis(const CliRequest& request, const Answer& a, const DrawingModule* drawing, int status,
+                                   std::FILE* err)
 {
     const Synthesis& s = a.synthesis->synthesis;
     for (const auto& [picture, kind, name] :
-         {std::tuple{&request.chart, SynthesisPicture::Chart, "графика частот вращения синтеза"},
-          std::tuple{&request.scheme, SynthesisPicture::Scheme, "кинематической схемы"}}) {
+         {std::tuple{&request.chart, SynthesisPicture::Chart,
+                     TR("Cli", "в файле %1 нет графика частот вращения синтеза: размер %2x%3 слишком мал")},
+          std::tuple{&request.scheme, SynthesisPicture::Scheme,
+                     TR("Cli", "в файле %1 нет кинематической схемы: размер %2x%3 слишком мал")}}) {
         if (!*picture)
             continue;
         const PictureRequest& file = **picture;
@@ -102,11 +106,8 @@ std::optional<int> exportSynthesis(const CliRequest& request, const Answer& a, c
                      drawing->exportSynthesisDrawing(file.fileName, file.format, file.size, kind, s, drawn)))
             return std::nullopt;
         if (!drawn) {
-            write(err, QString("mirtal-calc: в файле %1 нет %2: размер %3x%4 слишком мал\n")
-                           .arg(quoted(file.fileName), name)
-                           .arg(file.size.width())
-                           .arg(file.size.height())
-                           .toStdString());
+            tell(err, said(name, quoted(file.fileName), QString::number(file.size.width()),
+                           QString::number(file.size.height())));
             status = ExitFailed;
         }
     }
@@ -165,7 +166,7 @@ int execute(const CliRequest& request, std::FILE* in, std::FILE* out, std::FILE*
         write(out, helpText(Options()));
         return ExitCompleted;
     case CliMode::Version:
-        write(out, std::string("mirtal-calc (Мирталь) ") + ProgramVersion + "\n");
+        write(out, toUtf8(format(TR("Cli", "mirtal-calc (Мирталь) %1"), fromUtf8(ProgramVersion))) + "\n");
         return ExitCompleted;
     case CliMode::Explore:
         return runExplore(request.explore, out, err);
@@ -189,8 +190,8 @@ void useQtTranslations()
     static bool installed = [] {
         // Lives as long as the program: the application object keeps a pointer to it.
         static QTranslator qtTexts;
-        const bool loaded = qtTexts.load(QLocale(QLocale::Russian), "qtbase", "_",
-                                         QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        const bool loaded =
+            qtTexts.load(QLocale(QLocale::Russian), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath));
         return loaded && QCoreApplication::installTranslator(&qtTexts);
     }();
     (void)installed;
@@ -203,7 +204,8 @@ bool mayDraw(const QStringList& arguments)
         for (const QString& name : option->names())
             for (const QString& argument : arguments.mid(1))
                 for (const char* dashes : {"--", "-"})
-                    if (argument == QLatin1String(dashes) + name || argument.startsWith(QLatin1String(dashes) + name + "="))
+                    if (argument == QLatin1String(dashes) + name ||
+                        argument.startsWith(QLatin1String(dashes) + name + "="))
                         return true;
     return false;
 }

@@ -6,6 +6,7 @@
 // links the drawing side itself (the tests) uses it directly.
 
 #include "export.h"
+#include "platform/language.h"
 #include "platform/orwhy.h"
 
 #include <QCoreApplication>
@@ -22,11 +23,14 @@ struct DrawingModule {
     std::optional<DiagramFormat> (*diagramFormatOf)(const QString& fileName);
     std::optional<QSize> (*parseDiagramSize)(const QString& text);
     WriteOutcome (*exportReport)(const QString& fileName, const FreshRun& run);
-    WriteOutcome (*exportDiagrams)(const QString& fileName, DiagramFormat format, QSize size,
-                                   const Design& design, DiagramsPageOutcome& drawn);
+    WriteOutcome (*exportDiagrams)(const QString& fileName, DiagramFormat format, QSize size, const Design& design,
+                                   DiagramsPageOutcome& drawn);
     WriteOutcome (*exportSynthesisDrawing)(const QString& fileName, DiagramFormat format, QSize size,
                                            SynthesisPicture picture, const Synthesis& synthesis, bool& drawn);
     WriteOutcome (*exportSynthesisReport)(const QString& fileName, const SynthesisReport& report);
+    // The module keeps the language of its texts apart from the program's:
+    // given once the application object exists.
+    void (*useLanguage)(Language language);
 };
 
 // The drawing side, loaded at the first call, or why it cannot be.

@@ -2,6 +2,7 @@
 
 #include "drawing.h"
 #include "platform/qt/runtimedir.h"
+#include "platform/qt/translation.h"
 
 #include <QGuiApplication>
 
@@ -17,8 +18,8 @@ std::unique_ptr<QCoreApplication> createApplication(int& argc, char** argv)
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 
-const DrawingModule Module{createApplication, diagramFormatOf,        parseDiagramSize,     exportReport,
-                           exportDiagrams,    exportSynthesisDrawing, exportSynthesisReport};
+const DrawingModule Module{createApplication, diagramFormatOf,        parseDiagramSize,      exportReport,
+                           exportDiagrams,    exportSynthesisDrawing, exportSynthesisReport, useLanguage};
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "cli.h"
 #include "everycore.h"
 #include "output.h"
+#include "platform/language.h"
 #include "platform/memorycontrols.h"
 #include "platform/qt/qttext.h"
 
@@ -130,7 +131,7 @@ int runExplore(const ExploreOptions& options, std::FILE* out, std::FILE* err)
     }
     auto candidates = exploreCandidates(catalogue, *options.speeds);
     if (!candidates) {
-        fail(err, U"в каталоге нет разложений для числа скоростей " + quoted(*options.speeds));
+        fail(err, format(TR("Cli", "в каталоге нет разложений для числа скоростей %1"), quoted(*options.speeds)));
         return ExitFailed;
     }
     const std::vector<ExploredDesign> designs = exploreOnEveryCore(

@@ -1,6 +1,6 @@
 #include "languageoption.h"
 
-#include "platform/qt/qttext.h"
+#include "clitext.h"
 #include "platform/qt/translation.h"
 
 namespace mirtal::cli {
@@ -12,15 +12,19 @@ OrWhy<Language, QString> chosenLanguage(const QStringList& arguments)
         const QString& argument = arguments[i];
         if ((argument == "--lang" || argument == "-lang") && i + 1 < arguments.size())
             name = arguments[i + 1];
-        else if (argument.startsWith("--lang="))
-            name = argument.mid(7);
+        else if (argument.startsWith("--lang=") || argument.startsWith("-lang="))
+            name = argument.section('=', 1);
     }
     if (!name)
         return languageOfEnvironment();
     if (const std::optional<Language> language = languageNamed(*name))
         return *language;
-    return Refusal{toQString(format(TR("Cli", "язык %1 не предлагается; есть: %2"), quoted(fromQString(*name)),
-                                    fromQString(languageNames())))};
+    return Refusal{languageRefusal(*name)};
+}
+
+QString languageRefusal(const QString& name)
+{
+    return said(TR("Cli", "язык %1 не предлагается; есть: %2"), quoted(name), languageNames());
 }
 
 }  // namespace mirtal::cli

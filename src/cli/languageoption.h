@@ -13,4 +13,7 @@ namespace mirtal::cli {
 // environment's; the usage error for a language not offered.
 OrWhy<Language, QString> chosenLanguage(const QStringList& arguments);
 
+// The usage error for --lang `name`, a language not offered.
+QString languageRefusal(const QString& name);
+
 }  // namespace mirtal::cli

@@ -1,6 +1,8 @@
 #include "cli.h"
 #include "drawing.h"
+#include "languageoption.h"
 #include "platform/qt/replacingfile.h"
+#include "platform/qt/translation.h"
 
 #include <QCoreApplication>
 
@@ -8,6 +10,39 @@
 #include <cstdlib>
 #include <memory>
 #include <new>
+
+namespace {
+
+const mirtal::Phrase OutOfMemory = TR("Cli", "не хватает памяти");
+
+// The language for the whole run, in the program and in the drawing module;
+// a --lang not offered is refused in the environment's language.
+std::optional<int> chooseLanguage(const QStringList& arguments, const mirtal::cli::DrawingModule* drawing)
+{
+    const mirtal::Language environment = mirtal::languageOfEnvironment();
+    mirtal::useLanguage(environment);
+    const auto chosen = mirtal::cli::chosenLanguage(arguments);
+    if (!chosen) {
+        std::fprintf(stderr, "mirtal-calc: %s\n", chosen.why().toStdString().c_str());
+        return mirtal::cli::ExitUsage;
+    }
+    if (*chosen != environment)
+        mirtal::useLanguage(*chosen);
+    if (drawing)
+        drawing->useLanguage(*chosen);
+    return std::nullopt;
+}
+
+void sayOutOfMemory()
+{
+    try {
+        std::fprintf(stderr, "mirtal-calc: %s\n", mirtal::toUtf8(OutOfMemory).c_str());
+    } catch (...) {
+        std::fprintf(stderr, "mirtal-calc: %s\n", OutOfMemory.source);
+    }
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -24,6 +59,7 @@ int main(int argc, char** argv)
         if (mirtal::cli::mayDraw(arguments)) {
             const auto module = mirtal::cli::drawingModule();
             if (!module) {
+                // Said before there is an application object to translate it.
                 std::fprintf(stderr, "mirtal-calc: %s\n", module.why().c_str());
                 return mirtal::cli::ExitFailed;
             }
@@ -32,6 +68,8 @@ int main(int argc, char** argv)
         } else {
             app = std::make_unique<QCoreApplication>(qtArgc, argv);
         }
+        if (const std::optional<int> refused = chooseLanguage(arguments, drawing))
+            return *refused;
         const int status = mirtal::cli::runCli(arguments, stdin, stdout, stderr);
         if (drawing) {
             // Every file is written and closed by now. Taking the GUI
@@ -43,7 +81,7 @@ int main(int argc, char** argv)
         }
         return status;
     } catch (const std::bad_alloc&) {
-        std::fputs("mirtal-calc: не хватает памяти\n", stderr);
+        sayOutOfMemory();
         return mirtal::cli::ExitFailed;
     }
 }

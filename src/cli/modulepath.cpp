@@ -1,5 +1,7 @@
 #include "modulepath.h"
 
+#include "platform/language.h"
+
 #include <dlfcn.h>
 #include <unistd.h>
 
@@ -40,28 +42,29 @@ LoadedModule loadDrawingModule(const std::vector<std::string>& paths, bool progr
     };
     for (const std::string& path : paths) {
         if (access(path.c_str(), F_OK) != 0) {
-            failed(path, "нет такого файла");
+            failed(path, toUtf8(TR("Cli", "нет такого файла")));
             continue;
         }
         void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (!module) {
             const char* why = dlerror();
-            failed(path, why ? why : "не загружается");
+            failed(path, why ? why : toUtf8(TR("Cli", "не загружается")));
             continue;
         }
         using Entry = const DrawingModule* (*)();
         const auto entry = reinterpret_cast<Entry>(dlsym(module, "mirtalCalcDrawingModule"));
         if (!entry) {
-            failed(path, "нет точки входа модуля рисования");
+            failed(path, toUtf8(TR("Cli", "нет точки входа модуля рисования")));
             continue;
         }
         if (const DrawingModule* drawing = entry())
             return {drawing, {}};
-        failed(path, "точка входа модуля рисования не дала модуля");
+        failed(path, toUtf8(TR("Cli", "точка входа модуля рисования не дала модуля")));
     }
-    std::string why = "не удалось загрузить модуль рисования";
-    if (!programFolderKnown)
-        why += ": папка программы неизвестна (система не называет её в /proc/self/exe), а в папке установки его нет";
+    std::string why = toUtf8(programFolderKnown ? TR("Cli", "не удалось загрузить модуль рисования")
+                                                : TR("Cli", "не удалось загрузить модуль рисования: папка программы "
+                                                            "неизвестна (система не называет её в /proc/self/exe), а "
+                                                            "в папке установки его нет"));
     return {nullptr, why + " (" + tried + ")"};
 }
 

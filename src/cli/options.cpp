@@ -7,8 +7,8 @@ QString dashed(const QCommandLineOption& option) { return dashed(option.names().
 
 std::string helpText(const Options& options)
 {
-    std::string text = "Использование: mirtal-calc [параметры]\n"
-                       "Расчёт кинематики коробки скоростей (подач).\n\nПараметры:\n";
+    std::string text = toUtf8(TR("Cli", "Использование: mirtal-calc [параметры]\n"
+                                        "Расчёт кинематики коробки скоростей (подач).\n\nПараметры:\n"));
     for (const QCommandLineOption& option : options.all()) {
         QString names;
         for (const QString& name : option.names())

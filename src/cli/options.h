@@ -2,6 +2,9 @@
 // The options mirtal-calc reads, their texts for --help, and which options
 // each mode reads.
 
+#include "platform/language.h"
+#include "platform/qt/qttext.h"
+
 #include <QCommandLineOption>
 #include <QList>
 #include <QString>
@@ -11,91 +14,123 @@
 namespace mirtal::cli {
 
 struct Options {
-    QCommandLineOption help{{"h", "help"}, "Показать эту справку."};
-    QCommandLineOption version{"version", "Показать версию программы."};
-    QCommandLineOption in{"in", "Частота вращения на входе, об/мин (текст поля ввода).", "ТЕКСТ"};
-    QCommandLineOption min{"min", "Минимальная частота вращения на выходе, об/мин.", "ТЕКСТ"};
-    QCommandLineOption speeds{"speeds", "Число скоростей (элемент списка).", "ТЕКСТ"};
-    QCommandLineOption ratio{"ratio", "Элемент списка показателя прогрессии, например «1,26 - универсальные».",
-                             "ТЕКСТ"};
-    QCommandLineOption decomposition{"decomposition", "Разложение числа скоростей, например «3x2x2».", "ТЕКСТ"};
-    QCommandLineOption variant{"variant", "Структурный вариант, например «1-3-2».", "ТЕКСТ"};
-    QCommandLineOption json{"json", "Вывести результат одним объектом JSON."};
-    QCommandLineOption check{"check", "Добавить проверку передач: фактические частоты вращения, отклонения, "
-                                      "подрезание зубьев, диапазоны групп."};
-    QCommandLineOption batch{"batch", "Читать по одному объекту JSON на строку со стандартного ввода."};
-    QCommandLineOption list{"list", "Показать каталог вариантов и его ошибки."};
-    QCommandLineOption explore{"explore", "Рассчитать для --in, --min, --speeds и --ratio все разложения и "
-                                          "структурные варианты каталога и вывести их по рангу."};
-    QCommandLineOption catalogue{"catalogue",
-                                 "Папка с файлами каталога (по умолчанию текущая, а если в ней их нет, "
-                                 "папка установки программы).",
-                                 "ПАПКА"};
+    QCommandLineOption help{{"h", "help"}, toQString(TR("Cli", "Показать эту справку."))};
+    QCommandLineOption version{"version", toQString(TR("Cli", "Показать версию программы."))};
+    QCommandLineOption lang{"lang",
+                            toQString(TR("Cli", "Язык текстов: ru (русский) или en (английский); по умолчанию язык "
+                                                "локали.")),
+                            "ru|en"};
+    QCommandLineOption in{"in", toQString(TR("Cli", "Частота вращения на входе, об/мин (текст поля ввода).")),
+                          toQString(TR("Cli", "ТЕКСТ"))};
+    QCommandLineOption min{"min", toQString(TR("Cli", "Минимальная частота вращения на выходе, об/мин.")),
+                           toQString(TR("Cli", "ТЕКСТ"))};
+    QCommandLineOption speeds{"speeds", toQString(TR("Cli", "Число скоростей (элемент списка).")),
+                              toQString(TR("Cli", "ТЕКСТ"))};
+    QCommandLineOption ratio{
+        "ratio", toQString(TR("Cli", "Элемент списка показателя прогрессии, например «1,26 - универсальные».")),
+        toQString(TR("Cli", "ТЕКСТ"))};
+    QCommandLineOption decomposition{"decomposition",
+                                     toQString(TR("Cli", "Разложение числа скоростей, например «3x2x2».")),
+                                     toQString(TR("Cli", "ТЕКСТ"))};
+    QCommandLineOption variant{"variant", toQString(TR("Cli", "Структурный вариант, например «1-3-2».")),
+                               toQString(TR("Cli", "ТЕКСТ"))};
+    QCommandLineOption json{"json", toQString(TR("Cli", "Вывести результат одним объектом JSON."))};
+    QCommandLineOption check{"check",
+                             toQString(TR("Cli", "Добавить проверку передач: фактические частоты вращения, отклонения, "
+                                                 "подрезание зубьев, диапазоны групп."))};
+    QCommandLineOption batch{"batch",
+                             toQString(TR("Cli", "Читать по одному объекту JSON на строку со стандартного ввода."))};
+    QCommandLineOption list{"list", toQString(TR("Cli", "Показать каталог вариантов и его ошибки."))};
+    QCommandLineOption explore{"explore",
+                               toQString(TR("Cli", "Рассчитать для --in, --min, --speeds и --ratio все разложения и "
+                                                   "структурные варианты каталога и вывести их по рангу."))};
+    QCommandLineOption catalogue{
+        "catalogue",
+        toQString(TR("Cli", "Папка с файлами каталога (по умолчанию текущая, а если в ней их нет, "
+                            "папка установки программы).")),
+        toQString(TR("Cli", "ПАПКА"))};
     QCommandLineOption diagrams{"diagrams",
-                                "Нарисовать после расчёта структурную сетку и график частот в файл "
-                                ".svg, .png или .pdf.",
-                                "ФАЙЛ"};
+                                toQString(TR("Cli", "Нарисовать после расчёта структурную сетку и график частот в файл "
+                                                    ".svg, .png или .pdf.")),
+                                toQString(TR("Cli", "ФАЙЛ"))};
     QCommandLineOption size{
-        "size", "Размер рисунка для --diagrams, --chart и --scheme в единицах устройства, по умолчанию 455x293.",
-        "ШxВ"};
+        "size",
+        toQString(TR("Cli",
+                     "Размер рисунка для --diagrams, --chart и --scheme в единицах устройства, по умолчанию 455x293.")),
+        toQString(TR("Cli", "ШxВ"))};
 
-    QCommandLineOption report{"report", "Записать после расчёта отчёт для печати в файл PDF (A4, 300 точек на дюйм).",
-                              "ФАЙЛ.pdf"};
-    QCommandLineOption synthesize{"synthesize", "Добавить синтез передач: распределение редукции по группам и "
-                                                "числа зубьев, при которых фактические частоты вращения ближе всего "
-                                                "к стандартным."};
-    QCommandLineOption zmin{"zmin", "Синтез: наименьшее число зубьев колеса, от 12 до 40 (по умолчанию 18).", "N"};
-    QCommandLineOption maxSum{"max-sum", "Синтез: наибольшая сумма зубьев пары, до 200 (по умолчанию 120).", "N"};
-    QCommandLineOption targets{"targets",
-                               "Синтез: цели — standard (стандартный ряд R40, по умолчанию) или nominal "
-                               "(ряд расчёта).",
-                               "ВИД"};
+    QCommandLineOption report{
+        "report", toQString(TR("Cli", "Записать после расчёта отчёт для печати в файл PDF (A4, 300 точек на дюйм).")),
+        toQString(TR("Cli", "ФАЙЛ.pdf"))};
+    QCommandLineOption synthesize{
+        "synthesize", toQString(TR("Cli", "Добавить синтез передач: распределение редукции по группам и "
+                                          "числа зубьев, при которых фактические частоты вращения ближе всего "
+                                          "к стандартным."))};
+    QCommandLineOption zmin{
+        "zmin", toQString(TR("Cli", "Синтез: наименьшее число зубьев колеса, от 12 до 40 (по умолчанию 18).")), "N"};
+    QCommandLineOption maxSum{
+        "max-sum", toQString(TR("Cli", "Синтез: наибольшая сумма зубьев пары, до 200 (по умолчанию 120).")), "N"};
+    QCommandLineOption targets{
+        "targets",
+        toQString(TR("Cli", "Синтез: цели — standard (стандартный ряд R40, по умолчанию) или nominal "
+                            "(ряд расчёта).")),
+        toQString(TR("Cli", "ВИД"))};
     QCommandLineOption constantPair{"constant-pair",
-                                    "Синтез: постоянная передача перед первой группой — on (по "
-                                    "умолчанию) или off.",
+                                    toQString(TR("Cli", "Синтез: постоянная передача перед первой группой — on (по "
+                                                        "умолчанию) или off.")),
                                     "on|off"};
-    QCommandLineOption box{"box",
-                           "Синтез: коробка скоростей — speed (отношения от 1/4 до 2, по умолчанию) или "
-                           "подач — feed (от 1/5 до 2,8).",
-                           "ВИД"};
-    QCommandLineOption split{"split", "Синтез: распределение редукции по группам — auto (по умолчанию) или r1,r2,…",
-                             "auto|r1,r2,…"};
-    QCommandLineOption objective{"objective",
-                                 "Синтез: что наименьшее — deviation (наибольшее отклонение, по умолчанию) или "
-                                 "size (сумма сумм зубьев среди вариантов в допуске).",
-                                 "ЦЕЛЬ"};
-    QCommandLineOption blockGap{"block-gap",
-                                "Синтез: наименьшая разница в числах зубьев соседних колёс тройного блока, от 0 "
-                                "(без правила) до 10 (по умолчанию 4).",
-                                "N"};
-    QCommandLineOption teeth{"teeth",
-                             "Свои числа зубьев вместо синтеза: группы через «;» от входа, пары через «,» от "
-                             "медленной, каждая z1/z2, например «50/53; 46/44, 51/39, 56/34; 18/72, 45/45; "
-                             "18/72, 30/60» (первая лишняя группа — постоянная передача).",
-                             "ЗУБЬЯ"};
+    QCommandLineOption box{
+        "box",
+        toQString(TR("Cli", "Синтез: коробка скоростей — speed (отношения от 1/4 до 2, по умолчанию) или "
+                            "подач — feed (от 1/5 до 2,8).")),
+        toQString(TR("Cli", "ВИД"))};
+    QCommandLineOption split{
+        "split", toQString(TR("Cli", "Синтез: распределение редукции по группам — auto (по умолчанию) или r1,r2,…")),
+        "auto|r1,r2,…"};
+    QCommandLineOption objective{
+        "objective",
+        toQString(TR("Cli", "Синтез: что наименьшее — deviation (наибольшее отклонение, по умолчанию) или "
+                            "size (сумма сумм зубьев среди вариантов в допуске).")),
+        toQString(TR("Cli", "ЦЕЛЬ"))};
+    QCommandLineOption blockGap{
+        "block-gap",
+        toQString(TR("Cli", "Синтез: наименьшая разница в числах зубьев соседних колёс тройного блока, от 0 "
+                            "(без правила) до 10 (по умолчанию 4).")),
+        "N"};
+    QCommandLineOption teeth{
+        "teeth",
+        toQString(TR("Cli", "Свои числа зубьев вместо синтеза: группы через «;» от входа, пары через «,» от "
+                            "медленной, каждая z1/z2, например «50/53; 46/44, 51/39, 56/34; 18/72, 45/45; "
+                            "18/72, 30/60» (первая лишняя группа — постоянная передача).")),
+        toQString(TR("Cli", "ЗУБЬЯ"))};
     QCommandLineOption design{"design",
-                              "Взять исходные данные и настройки синтеза из файла проекта .mirtal; "
-                              "параметры, заданные явно, заменяют их.",
-                              "ФАЙЛ"};
-    QCommandLineOption saveDesign{"save-design",
-                                  "Записать исходные данные и настройки синтеза (с заменами) в файл "
-                                  "проекта .mirtal.",
-                                  "ФАЙЛ"};
-    QCommandLineOption synthesisReport{"synthesis-report", "Записать отчёт о синтезе передач в файл PDF (A4).",
-                                       "ФАЙЛ.pdf"};
-    QCommandLineOption chart{"chart",
-                             "Нарисовать график частот вращения синтеза с подписями в файл .svg, .png или "
-                             ".pdf.",
-                             "ФАЙЛ"};
-    QCommandLineOption scheme{"scheme", "Нарисовать кинематическую схему синтеза в файл .svg, .png или .pdf.", "ФАЙЛ"};
+                              toQString(TR("Cli", "Взять исходные данные и настройки синтеза из файла проекта .mirtal; "
+                                                  "параметры, заданные явно, заменяют их.")),
+                              toQString(TR("Cli", "ФАЙЛ"))};
+    QCommandLineOption saveDesign{
+        "save-design",
+        toQString(TR("Cli", "Записать исходные данные и настройки синтеза (с заменами) в файл "
+                            "проекта .mirtal.")),
+        toQString(TR("Cli", "ФАЙЛ"))};
+    QCommandLineOption synthesisReport{"synthesis-report",
+                                       toQString(TR("Cli", "Записать отчёт о синтезе передач в файл PDF (A4).")),
+                                       toQString(TR("Cli", "ФАЙЛ.pdf"))};
+    QCommandLineOption chart{
+        "chart",
+        toQString(TR("Cli", "Нарисовать график частот вращения синтеза с подписями в файл .svg, .png или "
+                            ".pdf.")),
+        toQString(TR("Cli", "ФАЙЛ"))};
+    QCommandLineOption scheme{
+        "scheme", toQString(TR("Cli", "Нарисовать кинематическую схему синтеза в файл .svg, .png или .pdf.")),
+        toQString(TR("Cli", "ФАЙЛ"))};
 
     QList<const QCommandLineOption*> each() const
     {
-        return {&help,         &version, &in,     &min,        &speeds,     &ratio,           &decomposition,
-                &variant,      &json,    &check,  &batch,      &list,       &explore,         &catalogue,
-                &diagrams,     &size,    &report, &synthesize, &zmin,       &maxSum,          &targets,
-                &constantPair, &box,     &split,  &objective,  &blockGap,   &teeth,           &design,
-                &saveDesign,   &synthesisReport, &chart, &scheme};
+        return {&help,    &version,   &lang,       &in,    &min,    &speeds,     &ratio,           &decomposition,
+                &variant, &json,      &check,      &batch, &list,   &explore,    &catalogue,       &diagrams,
+                &size,    &report,    &synthesize, &zmin,  &maxSum, &targets,    &constantPair,    &box,
+                &split,   &objective, &blockGap,   &teeth, &design, &saveDesign, &synthesisReport, &chart,
+                &scheme};
     }
     // What only a synthesis reads.
     QList<const QCommandLineOption*> synthesisSettings() const

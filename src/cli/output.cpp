@@ -3,8 +3,8 @@
 #include "calc/designcheck.h"
 #include "calc/designchecktext.h"
 #include "calc/synthesistext.h"
+#include "platform/language.h"
 #include "platform/qt/qttext.h"
-
 
 #include <algorithm>
 #include <charconv>
@@ -24,10 +24,7 @@ bool rowEmpty(const StringTable& table, int row)
 
 }  // namespace
 
-std::string messageLines(const Text& message)
-{
-    return toUtf8(withLineBreaks(message, U'\n')) + "\n";
-}
+std::string messageLines(const Text& message) { return toUtf8(withLineBreaks(message, U'\n')) + "\n"; }
 
 std::string alignedTable(const TextGrid& grid)
 {
@@ -198,7 +195,6 @@ void writeCheck(JsonWriter& w, const Design& design)
     w.endArray();
     w.endObject();
 }
-
 
 void writeSynthesis(JsonWriter& w, const Synthesis& s)
 {
@@ -411,8 +407,8 @@ std::string resultJson(const FreshRun& run, bool withCheck, const SynthesisAnswe
 
 std::string resultText(const FreshRun& run, bool withCheck, const SynthesisAnswer* synthesis)
 {
-    std::string out = "Частоты вращения:\n" + alignedTable(run.speedsTable, 0) +
-                      "\nЧисла зубьев для зубчатых колес:\n" + alignedTable(run.toothTable, 0);
+    std::string out = toUtf8(TR("Cli", "Частоты вращения:")) + "\n" + alignedTable(run.speedsTable, 0) + "\n" +
+                      toUtf8(TR("Cli", "Числа зубьев для зубчатых колес:")) + "\n" + alignedTable(run.toothTable, 0);
     const Design& d = run.design;
     if (d.message)
         out += "\n" + messageLines(*d.message);

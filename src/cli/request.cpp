@@ -2,10 +2,13 @@
 
 #include "calc/designfile.h"
 #include "cli.h"
+#include "clitext.h"
 #include "commandlinecatalogue.h"
+#include "languageoption.h"
 #include "options.h"
 #include "picturesize.h"
 #include "platform/qt/qttext.h"
+#include "platform/qt/translation.h"
 #include "synthesisoptions.h"
 
 #include <QCommandLineParser>
@@ -28,7 +31,7 @@ std::optional<QString> repeatedOption(const QCommandLineParser& parser, const Op
     for (const QString& name : parser.optionNames())
         for (const QCommandLineOption* option : options.each())
             if (option->names().contains(name) && ++given[option->names().constLast()] == 2)
-                return QString("параметр %1 задан больше одного раза").arg(dashed(*option));
+                return said(TR("Cli", "параметр %1 задан больше одного раза"), dashed(*option));
     return std::nullopt;
 }
 
@@ -39,11 +42,12 @@ std::optional<QString> modeConflict(const QCommandLineParser& parser, const Opti
         if (mode.option && !parser.isSet(*mode.option))
             continue;
         for (const QCommandLineOption* other : options.each()) {
-            if (other == mode.option || other == &options.help || mode.reads.contains(other) || !parser.isSet(*other))
+            if (other == mode.option || other == &options.help || other == &options.lang ||
+                mode.reads.contains(other) || !parser.isSet(*other))
                 continue;
             if (!mode.option)
-                return QString("параметр %1 задаётся только вместе с --list или --explore").arg(dashed(*other));
-            return QString("параметр %1 нельзя сочетать с %2").arg(dashed(*mode.option), dashed(*other));
+                return said(TR("Cli", "параметр %1 задаётся только вместе с --list или --explore"), dashed(*other));
+            return said(TR("Cli", "параметр %1 нельзя сочетать с %2"), dashed(*mode.option), dashed(*other));
         }
         return std::nullopt;
     }
@@ -57,8 +61,8 @@ std::optional<QString> pathNotUtf8(const QCommandLineParser& parser, const Optio
     for (const QCommandLineOption* option :
          QList{&options.catalogue, &options.design, &options.saveDesign} + options.drawing())
         if (parser.isSet(*option) && parser.value(*option).contains(QChar::ReplacementCharacter))
-            return QString("путь %1 параметра %2 не является текстом UTF-8")
-                .arg(quoted(parser.value(*option)), dashed(*option));
+            return said(TR("Cli", "путь %1 параметра %2 не является текстом UTF-8"), quoted(parser.value(*option)),
+                        dashed(*option));
     return std::nullopt;
 }
 
@@ -67,14 +71,19 @@ std::optional<QString> parseProblem(QCommandLineParser& parser, const Options& o
 {
     if (!parser.parse(arguments)) {
         // The parser words its messages as it parses: once more, in Russian.
-        useQtTranslations();
-        parser.parse(arguments);
+        // Its own texts are English already.
+        if (language() == Language::Russian) {
+            useQtTranslations();
+            parser.parse(arguments);
+        }
         const QStringList unknown = parser.unknownOptionNames();
-        return unknown.isEmpty() ? "неверные параметры: " + parser.errorText()
-                                 : QString("неизвестный параметр %1").arg(quoted(dashed(unknown.first())));
+        return unknown.isEmpty() ? said(TR("Cli", "неверные параметры: %1"), parser.errorText())
+                                 : said(TR("Cli", "неизвестный параметр %1"), quoted(dashed(unknown.first())));
     }
     if (!parser.positionalArguments().isEmpty())
-        return "лишний аргумент " + quoted(parser.positionalArguments().first());
+        return said(TR("Cli", "лишний аргумент %1"), quoted(parser.positionalArguments().first()));
+    if (parser.isSet(options.lang) && !languageNamed(parser.value(options.lang)))
+        return languageRefusal(parser.value(options.lang));
     return repeatedOption(parser, options);
 }
 
@@ -139,17 +148,17 @@ OrWhy<SynthesisSettings, QString> settingsOverOptions(const QCommandLineParser& 
         bool ok = false;
         target = parser.value(option).toInt(&ok);
         if (!ok)
-            why = QString("значение %1 параметра %2 должно быть целым числом")
-                      .arg(quoted(parser.value(option)), dashed(option));
+            why = said(TR("Cli", "значение %1 параметра %2 должно быть целым числом"), quoted(parser.value(option)),
+                       dashed(option));
         return ok;
     };
-    auto named = [&](const QCommandLineOption& option, const char* expected, auto read, auto& target) {
+    auto named = [&](const QCommandLineOption& option, const Phrase& expected, auto read, auto& target) {
         if (!parser.isSet(option))
             return true;
         const auto item = read(parser.value(option));
         if (!item) {
-            why = QString("значение %1 параметра %2 должно быть %3")
-                      .arg(quoted(parser.value(option)), dashed(option), expected);
+            why = said(TR("Cli", "значение %1 параметра %2 должно быть %3"), quoted(parser.value(option)),
+                       dashed(option), toQString(expected));
             return false;
         }
         target = *item;
@@ -163,11 +172,11 @@ OrWhy<SynthesisSettings, QString> settingsOverOptions(const QCommandLineParser& 
         return std::nullopt;
     };
     if (!whole(o.zmin, settings.minTeeth) || !whole(o.maxSum, settings.maxToothSum) ||
-        !named(o.targets, "standard или nominal", targetsNamed, settings.targets) ||
-        !named(o.constantPair, "on или off", onOff, settings.constantPair) ||
-        !named(o.box, "speed или feed", boxNamed, settings.box) ||
-        !named(o.split, "auto или целыми числами через запятую", splitNamed, settings.split) ||
-        !named(o.objective, "deviation или size", objectiveNamed, settings.objective) ||
+        !named(o.targets, TR("Cli", "standard или nominal"), targetsNamed, settings.targets) ||
+        !named(o.constantPair, TR("Cli", "on или off"), onOff, settings.constantPair) ||
+        !named(o.box, TR("Cli", "speed или feed"), boxNamed, settings.box) ||
+        !named(o.split, TR("Cli", "auto или целыми числами через запятую"), splitNamed, settings.split) ||
+        !named(o.objective, TR("Cli", "deviation или size"), objectiveNamed, settings.objective) ||
         !whole(o.blockGap, settings.blockGap))
         return Refused{why};
     if (parser.isSet(o.teeth))
@@ -192,12 +201,12 @@ OrWhy<std::optional<SynthesisSettings>, QString> settingsFromOptions(const QComm
     if (!synthesising(parser, o))
         for (const QCommandLineOption* option : o.synthesisExports())
             if (parser.isSet(*option))
-                return Refused{QString("параметр %1 задаётся только вместе с --synthesize").arg(dashed(*option))};
+                return Refused{said(TR("Cli", "параметр %1 задаётся только вместе с --synthesize"), dashed(*option))};
     if (!synthesising(parser, o) && !parser.isSet(o.saveDesign)) {
         for (const QCommandLineOption* option : o.synthesisSettings())
             if (parser.isSet(*option))
-                return Refused{QString("параметр %1 задаётся только вместе с --synthesize или --save-design")
-                                   .arg(dashed(*option))};
+                return Refused{said(TR("Cli", "параметр %1 задаётся только вместе с --synthesize или --save-design"),
+                                    dashed(*option))};
         return std::optional<SynthesisSettings>();
     }
     const OrWhy<SynthesisSettings, QString> read = settingsOverOptions(parser, o, settings);
@@ -217,14 +226,15 @@ OrWhy<std::optional<PictureRequest>, QString> pictureRequest(const QCommandLineP
     PictureRequest request{parser.value(picture)};
     const auto format = diagramFormatOf(request.fileName);
     if (!format)
-        return Refused{
-            QString("неизвестный формат файла %1: нужно расширение .svg, .png или .pdf").arg(quoted(request.fileName))};
+        return Refused{said(TR("Cli", "неизвестный формат файла %1: нужно расширение .svg, .png или .pdf"),
+                            quoted(request.fileName))};
     request.format = *format;
     if (parser.isSet(sizeOption)) {
         const auto size = parseDiagramSize(parser.value(sizeOption));
         if (!size)
-            return Refused{QString("неверный размер %1: нужно ШxВ, два целых числа от 1 до 32767, например 455x293")
-                               .arg(quoted(parser.value(sizeOption)))};
+            return Refused{
+                said(TR("Cli", "неверный размер %1: нужно ШxВ, два целых числа от 1 до 32767, например 455x293"),
+                     quoted(parser.value(sizeOption)))};
         request.size = *size;
     }
     if (const auto problem = pictureSizeProblem(request.format, request.size))
@@ -245,15 +255,15 @@ std::optional<QString> readOutputs(const QCommandLineParser& parser, const Optio
         *target = *picture;
     }
     if (parser.isSet(o.size) && !r.diagrams && !r.chart && !r.scheme)
-        return QString("параметр --size задаётся только вместе с --diagrams, --chart или --scheme");
+        return said(TR("Cli", "параметр --size задаётся только вместе с --diagrams, --chart или --scheme"));
     if (parser.isSet(o.report))
         r.report = parser.value(o.report);
     if (r.report && !isPdf(*r.report))
-        return QString("отчёт записывается только в файл .pdf, а не %1").arg(quoted(*r.report));
+        return said(TR("Cli", "отчёт записывается только в файл .pdf, а не %1"), quoted(*r.report));
     if (parser.isSet(o.synthesisReport))
         r.synthesisReport = parser.value(o.synthesisReport);
     if (r.synthesisReport && !isPdf(*r.synthesisReport))
-        return QString("отчёт о синтезе записывается только в файл .pdf, а не %1").arg(quoted(*r.synthesisReport));
+        return said(TR("Cli", "отчёт о синтезе записывается только в файл .pdf, а не %1"), quoted(*r.synthesisReport));
     if (parser.isSet(o.saveDesign))
         r.saveDesign = parser.value(o.saveDesign);
     return std::nullopt;
@@ -267,8 +277,8 @@ OrWhy<DesignDocument, QString> designOf(const QCommandLineParser& parser, const 
     const QString fileName = parser.value(o.design);
     const auto read = loadDesignFile(QFile::encodeName(fileName).toStdString());
     if (!read)
-        return Refused{
-            QString("файл проекта %1 не открыт: %2").arg(quoted(fileName), toQString(designFileErrorText(read.why())))};
+        return Refused{said(TR("Cli", "файл проекта %1 не открыт: %2"), quoted(fileName),
+                            toQString(designFileErrorText(read.why())))};
     return *read;
 }
 

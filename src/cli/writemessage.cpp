@@ -1,15 +1,17 @@
 #include "writemessage.h"
 
-#include "platform/qt/qttext.h"
+#include "clitext.h"
 
 namespace mirtal::cli {
 
 std::string writeMessage(const QString& fileName, const WriteOutcome& outcome)
 {
     if (!outcome.written)
-        return QString("mirtal-calc: не удалось записать файл %1: %2\n").arg(quoted(fileName), outcome.why).toStdString();
+        return "mirtal-calc: " +
+               said(TR("Cli", "не удалось записать файл %1: %2"), quoted(fileName), outcome.why).toStdString() + "\n";
     if (!outcome.note.isEmpty())
-        return QString("mirtal-calc: файл %1 записан, но %2\n").arg(quoted(fileName), outcome.note).toStdString();
+        return "mirtal-calc: " +
+               said(TR("Cli", "файл %1 записан, но %2"), quoted(fileName), outcome.note).toStdString() + "\n";
     return {};
 }
 

@@ -1,6 +1,6 @@
-// mirtal-calc(1) keeps up with the program: an option added to --help without
-// an entry in the manual page, or an entry left for an option that is gone,
-// fails here.
+// mirtal-calc(1), the English page and the Russian one, keeps up with the
+// program: an option added to --help without an entry in a manual page, or an
+// entry left for an option that is gone, fails here.
 
 #include <QFile>
 #include <QProcess>
@@ -36,9 +36,9 @@ QSet<QString> helpOptions()
 }
 
 // The options named in the tag line of each entry (".TP" and the next line).
-QSet<QString> manualEntries()
+QSet<QString> manualEntries(const QString& path)
 {
-    QFile page(MIRTAL_MANUAL_DIR "/mirtal-calc.1.in");
+    QFile page(path);
     EXPECT_TRUE(page.open(QIODevice::ReadOnly)) << page.fileName().toStdString();
     const QStringList lines = QString::fromUtf8(page.readAll()).split('\n');
     QSet<QString> names;
@@ -48,15 +48,21 @@ QSet<QString> manualEntries()
     return names;
 }
 
-TEST(ManualPage, HasAnEntryForEveryOptionOfTheHelpAndNoOther)
+class ManualPage : public testing::TestWithParam<const char*> {};
+
+TEST_P(ManualPage, HasAnEntryForEveryOptionOfTheHelpAndNoOther)
 {
     const QSet<QString> help = helpOptions();
-    const QSet<QString> manual = manualEntries();
+    const QSet<QString> manual = manualEntries(GetParam());
     ASSERT_GT(help.size(), 10);
     for (const QString& option : help)
-        EXPECT_TRUE(manual.contains(option)) << "mirtal-calc(1) has no entry for " << option.toStdString();
+        EXPECT_TRUE(manual.contains(option)) << GetParam() << " has no entry for " << option.toStdString();
     for (const QString& option : manual)
         EXPECT_TRUE(help.contains(option)) << "mirtal-calc --help does not list " << option.toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Manual, ManualPage,
+                         testing::Values(MIRTAL_MANUAL_DIR "/mirtal-calc.1.in", MIRTAL_MANUAL_DIR "/ru/mirtal-calc.1.in"),
+                         [](const auto& info) { return info.index == 0 ? "English" : "Russian"; });
 
 }  // namespace

@@ -45,10 +45,21 @@ QProcessEnvironment withOwnFontCache(QProcessEnvironment environment)
     return environment;
 }
 
+// The machine's environment with a Russian locale: what these tests expect
+// must not change with the language of whoever runs them.
+QProcessEnvironment systemInRussian()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("LC_ALL");
+    environment.remove("LC_MESSAGES");
+    environment.insert("LANG", "C.UTF-8");
+    return environment;
+}
+
 // Runs `script` in sh with the program as $0 and `arguments` as "$@", so that
 // the script can set limits before it execs the program.
 Ended runInShell(const QString& script, const QStringList& arguments, const QByteArray& input = {},
-                 QProcessEnvironment environment = QProcessEnvironment::systemEnvironment())
+                 QProcessEnvironment environment = systemInRussian())
 {
     QProcess process;
     process.setProcessEnvironment(withOwnFontCache(environment));
@@ -62,8 +73,7 @@ Ended runInShell(const QString& script, const QStringList& arguments, const QByt
             process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
 }
 
-Ended runProgram(const QStringList& arguments,
-                 QProcessEnvironment environment = QProcessEnvironment::systemEnvironment())
+Ended runProgram(const QStringList& arguments, QProcessEnvironment environment = systemInRussian())
 {
     return runInShell(R"(exec "$0" "$@")", arguments, {}, environment);
 }
@@ -97,7 +107,7 @@ TEST_P(WithoutDisplay, EveryPathRunsWhateverPlatformTheEnvironmentNames)
     QStringList arguments;
     for (const QString& argument : GetParam().arguments)
         arguments << (argument.contains("%1") ? argument.arg(dir.path()) : argument);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment = systemInRussian();
     environment.insert("QT_QPA_PLATFORM", "xcb");
     environment.remove("DISPLAY");
     environment.remove("WAYLAND_DISPLAY");
@@ -116,7 +126,7 @@ TEST(Process, ADrawingRunWithoutARuntimeFolderSaysNothing)
     for (const bool empty : {false, true}) {
         SCOPED_TRACE(empty ? "empty" : "unset");
         QTemporaryDir dir;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        QProcessEnvironment environment = systemInRussian();
         environment.remove("XDG_RUNTIME_DIR");
         if (empty)
             environment.insert("XDG_RUNTIME_DIR", "");
@@ -185,7 +195,7 @@ TEST(Process, AFileThatCannotBeCreatedIsOneLineOfErrorWithoutQtsWarnings)
 // library, a drawing run its drawing module and what that needs.
 std::string loadedLibraries(const QStringList& arguments)
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment = systemInRussian();
     environment.insert("LD_DEBUG", "files");
     return runProgram(arguments, environment).err;
 }
@@ -299,7 +309,7 @@ TEST(Process, WithoutProcAModuleInTheWorkingFolderIsNeverLoaded)
         GTEST_SKIP() << "the sanitizers' runtime cannot start without /proc";
     QTemporaryDir dir;
     ASSERT_TRUE(QFile::copy(MIRTAL_NULL_ENTRY_MODULE, dir.filePath("mirtal-calc-drawing.so")));
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment = systemInRussian();
     environment.insert("MIRTAL_PLANTED_MARK", dir.filePath("planted-ran"));
     const QString hideProc = R"(cd "$1" && shift && mount -t tmpfs none /proc && exec "$0" "$@")";
     // Root hides it in a mount namespace of its own, another user in a user namespace too.

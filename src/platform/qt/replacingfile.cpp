@@ -1,8 +1,9 @@
 #include "replacingfile.h"
 
+#include "platform/language.h"
+#include "platform/qt/qttext.h"
 #include "writefailure.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QIODevice>
 
@@ -291,9 +292,8 @@ WriteOutcome ReplacingFile::Impl::abandon(int error)
         ::unlink(temporaryPath_.c_str());
     temporaryPath_.clear();
     outcome_ = {false,
-                error != 0
-                    ? writeFailureReason(error)
-                    : QCoreApplication::translate("WriteFailure", "содержимое файла не удалось составить полностью"),
+                error != 0 ? writeFailureReason(error)
+                           : toQString(TR("WriteFailure", "содержимое файла не удалось составить полностью")),
                 {}};
     return outcome_;
 }
