@@ -1664,11 +1664,11 @@ The same calculation from the command line: mirtal-calc --help.
     </message>
     <message>
         <source>Наименьшее число зубьев</source>
-        <translation>Least number of teeth</translation>
+        <translation>Least tooth number</translation>
     </message>
     <message>
         <source>Наибольшая сумма зубьев</source>
-        <translation>Greatest tooth sum</translation>
+        <translation>Largest tooth sum</translation>
     </message>
     <message>
         <source>Разница зубьев в тройном блоке</source>
@@ -1704,7 +1704,7 @@ The same calculation from the command line: mirtal-calc --help.
     </message>
     <message>
         <source>Подбор:</source>
-        <translation>Optimise:</translation>
+        <translation>Objective:</translation>
     </message>
     <message>
         <source>наименьшее отклонение</source>

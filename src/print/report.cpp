@@ -48,6 +48,19 @@ std::array<const Text*, 6> inputTexts(const RunInputs& inputs)
     return {&inputs.in, &inputs.min, &inputs.speeds, &inputs.ratio, &inputs.decomposition, &inputs.variant};
 }
 
+RunInputs shownInputs(RunInputs inputs)
+{
+    const char32_t sign = decimalSign();
+    if (sign == U',')
+        return inputs;
+    for (Text* number : {&inputs.in, &inputs.min})
+        std::replace(number->begin(), number->end(), U',', sign);
+    // Of a ratio item only its number: the note after it is words.
+    const auto numberEnd = std::find(inputs.ratio.begin(), inputs.ratio.end(), U' ');
+    std::replace(inputs.ratio.begin(), numberEnd, U',', sign);
+    return inputs;
+}
+
 void drawReport(Canvas& canvas, int PW, int PH, const Text& author, const RunInputs& inputs,
                 const StringTable& speedsTable, const StringTable& toothTable, const Design& design)
 {
@@ -70,7 +83,8 @@ void drawReport(Canvas& canvas, int PW, int PH, const Text& author, const RunInp
 
     canvas.setFontSize(11);
     y += th + 10;
-    const std::array<const Text*, 6> values = inputTexts(inputs);
+    const RunInputs shown = shownInputs(inputs);
+    const std::array<const Text*, 6> values = inputTexts(shown);
     for (std::size_t k = 0; k < InputLabels.size(); ++k) {
         canvas.textOut(Margin, y, InputLabels[k]);
         canvas.textOut(wl + 80, y, *values[k]);

@@ -27,6 +27,9 @@ inline constexpr std::array<Phrase, 6> InputLabels = {TR("Report", "Входна
                                                       TR("Report", "Структурный вариант:")};
 // Each input's text beside its label.
 std::array<const Text*, 6> inputTexts(const RunInputs& inputs);
+// The inputs as the report writes them: the numbers, typed or picked with the
+// decimal comma the calculation reads, with the language's decimal sign.
+RunInputs shownInputs(RunInputs inputs);
 
 // `author` is the credit in the top left corner; `inputs` the texts the
 // result was calculated from.

@@ -199,7 +199,8 @@ private:
     // setting too long for the room beside the inputs goes on in the next line.
     void inputsAndSettings()
     {
-        const std::array<const Text*, 6> values = inputTexts(report_.inputs);
+        const RunInputs shown = shownInputs(report_.inputs);
+        const std::array<const Text*, 6> values = inputTexts(shown);
         int labelW = 0, valueW = 0;
         for (std::size_t k = 0; k < InputLabels.size(); ++k) {
             labelW = std::max(labelW, widthOf(BodyPoints, InputLabels[k]));

@@ -187,4 +187,40 @@ TEST_F(Report, ATallToothTableRunsOffThePageWithoutASecondOne)
 }
 
 }  // namespace
+
+// The numbers of the inputs in the language's decimal sign, the words of a
+// ratio item as they are; Russian keeps every text as typed.
+struct ShownInputsRow {
+    const char* name;
+    Language language;
+    RunInputs typed, shown;
+};
+
+class ShownInputs : public ::testing::TestWithParam<ShownInputsRow> {
+protected:
+    void TearDown() override { setLanguage(Language::Russian); }
+};
+
+TEST_P(ShownInputs, WriteTheNumbersWithTheLanguagesSign)
+{
+    setLanguage(GetParam().language);
+    EXPECT_EQ(shownInputs(GetParam().typed), GetParam().shown);
+}
+
+const RunInputs TypedWithCommas{U"1450,5", U"31,5", U"12", U"1,26 - universal, lathes", U"3x2x2", U"1-3-2"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Report, ShownInputs,
+    ::testing::Values(
+        ShownInputsRow{"EnglishPoints", Language::English, TypedWithCommas,
+                       {U"1450.5", U"31.5", U"12", U"1.26 - universal, lathes", U"3x2x2", U"1-3-2"}},
+        ShownInputsRow{"EnglishBareRatio", Language::English,
+                       {U"1450", U"100", U"12", U"1,26", U"3x2x2", U"1-3-2"},
+                       {U"1450", U"100", U"12", U"1.26", U"3x2x2", U"1-3-2"}},
+        ShownInputsRow{"RussianAsTyped", Language::Russian, TypedWithCommas, TypedWithCommas},
+        ShownInputsRow{"RussianKeepsAPointTyped", Language::Russian,
+                       {U"1450.5", U"31.5", U"12", U"1,26", U"3x2x2", U"1-3-2"},
+                       {U"1450.5", U"31.5", U"12", U"1,26", U"3x2x2", U"1-3-2"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace mirtal
