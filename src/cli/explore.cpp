@@ -43,6 +43,8 @@ QJsonObject synthesisSummaryJson(const ExploredSynthesis& s)
         {"within_limit", s.withinLimit},
         {"total_sum", s.totalSum ? QJsonValue(*s.totalSum) : null},
         {"message", textOrNull(s.message)},
+        {"total_centre_distance", s.totalCentreDistance ? QJsonValue(static_cast<double>(*s.totalCentreDistance)) : null},
+        {"sizing_message", textOrNull(s.sizingMessage)},
     };
 }
 
@@ -108,6 +110,11 @@ std::string exploreText(const std::vector<ExploredDesign>& designs)
     if (const std::vector<Text> notBuilt = synthesisNotBuiltLines(designs); !notBuilt.empty()) {
         out += toUtf8(SynthesisNotBuiltTitle) + "\n";
         for (const Text& line : notBuilt)
+            out += "  " + toUtf8(line) + "\n";
+    }
+    if (const std::vector<Text> notSized = notSizedLines(designs); !notSized.empty()) {
+        out += toUtf8(NotSizedTitle) + "\n";
+        for (const Text& line : notSized)
             out += "  " + toUtf8(line) + "\n";
     }
     return out;
