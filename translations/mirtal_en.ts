@@ -780,6 +780,30 @@ Options:
         <source>Ошибка! Файл «%1» не открыт:<byte value="xd"/>%2.</source>
         <translation>Error! The file “%1” is not opened:<byte value="xd"/>%2.</translation>
     </message>
+    <message>
+        <source>настройки расчёта на прочность: %1</source>
+        <translation>strength settings: %1</translation>
+    </message>
+    <message>
+        <source>значение «strength» должно быть объектом</source>
+        <translation>the value “strength” must be an object</translation>
+    </message>
+    <message>
+        <source>значение «%1» должно быть числом</source>
+        <translation>the value “%1” must be a number</translation>
+    </message>
+    <message>
+        <source>значение «%1» должно быть строкой «third» или «quarter»</source>
+        <translation>the value “%1” must be the string “third” or “quarter”</translation>
+    </message>
+    <message>
+        <source>значение «%1» должно быть строкой «1» или «1,2»</source>
+        <translation>the value “%1” must be the string “1” or “1,2”</translation>
+    </message>
+    <message>
+        <source>значение «%1» должно быть строкой «40x-improved», «40x-induction», «20x-case-hardened» или «typed»</source>
+        <translation>the value “%1” must be the string “40x-improved”, “40x-induction”, “20x-case-hardened” or “typed”</translation>
+    </message>
 </context>
 <context>
     <name>Diagrams</name>
@@ -1395,6 +1419,105 @@ The same calculation from the command line: mirtal-calc --help.
     <message>
         <source>Ремённой передачи нет: вал I соединён с валом двигателя муфтой, частота и мощность те же.</source>
         <translation>No belt drive: shaft I is coupled to the motor shaft, with the same speed and power.</translation>
+    </message>
+</context>
+<context>
+    <name>StrengthPage</name>
+    <message>
+        <source>Расчёт на прочность</source>
+        <translation>Strength Sizing</translation>
+    </message>
+    <message>
+        <source>Мощность двигателя, кВт:</source>
+        <translation>Motor power, kW:</translation>
+    </message>
+    <message>
+        <source>Настройки расчёта</source>
+        <translation>Sizing settings</translation>
+    </message>
+    <message>
+        <source>КПД ремённой передачи:</source>
+        <translation>Belt drive efficiency:</translation>
+    </message>
+    <message>
+        <source>КПД зубчатой пары:</source>
+        <translation>Gear pair efficiency:</translation>
+    </message>
+    <message>
+        <source>КПД подшипников вала:</source>
+        <translation>Shaft bearing efficiency:</translation>
+    </message>
+    <message>
+        <source>nр = t1·(tZ/t1)^</source>
+        <translation>nd = t1·(tZ/t1)^</translation>
+    </message>
+    <message>
+        <source>Расчётная частота вращения: от неё и выше передаётся полная мощность, ниже — постоянный момент. 1/3 — для универсальных и токарных станков</source>
+        <translation>Design speed: full power is transmitted from it up, constant torque below it. 1/3 for universal machines and lathes</translation>
+    </message>
+    <message>
+        <source>ψm = b/m:</source>
+        <translation>ψm = b/m:</translation>
+    </message>
+    <message>
+        <source>KF:</source>
+        <translation>KF:</translation>
+    </message>
+    <message>
+        <source>KH:</source>
+        <translation>KH:</translation>
+    </message>
+    <message>
+        <source>Материал колёс:</source>
+        <translation>Gear material:</translation>
+    </message>
+    <message>
+        <source>свои допускаемые напряжения</source>
+        <translation>own allowable stresses</translation>
+    </message>
+    <message>
+        <source>[σ]H, МПа:</source>
+        <translation>[σ]H, MPa:</translation>
+    </message>
+    <message>
+        <source>[σ]F, МПа:</source>
+        <translation>[σ]F, MPa:</translation>
+    </message>
+    <message>
+        <source>[τ] валов, МПа:</source>
+        <translation>Shaft [τ], MPa:</translation>
+    </message>
+    <message>
+        <source>Наименьший модуль, мм:</source>
+        <translation>Least module, mm:</translation>
+    </message>
+    <message>
+        <source>Ряды модулей:</source>
+        <translation>Module series:</translation>
+    </message>
+    <message>
+        <source>1-й</source>
+        <translation>1st</translation>
+    </message>
+    <message>
+        <source>1-й и 2-й</source>
+        <translation>1st and 2nd</translation>
+    </message>
+    <message>
+        <source>от %1 до %2</source>
+        <translation>from %1 to %2</translation>
+    </message>
+    <message>
+        <source>Напряжение выбранного материала</source>
+        <translation>The stress of the material chosen</translation>
+    </message>
+    <message>
+        <source>Валы</source>
+        <translation>Shafts</translation>
+    </message>
+    <message>
+        <source>Группы передач</source>
+        <translation>Gear groups</translation>
     </message>
 </context>
 <context>
