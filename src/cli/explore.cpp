@@ -141,8 +141,11 @@ int runExplore(const ExploreOptions& options, std::FILE* out, std::FILE* err)
         fail(err, format(TR("Cli", "в каталоге нет разложений для числа скоростей %1"), quoted(*options.speeds)));
         return ExitFailed;
     }
-    const std::vector<ExploredDesign> designs = exploreOnEveryCore(
-        {options.in, options.min, *options.speeds, *options.ratio, std::move(*candidates), options.synthesis});
+    ExploreRequest request{options.in, options.min, *options.speeds, *options.ratio, std::move(*candidates),
+                           options.synthesis};
+    request.strength = options.strength;
+    request.objective = options.objective;
+    const std::vector<ExploredDesign> designs = exploreOnEveryCore(std::move(request));
     if (options.json)
         write(out, QJsonDocument(exploreJson(designs)).toJson(QJsonDocument::Indented).toStdString());
     else
