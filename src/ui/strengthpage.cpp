@@ -79,7 +79,7 @@ TStrengthPage::TStrengthPage(const StrengthSettings& settings, QWidget* parent)
     page->setObjectName("StrengthContents");
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(createSettings(page), 0, Qt::AlignLeft);
+    layout->addWidget(createSettings(page));
     DesignSpeedLine = line(page, "DesignSpeedLine");
     layout->addWidget(DesignSpeedLine);
     auto* shafts = new QLabel(ui::Shafts, page);
@@ -128,6 +128,7 @@ QWidget* TStrengthPage::createSettings(QWidget* parent)
     // A long name is cut in the box and read whole in its list.
     MaterialList->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     MaterialList->setMinimumContentsLength(14);
+    MaterialList->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     ContactStressSpin =
         spin(grid, 1, 4, "ContactStressSpin", ui::ContactStress, ContactStressRange, StressDecimals, s.typedContactStress);
     BendingStressSpin =
@@ -135,7 +136,7 @@ QWidget* TStrengthPage::createSettings(QWidget* parent)
     LeastModuleSpin = spin(grid, 5, 0, "LeastModuleSpin", ui::LeastModule, LeastModuleRange, 3, s.leastModule);
     ModuleRowsList = list(grid, 4, 2, "ModuleRowsList", ui::ModuleRows, {ui::FirstRow, ui::BothRows},
                           static_cast<int>(s.moduleRows));
-    grid->setColumnStretch(6, 1);
+    grid->setColumnStretch(5, 1);
     return box;
 }
 
