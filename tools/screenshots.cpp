@@ -111,6 +111,12 @@ int main(int argc, char** argv)
     QTimer::singleShot(500, [&] {
         if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
             shoot(dialog, out + "/synthesis.png");
+            if (auto* tabs = dialog->findChild<QTabWidget*>("Drawings")) {
+                tabs->setCurrentIndex(tabs->count() - 1);
+                shoot(dialog, out + "/synthesis-strength.png");
+                if (auto* page = tabs->currentWidget()->findChild<QWidget*>("StrengthContents"))
+                    page->grab().save(out + "/synthesis-strength-page.png");
+            }
             dialog->reject();
         }
     });

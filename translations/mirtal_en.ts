@@ -666,6 +666,130 @@ Options:
         <source>файл %1 записан, но %2</source>
         <translation>the file %1 is written, but %2</translation>
     </message>
+    <message>
+        <source>значение «strength» должно быть true или false</source>
+        <translation>the value “strength” must be true or false</translation>
+    </message>
+    <message>
+        <source>ключ «%1» задаётся только вместе с «strength»: true</source>
+        <translation>the key “%1” is given only together with “strength”: true</translation>
+    </message>
+    <message>
+        <source>ключ «strength» задаётся только вместе с «synthesize»: true или «teeth»</source>
+        <translation>the key “strength” is given only together with “synthesize”: true or “teeth”</translation>
+    </message>
+    <message>
+        <source>Добавить к синтезу (или к --teeth) расчёт на прочность: мощности и моменты валов, модули групп, межосевые расстояния, ширины колёс и диаметры валов; мощность двигателя 7,5 кВт.</source>
+        <translation>Add the strength sizing to the synthesis (or to --teeth): the power and torque of the shafts, the modules of the groups, the centre distances, the face widths and the shaft diameters; motor power 7.5 kW.</translation>
+    </message>
+    <message>
+        <source>Прочность: КПД ремённой передачи, от 0,8 до 1 (по умолчанию 0,96).</source>
+        <translation>Strength: the efficiency of the belt drive, 0.8 to 1 (by default 0.96).</translation>
+    </message>
+    <message>
+        <source>Прочность: КПД зубчатой пары, от 0,8 до 1 (по умолчанию 0,98).</source>
+        <translation>Strength: the efficiency of a gear pair, 0.8 to 1 (by default 0.98).</translation>
+    </message>
+    <message>
+        <source>Прочность: КПД подшипников вала, от 0,8 до 1 (по умолчанию 0,99).</source>
+        <translation>Strength: the efficiency of a shaft&apos;s bearings, 0.8 to 1 (by default 0.99).</translation>
+    </message>
+    <message>
+        <source>Прочность: расчётная частота nр = t1·(tZ/t1)^(1/3) — third (по умолчанию, универсальные и токарные станки) или ^(1/4) — quarter.</source>
+        <translation>Strength: the design speed nd = t1·(tZ/t1)^(1/3), third (by default, universal machines and lathes), or ^(1/4), quarter.</translation>
+    </message>
+    <message>
+        <source>Прочность: коэффициент ширины колеса ψm = b/m, от 4 до 16 (по умолчанию 8).</source>
+        <translation>Strength: the face width factor ψm = b/m, 4 to 16 (by default 8).</translation>
+    </message>
+    <message>
+        <source>Прочность: коэффициент нагрузки при изгибе KF, от 1 до 3 (по умолчанию 1,4).</source>
+        <translation>Strength: the load factor in bending KF, 1 to 3 (by default 1.4).</translation>
+    </message>
+    <message>
+        <source>Прочность: коэффициент контактной нагрузки KH, от 1 до 3 (по умолчанию 1,3).</source>
+        <translation>Strength: the load factor in contact KH, 1 to 3 (by default 1.3).</translation>
+    </message>
+    <message>
+        <source>Прочность: материал колёс — 40x-improved (40Х, улучшение 270 HB, по умолчанию), 40x-induction (40Х, закалка ТВЧ 48 HRC) или 20x-case-hardened (20Х, цементация 59 HRC).</source>
+        <translation>Strength: the gear material, 40x-improved (40Kh through-hardened to 270 HB, by default), 40x-induction (40Kh induction-hardened to 48 HRC) or 20x-case-hardened (20Kh case-hardened to 59 HRC).</translation>
+    </message>
+    <message>
+        <source>МАТЕРИАЛ</source>
+        <translation>MATERIAL</translation>
+    </message>
+    <message>
+        <source>Прочность: своё допускаемое контактное напряжение [σ]H, МПа, от 100 до 2000; вместе с --sigma-f вместо --material.</source>
+        <translation>Strength: an allowable contact stress [σ]H of your own, MPa, 100 to 2000; with --sigma-f instead of --material.</translation>
+    </message>
+    <message>
+        <source>МПа</source>
+        <translation>MPa</translation>
+    </message>
+    <message>
+        <source>Прочность: своё допускаемое напряжение изгиба [σ]F, МПа, от 50 до 1000.</source>
+        <translation>Strength: an allowable bending stress [σ]F of your own, MPa, 50 to 1000.</translation>
+    </message>
+    <message>
+        <source>Прочность: допускаемое напряжение кручения валов [τ], МПа, от 10 до 40 (по умолчанию 20).</source>
+        <translation>Strength: the allowable torsional stress of the shafts [τ], MPa, 10 to 40 (by default 20).</translation>
+    </message>
+    <message>
+        <source>Прочность: наименьший модуль, мм, от 1 до 20 (по умолчанию 1,5).</source>
+        <translation>Strength: the least module, mm, 1 to 20 (by default 1.5).</translation>
+    </message>
+    <message>
+        <source>ММ</source>
+        <translation>MM</translation>
+    </message>
+    <message>
+        <source>Прочность: стандартные модули — 1 (первый ряд, по умолчанию) или 1,2 (первый и второй ряды).</source>
+        <translation>Strength: the standard modules, 1 (the first series, by default) or 1,2 (the first and second series).</translation>
+    </message>
+    <message>
+        <source>Подбор варианта с синтезом: порядок — deviation (наименьшее отклонение, по умолчанию) или centres (наименьшая сумма межосевых расстояний).</source>
+        <translation>Variant explorer with the synthesis: the order, deviation (least deviation, by default) or centres (least total of centre distances).</translation>
+    </message>
+    <message>
+        <source>параметр %1 задаётся только вместе с --synthesize или --teeth</source>
+        <translation>the option %1 is given only together with --synthesize or --teeth</translation>
+    </message>
+    <message>
+        <source>параметр %1 задаётся только вместе с --strength или --save-design</source>
+        <translation>the option %1 is given only together with --strength or --save-design</translation>
+    </message>
+    <message>
+        <source>deviation или centres</source>
+        <translation>deviation or centres</translation>
+    </message>
+    <message>
+        <source>от %1 до %2</source>
+        <translation>from %1 to %2</translation>
+    </message>
+    <message>
+        <source>значение %1 параметра %2 должно быть числом</source>
+        <translation>the value %1 of the option %2 must be a number</translation>
+    </message>
+    <message>
+        <source>значение %1 параметра %2 должно лежать в пределах %3</source>
+        <translation>the value %1 of the option %2 must lie %3</translation>
+    </message>
+    <message>
+        <source>third или quarter</source>
+        <translation>third or quarter</translation>
+    </message>
+    <message>
+        <source>1 или 1,2</source>
+        <translation>1 or 1,2</translation>
+    </message>
+    <message>
+        <source>40x-improved, 40x-induction или 20x-case-hardened</source>
+        <translation>40x-improved, 40x-induction or 20x-case-hardened</translation>
+    </message>
+    <message>
+        <source>параметр %1 задаётся только вместе с %2</source>
+        <translation>the option %1 is given only together with %2</translation>
+    </message>
 </context>
 <context>
     <name>Convert</name>
@@ -779,6 +903,30 @@ Options:
     <message>
         <source>Ошибка! Файл «%1» не открыт:<byte value="xd"/>%2.</source>
         <translation>Error! The file “%1” is not opened:<byte value="xd"/>%2.</translation>
+    </message>
+    <message>
+        <source>настройки расчёта на прочность: %1</source>
+        <translation>strength settings: %1</translation>
+    </message>
+    <message>
+        <source>значение «strength» должно быть объектом</source>
+        <translation>the value “strength” must be an object</translation>
+    </message>
+    <message>
+        <source>значение «%1» должно быть числом</source>
+        <translation>the value “%1” must be a number</translation>
+    </message>
+    <message>
+        <source>значение «%1» должно быть строкой «third» или «quarter»</source>
+        <translation>the value “%1” must be the string “third” or “quarter”</translation>
+    </message>
+    <message>
+        <source>значение «%1» должно быть строкой «1» или «1,2»</source>
+        <translation>the value “%1” must be the string “1” or “1,2”</translation>
+    </message>
+    <message>
+        <source>значение «%1» должно быть строкой «40x-improved», «40x-induction», «20x-case-hardened» или «typed»</source>
+        <translation>the value “%1” must be the string “40x-improved”, “40x-induction”, “20x-case-hardened” or “typed”</translation>
     </message>
 </context>
 <context>
@@ -913,6 +1061,22 @@ Options:
     <message>
         <source>Синтез невозможен:</source>
         <translation>Synthesis impossible:</translation>
+    </message>
+    <message>
+        <source>Сумма a, мм</source>
+        <translation>Total a, mm</translation>
+    </message>
+    <message>
+        <source>Расчёт на прочность невозможен:</source>
+        <translation>Strength sizing impossible:</translation>
+    </message>
+    <message>
+        <source>наименьшее отклонение</source>
+        <translation>least deviation</translation>
+    </message>
+    <message>
+        <source>наименьшие межосевые расстояния</source>
+        <translation>least centre distances</translation>
     </message>
 </context>
 <context>
@@ -1395,6 +1559,105 @@ The same calculation from the command line: mirtal-calc --help.
     <message>
         <source>Ремённой передачи нет: вал I соединён с валом двигателя муфтой, частота и мощность те же.</source>
         <translation>No belt drive: shaft I is coupled to the motor shaft, with the same speed and power.</translation>
+    </message>
+</context>
+<context>
+    <name>StrengthPage</name>
+    <message>
+        <source>Расчёт на прочность</source>
+        <translation>Strength Sizing</translation>
+    </message>
+    <message>
+        <source>Мощность двигателя, кВт:</source>
+        <translation>Motor power, kW:</translation>
+    </message>
+    <message>
+        <source>Настройки расчёта</source>
+        <translation>Sizing settings</translation>
+    </message>
+    <message>
+        <source>КПД ремённой передачи:</source>
+        <translation>Belt drive efficiency:</translation>
+    </message>
+    <message>
+        <source>КПД зубчатой пары:</source>
+        <translation>Gear pair efficiency:</translation>
+    </message>
+    <message>
+        <source>КПД подшипников вала:</source>
+        <translation>Shaft bearing efficiency:</translation>
+    </message>
+    <message>
+        <source>nр = t1·(tZ/t1)^</source>
+        <translation>nd = t1·(tZ/t1)^</translation>
+    </message>
+    <message>
+        <source>Расчётная частота вращения: от неё и выше передаётся полная мощность, ниже — постоянный момент. 1/3 — для универсальных и токарных станков</source>
+        <translation>Design speed: full power is transmitted from it up, constant torque below it. 1/3 for universal machines and lathes</translation>
+    </message>
+    <message>
+        <source>ψm = b/m:</source>
+        <translation>ψm = b/m:</translation>
+    </message>
+    <message>
+        <source>KF:</source>
+        <translation>KF:</translation>
+    </message>
+    <message>
+        <source>KH:</source>
+        <translation>KH:</translation>
+    </message>
+    <message>
+        <source>Материал колёс:</source>
+        <translation>Gear material:</translation>
+    </message>
+    <message>
+        <source>свои допускаемые напряжения</source>
+        <translation>own allowable stresses</translation>
+    </message>
+    <message>
+        <source>[σ]H, МПа:</source>
+        <translation>[σ]H, MPa:</translation>
+    </message>
+    <message>
+        <source>[σ]F, МПа:</source>
+        <translation>[σ]F, MPa:</translation>
+    </message>
+    <message>
+        <source>[τ] валов, МПа:</source>
+        <translation>Shaft [τ], MPa:</translation>
+    </message>
+    <message>
+        <source>Наименьший модуль, мм:</source>
+        <translation>Least module, mm:</translation>
+    </message>
+    <message>
+        <source>Ряды модулей:</source>
+        <translation>Module series:</translation>
+    </message>
+    <message>
+        <source>1-й</source>
+        <translation>1st</translation>
+    </message>
+    <message>
+        <source>1-й и 2-й</source>
+        <translation>1st and 2nd</translation>
+    </message>
+    <message>
+        <source>от %1 до %2</source>
+        <translation>from %1 to %2</translation>
+    </message>
+    <message>
+        <source>Напряжение выбранного материала</source>
+        <translation>The stress of the material chosen</translation>
+    </message>
+    <message>
+        <source>Валы</source>
+        <translation>Shafts</translation>
+    </message>
+    <message>
+        <source>Группы передач</source>
+        <translation>Gear groups</translation>
     </message>
 </context>
 <context>
@@ -2129,10 +2392,6 @@ The same calculation from the command line: mirtal-calc --help.
 <context>
     <name>mirtal::TExplorerDialog</name>
     <message>
-        <source>Enter или кнопка «Рассчитать» на рассчитанном варианте переносит его разложение и структурный вариант в исходные данные и выполняет расчёт; двойной щелчок открывает синтез передач варианта. Варианты упорядочены по результату синтеза. Серым показаны варианты, которые рассчитать нельзя, с причиной, и «—» в столбцах синтеза, если синтез невозможен; «*» — сумма зубьев группы взята вне допуска. Щелчок по заголовку сортирует таблицу.</source>
-        <translation>Enter or “Calculate” on a calculated design puts its decomposition and structural variant into the input data and calculates it; a double click opens the gear synthesis of the design. The designs are ranked by their synthesis. Designs that cannot be calculated are grey, with the reason, and “—” in the synthesis columns where the synthesis is impossible; “*” marks a group whose tooth sum was taken outside the tolerance. A click on a column header sorts the table.</translation>
-    </message>
-    <message>
         <source>%v из %m</source>
         <translation>%v of %m</translation>
     </message>
@@ -2163,6 +2422,14 @@ The same calculation from the command line: mirtal-calc --help.
     <message>
         <source>рассчитан. %1</source>
         <translation>calculated. %1</translation>
+    </message>
+    <message>
+        <source>Enter или кнопка «Рассчитать» на рассчитанном варианте переносит его разложение и структурный вариант в исходные данные и выполняет расчёт; двойной щелчок открывает синтез передач варианта. Варианты упорядочены по результату синтеза: по наименьшему отклонению или по наименьшей сумме межосевых расстояний при расчёте на прочность. Серым показаны варианты, которые рассчитать нельзя, с причиной, и «—» в столбцах синтеза, если синтез невозможен; «*» — сумма зубьев группы взята вне допуска. Щелчок по заголовку сортирует таблицу.</source>
+        <translation>Enter or «Calculate» on a calculated design puts its decomposition and structural variant into the input data and calculates it; a double click opens the tooth synthesis of the design. The designs are ranked by their synthesis: by the least deviation or by the least total of centre distances from the strength sizing. Designs that cannot be calculated are grey, with the reason, and «—» in the synthesis columns where the synthesis is impossible; «*» marks a group whose tooth sum was taken outside the tolerance. A click on a column header sorts the table.</translation>
+    </message>
+    <message>
+        <source>По&amp;рядок вариантов:</source>
+        <translation>&amp;Rank designs by:</translation>
     </message>
 </context>
 <context>

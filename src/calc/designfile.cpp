@@ -1,5 +1,6 @@
 #include "designfile.h"
 
+#include "strengthkeys.h"
 #include "synthesisplan.h"
 #include "synthesisproblem.h"
 
@@ -115,6 +116,22 @@ bool readSynthesis(const Value& synthesis, SynthesisSettings& settings, DesignFi
     return true;
 }
 
+bool readStrength(const Value& strength, StrengthSettings& settings, DesignFileError& error)
+{
+    if (const std::optional<Text> why = readStrengthKeys(strength, settings, U"strength.")) {
+        damaged(error, *why);
+        return false;
+    }
+    if (const std::optional<Text> problem = strengthSettingsProblem(settings)) {
+        Text detail = format(TR("DesignFile", "настройки расчёта на прочность: %1"), *problem);
+        if (!detail.empty() && detail.back() == U'.')
+            detail.pop_back();
+        damaged(error, detail);
+        return false;
+    }
+    return true;
+}
+
 // A split is of its structure: one the design's own synthesis cannot take
 // (while the default can) is no split of this design, and why.
 std::optional<Text> splitProblem(const DesignDocument& design)
@@ -217,6 +234,7 @@ std::string designFileText(const DesignDocument& design)
     file.add(U"version", Value::number(DesignFormatVersion));
     file.add(U"inputs", std::move(inputs));
     file.add(U"synthesis", std::move(synthesis));
+    file.add(U"strength", strengthObject(design.strength));
     return json::write(file) + "\n";
 }
 
@@ -262,6 +280,13 @@ std::optional<DesignDocument> readDesign(std::string_view bytes, DesignFileError
         if (!synthesis->isObject())
             return damaged(error, TR("DesignFile", "значение «synthesis» должно быть объектом"));
         if (!readSynthesis(*synthesis, design.synthesis, error))
+            return std::nullopt;
+    }
+    const Value* strength = document->find(U"strength");
+    if (strength && !strength->isNull()) {
+        if (!strength->isObject())
+            return damaged(error, TR("DesignFile", "значение «strength» должно быть объектом"));
+        if (!readStrength(*strength, design.strength, error))
             return std::nullopt;
     }
     if (const std::optional<Text> why = splitProblem(design)) {

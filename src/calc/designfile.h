@@ -8,14 +8,16 @@
 //               "ratio": "1,26 - универсальные", "decomposition": "3x2x2", "variant": "1-3-2"},
 //    "synthesis": {"zmin": 18, "max_sum": 120, "targets": "standard",
 //                  "constant_pair": true, "box": "speed", "split": "auto",
-//                  "objective": "deviation", "block_gap": 4, "teeth": null}}
+//                  "objective": "deviation", "block_gap": 4, "teeth": null},
+//    "strength": {"motor_power": 7.5, … strengthkeys.h}}
 //
 // A list without a selection is null. The synthesis keys and values are those
 // of a batch line; a file without "synthesis", or without one of its keys,
-// has the default there. Keys the program does not know are passed over.
+// has the default there; so has one without "strength" or one of its keys. Keys the program does not know are passed over.
 // Reading checks everything it can without the catalogue; whether the lists
 // offer the items is for whoever picks them.
 
+#include "boxsizing.h"
 #include "calculation.h"
 #include "platform/json.h"
 #include "platform/orwhy.h"
@@ -38,6 +40,7 @@ constexpr std::size_t MaxDesignTextLength = 32767;
 struct DesignDocument {
     RunRequest inputs;
     SynthesisSettings synthesis;
+    StrengthSettings strength;
     bool operator==(const DesignDocument&) const = default;
 };
 

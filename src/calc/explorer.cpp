@@ -76,7 +76,7 @@ void describeResult(ExploredDesign& design, const Design& run)
     design.worstDeviationPercent = worst;
 }
 
-ExploredSynthesis summaryOf(const Synthesis& synthesis)
+ExploredSynthesis summaryOf(const Synthesis& synthesis, const StrengthSettings& strength)
 {
     ExploredSynthesis summary;
     summary.message = synthesis.message;
@@ -85,6 +85,11 @@ ExploredSynthesis summaryOf(const Synthesis& synthesis)
     summary.worstDeviationPercent = synthesis.worstDeviationPercent;
     summary.withinLimit = synthesis.withinLimit;
     summary.totalSum = synthesis.totalSum;
+    const Sizing sizing = sizeSynthesis(synthesis, strength);
+    if (sizing.sized())
+        summary.totalCentreDistance = sizing.totalCentreDistance;
+    else
+        summary.sizingMessage = sizing.message;
     return summary;
 }
 
@@ -93,7 +98,7 @@ ExploredSynthesis summaryOf(const Synthesis& synthesis)
 void synthesiseUnrun(const ExploreRequest& request, ExploredDesign& design)
 {
     if (request.synthesis)
-        design.synthesis = summaryOf(synthesisWithoutProblem(*request.synthesis));
+        design.synthesis = summaryOf(synthesisWithoutProblem(*request.synthesis), request.strength);
 }
 
 ExploredDesign explore(const ExploreRequest& request, const Text& decomposition, const Text& variant)
@@ -114,7 +119,7 @@ ExploredDesign explore(const ExploreRequest& request, const Text& decomposition,
     const Design run = calculate(runRequest);
     describeStructure(design, run.reached >= RunStage::Structure ? run.groups : parsedAlone());
     if (request.synthesis)
-        design.synthesis = summaryOf(synthesizeRun(run, *request.synthesis));
+        design.synthesis = summaryOf(synthesizeRun(run, *request.synthesis), request.strength);
     if (run.completed)
         describeResult(design, run);
     else if (run.message)
@@ -157,6 +162,19 @@ bool synthesisRanksBefore(const ExploredDesign& a, const ExploredDesign& b)
     return a.sweepIndex < b.sweepIndex;
 }
 
+bool sizingRanksBefore(const ExploredDesign& a, const ExploredDesign& b)
+{
+    const SizingRankGroup ga = sizingRankGroupOf(a), gb = sizingRankGroupOf(b);
+    if (ga != gb)
+        return ga < gb;
+    if (ga <= SizingRankGroup::SizedBeyondLimit) {
+        const Extended ta = *a.synthesis->totalCentreDistance, tb = *b.synthesis->totalCentreDistance;
+        if (ta != tb)
+            return ta < tb;
+    }
+    return synthesisRanksBefore(a, b);
+}
+
 }  // namespace
 
 RankGroup rankGroupOf(const ExploredDesign& design)
@@ -181,6 +199,22 @@ SynthesisRankGroup synthesisRankGroupOf(const ExploredDesign& design)
 void rankSynthesisedDesigns(std::vector<ExploredDesign>& designs)
 {
     std::stable_sort(designs.begin(), designs.end(), synthesisRanksBefore);
+}
+
+SizingRankGroup sizingRankGroupOf(const ExploredDesign& design)
+{
+    switch (synthesisRankGroupOf(design)) {
+    case SynthesisRankGroup::NotBuilt: return SizingRankGroup::NotBuilt;
+    case SynthesisRankGroup::BuiltWithinLimit:
+        return design.synthesis->sized() ? SizingRankGroup::SizedWithinLimit : SizingRankGroup::NotSized;
+    case SynthesisRankGroup::BuiltBeyondLimit: break;
+    }
+    return design.synthesis->sized() ? SizingRankGroup::SizedBeyondLimit : SizingRankGroup::NotSized;
+}
+
+void rankByCentreDistances(std::vector<ExploredDesign>& designs)
+{
+    std::stable_sort(designs.begin(), designs.end(), sizingRanksBefore);
 }
 
 std::vector<ExploredDesign> exploreVariants(const ExploreRequest& request)
@@ -248,13 +282,15 @@ ExploredDesign unexploredDesign(const ExploreRequest& request, std::size_t sweep
     }
     design.message = why;
     if (request.synthesis)
-        design.synthesis = ExploredSynthesis{std::nullopt, false, std::nullopt, why};
+        design.synthesis = ExploredSynthesis{std::nullopt, false, std::nullopt, why, std::nullopt, std::nullopt};
     return design;
 }
 
 void rankExplored(const ExploreRequest& request, std::vector<ExploredDesign>& designs)
 {
-    if (request.synthesis)
+    if (request.synthesis && request.objective == ExploreObjective::CentreDistances)
+        rankByCentreDistances(designs);
+    else if (request.synthesis)
         rankSynthesisedDesigns(designs);
     else
         rankDesigns(designs);

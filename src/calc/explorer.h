@@ -7,6 +7,7 @@
 // catalogue/explorecandidates.h builds them as the cascade offers them. Asked
 // to, it also synthesises every design from its own run and ranks by that.
 
+#include "boxsizing.h"
 #include "calcstate.h"
 #include "platform/language.h"
 #include "platform/text.h"
@@ -25,6 +26,11 @@ struct ExploreCandidate {
     std::vector<Text> variants;  // empty when the catalogue has none
 };
 
+// How a synthesised sweep is ranked: by what the synthesis built (the
+// deviation, then the sum of the tooth sums), or by the size of the box, the
+// total of its centre distances at the strength settings.
+enum class ExploreObjective { Deviation, CentreDistances };
+
 struct ExploreRequest {
     ExploreRequest() = default;
     // Spelled out so that a sweep without the synthesis still reads as the five inputs.
@@ -39,6 +45,9 @@ struct ExploreRequest {
     Text speeds, ratio;  // the selected items of the number-of-speeds and ratio lists
     std::vector<ExploreCandidate> candidates;
     std::optional<SynthesisSettings> synthesis;  // synthesise every design with these settings
+    // Every design the synthesis builds is sized with these.
+    StrengthSettings strength;
+    ExploreObjective objective = ExploreObjective::Deviation;
 };
 
 // What the synthesis made of one design.
@@ -47,8 +56,13 @@ struct ExploredSynthesis {
     bool withinLimit = false;
     std::optional<int> totalSum;  // every group's sum and the constant pair's; none when nothing was built
     std::optional<Text> message;  // why nothing was built
+    // Of every group and the constant pair, at the strength settings; none
+    // when nothing was built or the box could not be sized.
+    std::optional<Extended> totalCentreDistance;
+    std::optional<Text> sizingMessage;  // why a built box could not be sized
 
     bool built() const { return !message.has_value(); }
+    bool sized() const { return totalCentreDistance.has_value(); }
     bool operator==(const ExploredSynthesis&) const = default;
 };
 
@@ -104,8 +118,17 @@ SynthesisRankGroup synthesisRankGroupOf(const ExploredDesign& design);
 // (sweepIndex).
 void rankSynthesisedDesigns(std::vector<ExploredDesign>& designs);
 
+enum class SizingRankGroup { SizedWithinLimit, SizedBeyondLimit, NotSized, NotBuilt };
+SizingRankGroup sizingRankGroupOf(const ExploredDesign& design);
+
+// By the size of the box the synthesis built: those sized with every speed
+// within the limit first, then the other sized ones, each by the smaller total
+// of centre distances; then those built but not sized, then those not built.
+// Ties, and the last two groups, go as rankSynthesisedDesigns puts them.
+void rankByCentreDistances(std::vector<ExploredDesign>& designs);
+
 // Every candidate design, each variant of a decomposition in turn, then
-// ranked: by rankSynthesisedDesigns when the request synthesises, else by
+// ranked: by the request's objective when it synthesises, else by
 // rankDesigns. A decomposition without variants is one failed design.
 std::vector<ExploredDesign> exploreVariants(const ExploreRequest& request);
 

@@ -3,6 +3,7 @@
 #include "designchecktext.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace mirtal {
 
@@ -73,20 +74,38 @@ std::array<Text, ExplorerSynthesisColumnCount> explorerSynthesisCells(const Expl
     cells[ExSynthesisDeviation] = deviationText(*s.worstDeviationPercent);
     cells[ExSynthesisWithinLimit] = withinLimitText(s.withinLimit);
     cells[ExSynthesisTotalSum] = intToText(*s.totalSum);
+    cells[ExSynthesisCentreDistances] = s.sized() ? shortNumberText(*s.totalCentreDistance, 4) : Text(U"—");
     return cells;
 }
 
-std::vector<Text> synthesisNotBuiltLines(const std::vector<ExploredDesign>& designs)
+namespace {
+
+// "13  3x2x2 / 1-2-3: why" for each design that has a reason.
+std::vector<Text> reasonLines(const std::vector<ExploredDesign>& designs,
+                              const std::function<std::optional<Text>(const ExploredSynthesis&)>& reason)
 {
     std::vector<Text> lines;
     for (std::size_t k = 0; k < designs.size(); ++k) {
         const ExploredDesign& d = designs[k];
-        if (!d.synthesis || d.synthesis->built())
+        const std::optional<Text> why = d.synthesis ? reason(*d.synthesis) : std::nullopt;
+        if (!why)
             continue;
         lines.push_back(intToText(static_cast<long long>(k) + 1) + U"  " + d.decomposition + U" / " +
-                        d.variant.value_or(U"—") + U": " + oneLine(*d.synthesis->message));
+                        d.variant.value_or(U"—") + U": " + oneLine(*why));
     }
     return lines;
+}
+
+}  // namespace
+
+std::vector<Text> synthesisNotBuiltLines(const std::vector<ExploredDesign>& designs)
+{
+    return reasonLines(designs, [](const ExploredSynthesis& s) { return s.message; });
+}
+
+std::vector<Text> notSizedLines(const std::vector<ExploredDesign>& designs)
+{
+    return reasonLines(designs, [](const ExploredSynthesis& s) { return s.built() ? s.sizingMessage : std::nullopt; });
 }
 
 Text synthesisSummary(const std::vector<ExploredDesign>& designs)

@@ -54,14 +54,17 @@ enum ExplorerSynthesisColumn {
     ExSynthesisDeviation,
     ExSynthesisWithinLimit,
     ExSynthesisTotalSum,
+    ExSynthesisCentreDistances,
     ExplorerSynthesisColumnCount
 };
 
 inline constexpr std::array<Phrase, ExplorerSynthesisColumnCount> ExplorerSynthesisColumns = {
-    TR("Explorer", "Синтез: откл., %"), TR("Explorer", "Синтез: в допуске"), TR("Explorer", "Синтез: сумма Z")};
+    TR("Explorer", "Синтез: откл., %"), TR("Explorer", "Синтез: в допуске"), TR("Explorer", "Синтез: сумма Z"),
+    TR("Explorer", "Сумма a, мм")};
 
-// What the synthesis built of a design; "—" in each when it built nothing,
-// empty when the design was not synthesised.
+// What the synthesis built of a design and the total of its centre
+// distances; "—" in each when it built nothing, and in the total when the box
+// could not be sized; empty when the design was not synthesised.
 std::array<Text, ExplorerSynthesisColumnCount> explorerSynthesisCells(const ExploredDesign& design);
 
 inline constexpr Phrase SynthesisNotBuiltTitle = TR("Explorer", "Синтез невозможен:");
@@ -70,5 +73,14 @@ inline constexpr Phrase SynthesisNotBuiltTitle = TR("Explorer", "Синтез н
 // order: its rank, decomposition and variant as the table names them, and
 // the reason on one line: "13  3x2x2 / 1-2-3: ...".
 std::vector<Text> synthesisNotBuiltLines(const std::vector<ExploredDesign>& designs);
+
+inline constexpr Phrase NotSizedTitle = TR("Explorer", "Расчёт на прочность невозможен:");
+
+// The same for the designs built but not sized, with the sizing's reason.
+std::vector<Text> notSizedLines(const std::vector<ExploredDesign>& designs);
+
+// The objectives as the user picks them, in the order of ExploreObjective.
+inline constexpr std::array<Phrase, 2> ExploreObjectiveNames = {TR("Explorer", "наименьшее отклонение"),
+                                                                TR("Explorer", "наименьшие межосевые расстояния")};
 
 }  // namespace mirtal

@@ -4,11 +4,15 @@
 
 namespace mirtal::cli {
 
-Answer answer(const RunRequest& request, const std::optional<SynthesisSettings>& settings)
+Answer answer(const RunRequest& request, const std::optional<SynthesisSettings>& settings,
+              const std::optional<StrengthSettings>& strength)
 {
     Answer a{runChecked(request), std::nullopt};
-    if (settings)
-        a.synthesis = SynthesisAnswer{*settings, synthesizeRun(a.run.design, *settings)};
+    if (!settings)
+        return a;
+    a.synthesis = SynthesisAnswer{*settings, synthesizeRun(a.run.design, *settings), strength, {}};
+    if (strength)
+        a.synthesis->sizing = sizeSynthesis(a.synthesis->synthesis, *strength);
     return a;
 }
 

@@ -15,6 +15,8 @@ struct Answer {
     const SynthesisAnswer* synthesisOrNull() const { return synthesis ? &*synthesis : nullptr; }
 };
 
-Answer answer(const RunRequest& request, const std::optional<SynthesisSettings>& settings);
+// The synthesis sized as well, when asked for with the strength settings.
+Answer answer(const RunRequest& request, const std::optional<SynthesisSettings>& settings,
+              const std::optional<StrengthSettings>& strength = std::nullopt);
 
 }  // namespace mirtal::cli

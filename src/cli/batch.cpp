@@ -67,7 +67,7 @@ int runBatch(std::FILE* in, std::FILE* out, std::FILE* err, bool withCheck)
             tooLong ? BatchLine{std::nullopt, said(TR("Cli", "строка длиннее 1 МиБ"))} : readBatchLine(line);
         const std::optional<BatchRequest>& request = read.request;
         if (request) {
-            const Answer a = answer(request->run, request->synthesis);
+            const Answer a = answer(request->run, request->synthesis, request->strength);
             answerLine.clear();
             JsonWriter json(answerLine);
             writeResultJson(json, a.run, withCheck, a.synthesisOrNull());

@@ -1,6 +1,7 @@
 #include "batchrequest.h"
 
 #include "calc/designfile.h"
+#include "calc/strengthkeys.h"
 #include "clitext.h"
 #include "platform/json.h"
 #include "platform/qt/qttext.h"
@@ -43,6 +44,29 @@ std::optional<QString> readItem(const Value& object, const char32_t* key, std::o
     return std::nullopt;
 }
 
+// "strength": true and its keys, which size the synthesis.
+std::optional<QString> readStrength(const Value& object, bool synthesising, std::optional<StrengthSettings>& strength)
+{
+    const Value* sized = given(object, U"strength");
+    if (sized && !sized->isBool())
+        return said(TR("Cli", "значение «strength» должно быть true или false"));
+    if (!sized || !sized->asBool()) {
+        for (const char32_t* key : StrengthKeys)
+            if (object.find(key))
+                return said(TR("Cli", "ключ «%1» задаётся только вместе с «strength»: true"), keyName(key));
+        return std::nullopt;
+    }
+    if (!synthesising)
+        return said(TR("Cli", "ключ «strength» задаётся только вместе с «synthesize»: true или «teeth»"));
+    StrengthSettings settings;
+    if (const auto why = readStrengthKeys(object, settings, Text()))
+        return toQString(*why);
+    if (const auto problem = strengthSettingsProblem(settings))
+        return toQString(*problem);
+    strength = settings;
+    return std::nullopt;
+}
+
 }  // namespace
 
 BatchLine readBatchLine(std::string_view line)
@@ -69,7 +93,10 @@ BatchLine readBatchLine(std::string_view line)
     if (synthesize && !synthesize->isBool())
         return refused(said(TR("Cli", "значение «synthesize» должно быть true или false")));
     // Given teeth are weighed as a synthesis is made: the key asks for it as "synthesize" does.
-    if ((!synthesize || !synthesize->asBool()) && !given(object, U"teeth")) {
+    const bool synthesising = (synthesize && synthesize->asBool()) || given(object, U"teeth");
+    if (const auto why = readStrength(object, synthesising, request.strength))
+        return refused(*why);
+    if (!synthesising) {
         for (const char32_t* key : SynthesisKeys)
             if (object.find(key))
                 return refused(said(TR("Cli", "ключ «%1» задаётся только вместе с «synthesize»: true"), keyName(key)));

@@ -4,6 +4,7 @@
 // escape, a key given twice, bad UTF-8) is refused here too, as an error of
 // its line.
 
+#include "calc/boxsizing.h"
 #include "calc/calculation.h"
 #include "calc/synthesis.h"
 
@@ -17,6 +18,7 @@ namespace mirtal::cli {
 struct BatchRequest {
     RunRequest run;
     std::optional<SynthesisSettings> synthesis;  // with "synthesize": true
+    std::optional<StrengthSettings> strength;    // with "strength": true
 };
 
 struct BatchLine {

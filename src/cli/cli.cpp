@@ -133,10 +133,10 @@ int runSingle(const CliRequest& request, std::FILE* out, std::FILE* err)
     if (request.saveDesign &&
         !written(err, *request.saveDesign,
                  replaceFile(*request.saveDesign,
-                             QByteArray::fromStdString(designFileText({request.run, request.savedSettings})),
+                             QByteArray::fromStdString(designFileText({request.run, request.savedSettings, request.savedStrength})),
                              LinkTarget::Follow)))
         return ExitUsage;
-    const Answer a = answer(request.run, request.synthesis);
+    const Answer a = answer(request.run, request.synthesis, request.strength);
     if (request.json)
         write(out, resultJson(a.run, request.check, a.synthesisOrNull(), JsonLayout::Indented));
     else

@@ -43,6 +43,8 @@ QJsonObject synthesisSummaryJson(const ExploredSynthesis& s)
         {"within_limit", s.withinLimit},
         {"total_sum", s.totalSum ? QJsonValue(*s.totalSum) : null},
         {"message", textOrNull(s.message)},
+        {"total_centre_distance", s.totalCentreDistance ? QJsonValue(static_cast<double>(*s.totalCentreDistance)) : null},
+        {"sizing_message", textOrNull(s.sizingMessage)},
     };
 }
 
@@ -110,6 +112,11 @@ std::string exploreText(const std::vector<ExploredDesign>& designs)
         for (const Text& line : notBuilt)
             out += "  " + toUtf8(line) + "\n";
     }
+    if (const std::vector<Text> notSized = notSizedLines(designs); !notSized.empty()) {
+        out += toUtf8(NotSizedTitle) + "\n";
+        for (const Text& line : notSized)
+            out += "  " + toUtf8(line) + "\n";
+    }
     return out;
 }
 
@@ -134,8 +141,11 @@ int runExplore(const ExploreOptions& options, std::FILE* out, std::FILE* err)
         fail(err, format(TR("Cli", "в каталоге нет разложений для числа скоростей %1"), quoted(*options.speeds)));
         return ExitFailed;
     }
-    const std::vector<ExploredDesign> designs = exploreOnEveryCore(
-        {options.in, options.min, *options.speeds, *options.ratio, std::move(*candidates), options.synthesis});
+    ExploreRequest request{options.in, options.min, *options.speeds, *options.ratio, std::move(*candidates),
+                           options.synthesis};
+    request.strength = options.strength;
+    request.objective = options.objective;
+    const std::vector<ExploredDesign> designs = exploreOnEveryCore(std::move(request));
     if (options.json)
         write(out, QJsonDocument(exploreJson(designs)).toJson(QJsonDocument::Indented).toStdString());
     else

@@ -20,6 +20,8 @@ struct ExploreOptions {
     std::optional<Text> speeds, ratio;
     bool json = false;
     std::optional<SynthesisSettings> synthesis;  // synthesise every design too
+    StrengthSettings strength;                   // and size what it builds
+    ExploreObjective objective = ExploreObjective::Deviation;
 };
 
 // Returns the exit status: completed once the sweep ran, whatever became of

@@ -123,14 +123,80 @@ struct Options {
     QCommandLineOption scheme{
         "scheme", toQString(TR("Cli", "Нарисовать кинематическую схему синтеза в файл .svg, .png или .pdf.")),
         toQString(TR("Cli", "ФАЙЛ"))};
+    QCommandLineOption strength{
+        "strength",
+        toQString(TR("Cli", "Добавить к синтезу (или к --teeth) расчёт на прочность: мощности и моменты валов, "
+                            "модули групп, межосевые расстояния, ширины колёс и диаметры валов; мощность "
+                            "двигателя 7,5 кВт."))};
+    QCommandLineOption etaBelt{
+        "eta-belt", toQString(TR("Cli", "Прочность: КПД ремённой передачи, от 0,8 до 1 (по умолчанию 0,96).")), "X"};
+    QCommandLineOption etaGear{
+        "eta-gear", toQString(TR("Cli", "Прочность: КПД зубчатой пары, от 0,8 до 1 (по умолчанию 0,98).")), "X"};
+    QCommandLineOption etaBearings{
+        "eta-bearings", toQString(TR("Cli", "Прочность: КПД подшипников вала, от 0,8 до 1 (по умолчанию 0,99).")),
+        "X"};
+    QCommandLineOption designSpeed{
+        "design-speed",
+        toQString(TR("Cli", "Прочность: расчётная частота nр = t1·(tZ/t1)^(1/3) — third (по умолчанию, "
+                            "универсальные и токарные станки) или ^(1/4) — quarter.")),
+        "third|quarter"};
+    QCommandLineOption psi{"psi",
+                           toQString(TR("Cli", "Прочность: коэффициент ширины колеса ψm = b/m, от 4 до 16 (по "
+                                               "умолчанию 8).")),
+                           "X"};
+    QCommandLineOption kf{
+        "kf", toQString(TR("Cli", "Прочность: коэффициент нагрузки при изгибе KF, от 1 до 3 (по умолчанию 1,4).")),
+        "X"};
+    QCommandLineOption kh{
+        "kh", toQString(TR("Cli", "Прочность: коэффициент контактной нагрузки KH, от 1 до 3 (по умолчанию 1,3).")),
+        "X"};
+    QCommandLineOption material{
+        "material",
+        toQString(TR("Cli", "Прочность: материал колёс — 40x-improved (40Х, улучшение 270 HB, по умолчанию), "
+                            "40x-induction (40Х, закалка ТВЧ 48 HRC) или 20x-case-hardened (20Х, цементация "
+                            "59 HRC).")),
+        toQString(TR("Cli", "МАТЕРИАЛ"))};
+    QCommandLineOption sigmaH{
+        "sigma-h",
+        toQString(TR("Cli", "Прочность: своё допускаемое контактное напряжение [σ]H, МПа, от 100 до 2000; "
+                            "вместе с --sigma-f вместо --material.")),
+        toQString(TR("Cli", "МПа"))};
+    QCommandLineOption sigmaF{
+        "sigma-f",
+        toQString(TR("Cli", "Прочность: своё допускаемое напряжение изгиба [σ]F, МПа, от 50 до 1000.")),
+        toQString(TR("Cli", "МПа"))};
+    QCommandLineOption tau{
+        "tau", toQString(TR("Cli", "Прочность: допускаемое напряжение кручения валов [τ], МПа, от 10 до 40 (по "
+                                   "умолчанию 20).")),
+        toQString(TR("Cli", "МПа"))};
+    QCommandLineOption leastModule{
+        "least-module", toQString(TR("Cli", "Прочность: наименьший модуль, мм, от 1 до 20 (по умолчанию 1,5).")),
+        toQString(TR("Cli", "ММ"))};
+    QCommandLineOption moduleRows{
+        "module-rows",
+        toQString(TR("Cli", "Прочность: стандартные модули — 1 (первый ряд, по умолчанию) или 1,2 (первый и "
+                            "второй ряды).")),
+        "1|1,2"};
+    QCommandLineOption rank{
+        "rank",
+        toQString(TR("Cli", "Подбор варианта с синтезом: порядок — deviation (наименьшее отклонение, по "
+                            "умолчанию) или centres (наименьшая сумма межосевых расстояний).")),
+        "deviation|centres"};
 
     QList<const QCommandLineOption*> each() const
     {
-        return {&help,    &version,   &lang,       &in,    &min,    &speeds,     &ratio,           &decomposition,
+        return QList<const QCommandLineOption*>{&help,    &version,   &lang,       &in,    &min,    &speeds,     &ratio,           &decomposition,
                 &variant, &json,      &check,      &batch, &list,   &explore,    &catalogue,       &diagrams,
                 &size,    &report,    &synthesize, &zmin,  &maxSum, &targets,    &constantPair,    &box,
                 &split,   &objective, &blockGap,   &teeth, &design, &saveDesign, &synthesisReport, &chart,
-                &scheme};
+                &scheme,  &strength} +
+               strengthSettings() + QList{&rank};
+    }
+    // What only the strength sizing reads.
+    QList<const QCommandLineOption*> strengthSettings() const
+    {
+        return {&etaBelt, &etaGear, &etaBearings, &designSpeed, &psi,         &kf,
+                &kh,      &material, &sigmaH,     &sigmaF,      &leastModule, &moduleRows, &tau};
     }
     // What only a synthesis reads.
     QList<const QCommandLineOption*> synthesisSettings() const
@@ -158,12 +224,12 @@ struct Options {
     QList<Mode> modes() const
     {
         const QList<const QCommandLineOption*> synthesis = QList{&synthesize} + synthesisSettings();
-        return {{&explore, QList{&in, &min, &speeds, &ratio, &catalogue, &json} + synthesis},
+        return {{&explore, QList{&in, &min, &speeds, &ratio, &catalogue, &json, &rank} + synthesis + strengthSettings()},
                 {&batch, {&check, &json}},
                 {&list, {&catalogue}},
                 {nullptr, QList{&in, &min, &speeds, &ratio, &decomposition, &variant, &json, &check, &diagrams, &size,
-                                &report, &design, &saveDesign, &teeth} +
-                              synthesis + synthesisExports()}};
+                                &report, &design, &saveDesign, &teeth, &strength} +
+                              synthesis + synthesisExports() + strengthSettings()}};
     }
 };
 

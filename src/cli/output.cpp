@@ -2,7 +2,9 @@
 
 #include "calc/designcheck.h"
 #include "calc/designchecktext.h"
+#include "calc/sizingtext.h"
 #include "calc/synthesistext.h"
+#include "sizingjson.h"
 #include "platform/language.h"
 #include "platform/qt/qttext.h"
 
@@ -365,6 +367,10 @@ void writeResultJson(JsonWriter& w, const FreshRun& run, bool withCheck, const S
     w.key("message").value(d.message);
     w.key("pairs");
     writePairs(w, d.pairs);
+    if (synthesis && synthesis->strength) {
+        w.key("sizing");
+        writeSizingJson(w, synthesis->sizing);
+    }
     w.key("speeds");
     writeSpeeds(w, d.speeds);
     w.key("speeds_table");
@@ -427,6 +433,8 @@ std::string resultText(const FreshRun& run, bool withCheck, const SynthesisAnswe
                                                     : SynthesisBuildsWhatCalculateRefuses) +
                    "\n";
         out += synthesisText(*synthesis);
+        if (synthesis->strength)
+            out += "\n" + toUtf8(strengthText(synthesis->sizing, synthesis->strength->sizing));
     }
     return out;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // How a run's result is written: aligned plain text or one JSON object.
 
+#include "calc/boxsizing.h"
 #include "calc/synthesis.h"
 #include "press/session.h"
 
@@ -14,11 +15,14 @@ namespace mirtal::cli {
 struct SynthesisAnswer {
     SynthesisSettings settings;
     Synthesis synthesis;
+    std::optional<StrengthSettings> strength;  // sized with these
+    Sizing sizing;                             // when there are some
 };
 
 // withCheck adds the design check: a "check" object (null when the run did not
 // complete), or its table and findings after the text. A synthesis adds a
-// "synthesis" object, or its own section after everything of the run.
+// "synthesis" object, or its own section after everything of the run; its
+// sizing a "sizing" object, or its section after the synthesis's.
 void writeResultJson(JsonWriter& writer, const FreshRun& run, bool withCheck = false,
                      const SynthesisAnswer* synthesis = nullptr);
 // The same as a document of its own; indented, it ends with a new line.

@@ -9,6 +9,7 @@
 #include "picturesize.h"
 #include "platform/qt/qttext.h"
 #include "platform/qt/translation.h"
+#include "strengthoptions.h"
 #include "synthesisoptions.h"
 
 #include <QCommandLineParser>
@@ -215,6 +216,51 @@ OrWhy<std::optional<SynthesisSettings>, QString> settingsFromOptions(const QComm
     return std::optional<SynthesisSettings>(*read);
 }
 
+// The strength settings of the command line over `settings`. A single run
+// sizes with --strength, which needs a synthesis; the explorer sizes whatever
+// it synthesises; --save-design keeps them. A setting nothing reads is a
+// usage error.
+OrWhy<StrengthSettings, QString> strengthFromOptions(const QCommandLineParser& parser, const Options& o,
+                                                     const StrengthSettings& settings)
+{
+    const bool exploring = parser.isSet(o.explore);
+    if (parser.isSet(o.strength) && !synthesising(parser, o))
+        return Refused{said(TR("Cli", "параметр %1 задаётся только вместе с --synthesize или --teeth"), dashed(o.strength))};
+    const bool read = exploring ? parser.isSet(o.synthesize) : parser.isSet(o.strength) || parser.isSet(o.saveDesign);
+    if (!read)
+        for (const QCommandLineOption* option : o.strengthSettings() + QList{&o.rank})
+            if (parser.isSet(*option))
+                return Refused{exploring ? said(TR("Cli", "параметр %1 задаётся только вместе с --synthesize"),
+                                                dashed(*option))
+                                         : said(TR("Cli", "параметр %1 задаётся только вместе с --strength или "
+                                                          "--save-design"),
+                                                dashed(*option))};
+    return strengthOverOptions(parser, o, settings);
+}
+
+// What --explore asks for: its inputs, the synthesis and sizing of every
+// design, and their order.
+OrWhy<ExploreOptions, QString> exploreOptionsOf(const QCommandLineParser& parser, const Options& o, const CliRequest& r,
+                                                const StrengthSettings& strength)
+{
+    ExploreOptions explore{commandLineCatalogue(r.catalogueFolder),
+                           fromQString(parser.value(o.in)),
+                           fromQString(parser.value(o.min)),
+                           listValue(parser, o.speeds),
+                           ratioValue(parser, o.ratio),
+                           r.json,
+                           r.synthesis};
+    explore.strength = strength;
+    if (parser.isSet(o.rank)) {
+        const auto objective = rankNamed(parser.value(o.rank));
+        if (!objective)
+            return Refused{said(TR("Cli", "значение %1 параметра %2 должно быть %3"), quoted(parser.value(o.rank)),
+                                dashed(o.rank), toQString(TR("Cli", "deviation или centres")))};
+        explore.objective = *objective;
+    }
+    return explore;
+}
+
 // A picture option with the --size it shares with the others; nothing when
 // the option is not given.
 OrWhy<std::optional<PictureRequest>, QString> pictureRequest(const QCommandLineParser& parser,
@@ -322,13 +368,16 @@ OrWhy<CliRequest, QString> requestOf(const QCommandLineParser& parser, const Opt
     r.check = parser.isSet(o.check);
     if (parser.isSet(o.catalogue))
         r.catalogueFolder = parser.value(o.catalogue).toStdString();
-    r.explore = {commandLineCatalogue(r.catalogueFolder),
-                 fromQString(parser.value(o.in)),
-                 fromQString(parser.value(o.min)),
-                 listValue(parser, o.speeds),
-                 ratioValue(parser, o.ratio),
-                 r.json,
-                 r.synthesis};
+    const auto strength = strengthFromOptions(parser, o, design->strength);
+    if (!strength)
+        return Refused{strength.why()};
+    if (parser.isSet(o.strength))
+        r.strength = *strength;
+    r.savedStrength = *strength;
+    const auto explore = exploreOptionsOf(parser, o, r, *strength);
+    if (!explore)
+        return Refused{explore.why()};
+    r.explore = *explore;
     r.run = requestFromOptions(parser, o, design->inputs);
     r.unsetLists = unsetListOptions(parser, o, r.run);
     r.noArguments = arguments.size() <= 1;

@@ -5,6 +5,7 @@
 // checks every argument before anything runs, so a usage error never leaves
 // half of the work done.
 
+#include "calc/boxsizing.h"
 #include "calc/calculation.h"
 #include "calc/synthesis.h"
 #include "explore.h"
@@ -34,8 +35,10 @@ struct CliRequest {
     // The single run.
     RunRequest run;
     std::optional<SynthesisSettings> synthesis;  // with --synthesize
+    std::optional<StrengthSettings> strength;    // with --strength
     std::optional<QString> saveDesign;
     SynthesisSettings savedSettings;  // what --save-design writes beside the inputs
+    StrengthSettings savedStrength;
     std::optional<PictureRequest> diagrams, chart, scheme;
     std::optional<QString> report, synthesisReport;
     // For the hints after a run that did not complete: no argument at all,

@@ -3,6 +3,7 @@
 #include "calc/explorertext.h"
 #include "platform/qt/qttext.h"
 
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -124,6 +125,10 @@ std::optional<double> sortKey(const ExploredDesign& design, int rank, int column
         if (synthesis)
             return *synthesis->totalSum;
         break;
+    case SynthesisColumn + ExSynthesisCentreDistances:
+        if (synthesis && synthesis->sized())
+            return static_cast<double>(*synthesis->totalCentreDistance);
+        break;
     default: break;
     }
     return std::nullopt;
@@ -133,7 +138,7 @@ bool numeric(int column)
 {
     return column == ExRank || column == ExGears || column == ExMaxTeeth || column == ExDeviation ||
            column == ExUndercut || column == SynthesisColumn + ExSynthesisDeviation ||
-           column == SynthesisColumn + ExSynthesisTotalSum;
+           column == SynthesisColumn + ExSynthesisTotalSum || column == SynthesisColumn + ExSynthesisCentreDistances;
 }
 
 std::optional<QString> synthesisNotBuilt(const ExploredDesign& design)
@@ -147,6 +152,13 @@ std::optional<QString> synthesisNotBuilt(const ExploredDesign& design)
     return toQString(reason.starts_with(title.substr(0, title.find(U' '))) ? reason : title + U" " + reason);
 }
 
+std::optional<QString> notSized(const ExploredDesign& design)
+{
+    if (!design.synthesis || !design.synthesis->built() || !design.synthesis->sizingMessage)
+        return std::nullopt;
+    return toQString(Text(NotSizedTitle) + U" " + withLineBreaks(*design.synthesis->sizingMessage, U' '));
+}
+
 // Calculate's groups as the command line counts them, then the synthesis's, by which the table is ranked.
 QString summaryOf(const std::vector<ExploredDesign>& designs)
 {
@@ -157,7 +169,8 @@ const char* const Hint = QT_TRANSLATE_NOOP(
     "mirtal::TExplorerDialog",
     "Enter или кнопка «Рассчитать» на рассчитанном варианте переносит его разложение и структурный вариант "
     "в исходные данные и выполняет расчёт; двойной щелчок открывает синтез передач варианта. Варианты "
-    "упорядочены по результату синтеза. Серым показаны варианты, которые рассчитать нельзя, с причиной, "
+    "упорядочены по результату синтеза: по наименьшему отклонению или по наименьшей сумме межосевых "
+    "расстояний при расчёте на прочность. Серым показаны варианты, которые рассчитать нельзя, с причиной, "
     "и «—» в столбцах синтеза, если синтез невозможен; «*» — сумма зубьев группы взята вне допуска. "
     "Щелчок по заголовку сортирует таблицу.");
 
@@ -212,6 +225,20 @@ TExplorerDialog::TExplorerDialog(ExploreRequest request, QWidget* owner, DesignE
     ExplorerSummary->setObjectName("ExplorerSummary");
     ExplorerSummary->setWordWrap(true);
     layout->addWidget(ExplorerSummary);
+
+    auto* objectiveRow = new QHBoxLayout;
+    auto* objectiveLabel = new QLabel(tr("По&рядок вариантов:"), this);
+    ExplorerObjective = new QComboBox(this);
+    ExplorerObjective->setObjectName("ExplorerObjective");
+    for (const Phrase& name : ExploreObjectiveNames)
+        ExplorerObjective->addItem(toQString(name));
+    ExplorerObjective->setCurrentIndex(static_cast<int>(request_.objective));
+    objectiveLabel->setBuddy(ExplorerObjective);
+    objectiveRow->addWidget(objectiveLabel);
+    objectiveRow->addWidget(ExplorerObjective);
+    objectiveRow->addStretch(1);
+    layout->addLayout(objectiveRow);
+    connect(ExplorerObjective, &QComboBox::currentIndexChanged, this, &TExplorerDialog::rankBy);
 
     ExplorerTable = new DesignTable(this, [this](int row) { choose(row); });
     ExplorerTable->setObjectName("ExplorerTable");
@@ -393,6 +420,10 @@ void TExplorerDialog::showDesign(int row, const ExploredDesign& design, int rank
             if (notBuilt) {
                 item->setForeground(greyed);
                 item->setToolTip(*notBuilt);
+            } else if (const std::optional<QString> why = notSized(design);
+                       why && col == SynthesisColumn + ExSynthesisCentreDistances) {
+                item->setForeground(greyed);
+                item->setToolTip(*why);
             }
         } else if (!design.completed) {
             item->setForeground(greyed);
@@ -480,7 +511,18 @@ void TExplorerDialog::showCurrent(int row)
                                          : tr("рассчитан. %1").arg(note));
     if (const std::optional<QString> notBuilt = synthesisNotBuilt(design))
         details += " " + *notBuilt;
+    else if (const std::optional<QString> why = notSized(design))
+        details += " " + *why;
     ExplorerDetails->setText(details);
+}
+
+void TExplorerDialog::rankBy(int objective)
+{
+    request_.objective = static_cast<ExploreObjective>(objective);
+    if (sweeping_ || designs_.empty())
+        return;
+    rankExplored(request_, designs_);
+    showResults();
 }
 
 void TExplorerDialog::choose(int row)

@@ -20,6 +20,7 @@
 #include <optional>
 #include <vector>
 
+class QComboBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -82,6 +83,8 @@ private:
     void showCurrent(int row);
     void choose(int row);
     void requestSynthesis(int row);
+    // The order picked: a sweep under way ranks by it when done, a finished one at once.
+    void rankBy(int objective);
 
     ExploreRequest request_;
     std::shared_ptr<Sweep> sweep_;
@@ -94,6 +97,7 @@ private:
     bool stopped_ = false;     // by «Прервать»
     std::optional<std::size_t> chosen_;
     QLabel* ExplorerSummary = nullptr;
+    QComboBox* ExplorerObjective = nullptr;
     QTableWidget* ExplorerTable = nullptr;
     QProgressBar* ExplorerProgress = nullptr;
     QPushButton* ExplorerCancel = nullptr;

@@ -242,6 +242,7 @@ void TForm1::miExploreClick()
     request.synthesis = synthesisSettings_;
     request.synthesis->split.reset();
     request.synthesis->teeth.reset();
+    request.strength = strengthSettings_;
     TExplorerDialog dialog(std::move(request), this);
     connect(&dialog, &TExplorerDialog::synthesisRequested, this, &TForm1::openSynthesis);
     const int result = dialog.exec();
@@ -262,18 +263,18 @@ void TForm1::miSynthesisClick()
         messages_.showError(*missing);
         return;
     }
-    TSynthesisDialog dialog(request, this, settingsFor(request));
+    TSynthesisDialog dialog(request, this, settingsFor(request), strengthSettings_);
     dialog.exec();
-    keepSettings(dialog.settings(), request);
+    keepSettings(dialog.settings(), dialog.strengthSettings(), request);
 }
 
 void TForm1::openSynthesis(const RunRequest& design)
 {
     // Over the explorer that asked for it, which stays open beneath.
     auto* owner = qobject_cast<QWidget*>(sender());
-    TSynthesisDialog dialog(design, owner ? owner : this, settingsFor(design));
+    TSynthesisDialog dialog(design, owner ? owner : this, settingsFor(design), strengthSettings_);
     dialog.exec();
-    keepSettings(dialog.settings(), design);
+    keepSettings(dialog.settings(), dialog.strengthSettings(), design);
 }
 
 namespace {
@@ -295,9 +296,11 @@ SynthesisSettings TForm1::settingsFor(const RunRequest& request) const
     return settings;
 }
 
-void TForm1::keepSettings(const SynthesisSettings& settings, const RunRequest& chosenFor)
+void TForm1::keepSettings(const SynthesisSettings& settings, const StrengthSettings& strength,
+                          const RunRequest& chosenFor)
 {
     synthesisSettings_ = settings;
+    strengthSettings_ = strength;
     splitFor_ = chosenFor;
     updateTitle();
 }

@@ -187,9 +187,12 @@ private:
     // structure, the number of speeds, ratio, decomposition and variant it
     // was chosen with (splitFor_); for any other it is the default again.
     SynthesisSettings synthesisSettings_;
+    // Of no one structure: every design the window sizes takes them.
+    StrengthSettings strengthSettings_;
     std::optional<RunRequest> splitFor_;
     SynthesisSettings settingsFor(const RunRequest& request) const;
-    void keepSettings(const SynthesisSettings& settings, const RunRequest& chosenFor);
+    void keepSettings(const SynthesisSettings& settings, const StrengthSettings& strength,
+                      const RunRequest& chosenFor);
 };
 
 }  // namespace mirtal

@@ -77,7 +77,7 @@ bool TForm1::openExample(const QString& path)
         return false;
     }
     applyDesign(design->inputs);
-    keepSettings(design->synthesis, design->inputs);
+    keepSettings(design->synthesis, design->strength, design->inputs);
     designPath_.clear();
     guarded(&TForm1::BBtnOKClick);
     savedDesign_ = currentDesign();

@@ -112,7 +112,7 @@ DesignDocument TForm1::currentDesign() const
     };
     const RunRequest inputs{fromQString(EdVhod->text()), fromQString(EdMinVyh->text()), item(CBNumbVel),
                             item(CBGeomProg),            item(CBStupen),                item(CBStructure)};
-    return {inputs, settingsFor(inputs)};
+    return {inputs, settingsFor(inputs), strengthSettings_};
 }
 
 bool TForm1::openDesign(const QString& path)
@@ -162,7 +162,7 @@ bool TForm1::openDesignFile(const QString& path)
         return false;
     }
     applyDesign(design->inputs);
-    keepSettings(design->synthesis, design->inputs);
+    keepSettings(design->synthesis, design->strength, design->inputs);
     designPath_ = absolute;
     rememberRecent(absolute, true);
     rememberFolder(FilePurpose::SaveDesign, absolute);

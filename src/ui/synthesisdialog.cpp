@@ -11,6 +11,7 @@
 #include "rangespinbox.h"
 #include "resulttable.h"
 #include "synthesisdialogtext.h"
+#include "strengthpage.h"
 #include "synthesisteeth.h"
 #include "writereport.h"
 
@@ -86,9 +87,10 @@ void TSynthesisPaintBox::paintEvent(QPaintEvent*)
     Drawing(canvas, 0, 0, static_cast<Int16>(height()), static_cast<Int16>(width()), synthesis_);
 }
 
-TSynthesisDialog::TSynthesisDialog(const RunRequest& request, QWidget* owner, const SynthesisSettings& settings)
+TSynthesisDialog::TSynthesisDialog(const RunRequest& request, QWidget* owner, const SynthesisSettings& settings,
+                                   const StrengthSettings& strength)
     : QDialog(owner), request_(request), design_(calculate(request_)), settings_(settings),
-      synthesis_(underWay(settings)), shownSettings_(settings)
+      synthesis_(underWay(settings)), strength_(strength), shownSettings_(settings)
 {
     if (const auto problem = synthesisProblem(design_))
         runSplit_ = problem->runSplit;
@@ -186,7 +188,7 @@ void TSynthesisDialog::resynthesize()
     settings_.box = static_cast<GearboxKind>(BoxList->currentData().toInt());
     settings_.objective = static_cast<SynthesisObjective>(ObjectiveList->currentData().toInt());
     showGivenMode();
-    run_.start(design_, settings_);
+    run_.start(design_, settings_, StrengthPage->settings());
 }
 
 void TSynthesisDialog::teethGiven(const Text& teeth)
@@ -209,7 +211,7 @@ void TSynthesisDialog::synthesisFinished(const Synthesis& synthesis)
     if (!synthesis.given && settings_.split &&
         std::find(synthesis.splits.begin(), synthesis.splits.end(), *settings_.split) == synthesis.splits.end()) {
         settings_.split.reset();
-        run_.start(design_, settings_);
+        run_.start(design_, settings_, StrengthPage->settings());
         return;
     }
     synthesis_ = synthesis;
@@ -217,6 +219,15 @@ void TSynthesisDialog::synthesisFinished(const Synthesis& synthesis)
     listSplits();
     showSynthesis();
 }
+
+void TSynthesisDialog::sizingFinished(const Sizing& sizing)
+{
+    sizing_ = sizing;
+    StrengthPage->showSizing(sizing_);
+    SchemeBox->update();
+}
+
+const StrengthSettings& TSynthesisDialog::strengthSettings() const { return StrengthPage->settings(); }
 
 void TSynthesisDialog::showProgress(bool lasting)
 {

@@ -34,6 +34,7 @@ class QTabWidget;
 namespace mirtal {
 
 class TRangeSpinBox;
+class TStrengthPage;
 class TResultTable;
 class TToothCells;
 
@@ -69,7 +70,8 @@ class TSynthesisDialog : public QDialog {
 public:
     // Starts from `settings` (the window's, kept in its design file); what
     // the user sets is settings() once it closes.
-    TSynthesisDialog(const RunRequest& request, QWidget* owner, const SynthesisSettings& settings = {});
+    TSynthesisDialog(const RunRequest& request, QWidget* owner, const SynthesisSettings& settings = {},
+                     const StrengthSettings& strength = {});
 
     // The synthesis on show: until the first answer, one whose message says
     // it is under way.
@@ -77,6 +79,9 @@ public:
     // What the user set, the teeth typed among it; the synthesis on show may
     // still be of the settings before.
     const SynthesisSettings& settings() const { return settings_; }
+    // The strength settings the user set, and the sizing of the box on show.
+    const StrengthSettings& strengthSettings() const;
+    const Sizing& sizing() const { return sizing_; }
 
     // The synthesis report of the synthesis on show, as the two buttons give
     // it, without their file and print dialogs. False, with a message naming
@@ -99,6 +104,7 @@ private:
     void teethGiven(const Text& teeth);
     void resynthesizeClick();
     void synthesisFinished(const Synthesis& synthesis);
+    void sizingFinished(const Sizing& sizing);
     void showProgress(bool lasting);
     // The feasible splits listed anew when they changed, the one in use selected.
     void listSplits();
@@ -118,6 +124,8 @@ private:
     std::vector<int> runSplit_;
     SynthesisSettings settings_;
     Synthesis synthesis_;
+    StrengthSettings strength_;  // as the dialog started; the page keeps the user's
+    Sizing sizing_;
     SynthesisSettings shownSettings_;  // those the synthesis on show was made with
     std::vector<std::vector<int>> listed_;  // the splits SplitList offers, in its order
     TSynthesisRun run_;
@@ -135,6 +143,7 @@ private:
     QLabel *WorstLine = nullptr, *Verdict = nullptr, *BrokenRules = nullptr, *SearchLimit = nullptr;
     QTabWidget* Drawings = nullptr;
     TSynthesisPaintBox *ChartBox = nullptr, *SchemeBox = nullptr;
+    TStrengthPage* StrengthPage = nullptr;
     QProgressBar* SynthesisProgress = nullptr;
     QPushButton* SynthesisCancel = nullptr;
     QDialogButtonBox* Buttons = nullptr;

@@ -8,6 +8,8 @@
 #include "rangespinbox.h"
 #include "resulttable.h"
 #include "synthesisdialogtext.h"
+#include "strengthpage.h"
+#include "strengthpagetext.h"
 #include "synthesisteeth.h"
 
 #include <QCheckBox>
@@ -127,6 +129,8 @@ void TSynthesisDialog::createControls()
         box->setMinimumSize(DrawingAtLeast);
     Drawings->addTab(ChartBox, ui::ChartTab);
     Drawings->addTab(SchemeBox, ui::SchemeTab);
+    StrengthPage = new TStrengthPage(strength_, Drawings);
+    Drawings->addTab(StrengthPage, strengthui::Tab);
     layout->addWidget(Drawings, 1);
     layout->addLayout(createButtons());
     connectSettings();
@@ -275,6 +279,9 @@ void TSynthesisDialog::connectSettings()
     connect(ResynthesizeButton, &QPushButton::clicked, this, &TSynthesisDialog::resynthesizeClick);
 
     connect(&run_, &TSynthesisRun::finished, this, &TSynthesisDialog::synthesisFinished);
+    connect(&run_, &TSynthesisRun::sized, this, &TSynthesisDialog::sizingFinished);
+    connect(StrengthPage, &TStrengthPage::changed, this,
+            [this] { run_.resize(synthesis_, StrengthPage->settings()); });
     connect(&run_, &TSynthesisRun::lasting, this, &TSynthesisDialog::showProgress);
     connect(&run_, &TSynthesisRun::progressed, this, [this](double share) {
         SynthesisProgress->setValue(static_cast<int>(share * SynthesisProgress->maximum()));

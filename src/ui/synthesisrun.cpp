@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <exception>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace mirtal {
@@ -39,32 +40,42 @@ Synthesis failure(const SynthesisSettings& settings, const Text& why)
 struct TSynthesisRun::Job {
     Design design;
     SynthesisSettings settings;
+    StrengthSettings strength;
+    std::optional<Synthesis> shown;  // only to be sized: the synthesis on show
     std::atomic<bool> cancel{false};
     std::atomic<double> share{0};
     std::mutex lock;
     std::condition_variable ended;
     bool done = false;  // under the lock
     Synthesis answer;
+    Sizing sizing;
     std::thread worker;
 
-    Job(const Design& d, const SynthesisSettings& s) : design(d), settings(s) {}
+    Job(const Design& d, const SynthesisSettings& s, const StrengthSettings& st) : design(d), settings(s), strength(st)
+    {
+    }
 
     void run()
     {
         Synthesis s;
+        Sizing z;
         try {
             SynthesisControl control;
             control.cancel = &cancel;
             control.progress = [this](double done) { share.store(done, std::memory_order_relaxed); };
-            s = synthesizeRun(design, settings, control);
+            s = shown ? *shown : synthesizeRun(design, settings, control);
+            z = sizeSynthesis(s, strength);
         } catch (const std::exception& e) {
             s = failure(settings, fromUtf8(e.what()));
+            z.message = s.message;
         } catch (...) {
             s = failure(settings, U"?");
+            z.message = s.message;
         }
         {
             const std::lock_guard guard(lock);
             answer = std::move(s);
+            sizing = std::move(z);
             done = true;
         }
         ended.notify_all();
@@ -106,7 +117,23 @@ TSynthesisRun::~TSynthesisRun()
         job->join();
 }
 
-void TSynthesisRun::start(const Design& design, const SynthesisSettings& settings)
+void TSynthesisRun::start(const Design& design, const SynthesisSettings& settings, const StrengthSettings& strength)
+{
+    launch(std::make_unique<Job>(design, settings, strength));
+}
+
+void TSynthesisRun::resize(const Synthesis& shown, const StrengthSettings& strength)
+{
+    if (current_ && !current_->shown) {
+        start(current_->design, current_->settings, strength);
+        return;
+    }
+    auto job = std::make_unique<Job>(Design{}, SynthesisSettings{}, strength);
+    job->shown = shown;
+    launch(std::move(job));
+}
+
+void TSynthesisRun::launch(std::unique_ptr<Job> next)
 {
     if (current_) {
         current_->cancel = true;
@@ -115,13 +142,14 @@ void TSynthesisRun::start(const Design& design, const SynthesisSettings& setting
         waited_.start();
     }
     reap();
-    current_ = std::make_unique<Job>(design, settings);
+    current_ = std::move(next);
     Job* job = current_.get();
     try {
         job->worker = std::thread([job] { job->run(); });
     } catch (const std::exception& e) {
         // No thread to be had: the answer says so rather than freezing the window.
-        job->answer = failure(settings, fromUtf8(e.what()));
+        job->answer = failure(job->settings, fromUtf8(e.what()));
+        job->sizing.message = job->answer.message;
         job->done = true;
     }
     if (job->finishedWithin(QuickRun)) {
@@ -167,9 +195,15 @@ void TSynthesisRun::take()
 {
     current_->join();
     const Synthesis answer = std::move(current_->answer);
+    const Sizing sizing = std::move(current_->sizing);
+    const bool onlySized = current_->shown.has_value();
     current_.reset();
     endWait();
-    emit finished(answer);
+    if (!onlySized)
+        emit finished(answer);
+    // The answer may have asked for another run at once: its sizing will follow it.
+    if (!current_)
+        emit sized(sizing);
 }
 
 void TSynthesisRun::endWait()

@@ -4,8 +4,11 @@
 // reported. A run done within a few tens of milliseconds is reported before
 // start() returns, so that an ordinary synthesis shows without a flicker;
 // once the dialog has waited longer for an answer, the run says how far it
-// got until it is done. No worker outlives the runner.
+// got until it is done. No worker outlives the runner. Each run also sizes
+// the box it built (calc/boxsizing.h), and a change of the strength settings
+// alone sizes the synthesis on show again without synthesising it anew.
 
+#include "calc/boxsizing.h"
 #include "calc/calculation.h"
 #include "calc/synthesis.h"
 
@@ -28,7 +31,10 @@ public:
 
     // The synthesis of the design with the settings (the weighing of their
     // teeth, when they give some), in place of the one under way.
-    void start(const Design& design, const SynthesisSettings& settings);
+    void start(const Design& design, const SynthesisSettings& settings, const StrengthSettings& strength = {});
+    // The synthesis on show sized with new strength settings; while a run is
+    // under way, that run again with them.
+    void resize(const Synthesis& shown, const StrengthSettings& strength);
     // «Прервать»: the run under way stops and reports its cancelled synthesis.
     void stop();
     // Closing: every run cancelled, none reported.
@@ -38,6 +44,9 @@ public:
 signals:
     // The answer to the last start, on the GUI thread.
     void finished(const mirtal::Synthesis& synthesis);
+    // The sizing of that synthesis (or of the one on show, after resize()),
+    // right after it; none when another start came meanwhile.
+    void sized(const mirtal::Sizing& sizing);
     // The dialog has waited long enough to show the progress, or the wait is over.
     void lasting(bool lasting);
     // The share done of the run under way, 0 … 1, while the wait lasts.
@@ -48,6 +57,7 @@ private:
 
     void poll();
     void take();
+    void launch(std::unique_ptr<Job> job);
     void endWait();
     // The cancelled runs that have ended, joined and let go.
     void reap();

@@ -38,6 +38,22 @@ TEST(DesignFile, IsWrittenInItsDocumentedForm)
     "objective": "deviation",
     "block_gap": 4,
     "teeth": null
+  },
+  "strength": {
+    "motor_power": 7.5,
+    "eta_belt": 0.96,
+    "eta_gear": 0.98,
+    "eta_bearings": 0.99,
+    "design_speed": "third",
+    "psi": 8,
+    "kf": 1.4,
+    "kh": 1.3,
+    "material": "40x-improved",
+    "sigma_h": null,
+    "sigma_f": null,
+    "tau": 20,
+    "least_module": 1.5,
+    "module_rows": "1"
   }
 }
 )");
@@ -49,7 +65,14 @@ TEST(DesignFile, ReadsBackEveryInputAndSetting)
         {U"31.5 \"об/мин\"", U"", std::nullopt, Text(U"1,78 - простые станки"), std::nullopt, std::nullopt},
         {20, 150, SynthesisTargets::Nominal, false, GearboxKind::Feed, std::vector<int>{-1, 6, 7},
          SynthesisObjective::Size, 0, Text(U"50/53; 46/44, 51/39, 56/34; 18/72, 45/45; 18/72, 30/60")}};
-    for (const DesignDocument& written : {design, WorkedExample}) {
+    // Every strength setting away from its default, the decimals among them.
+    design.strength = {11.25L,
+                       {0.95L, 0.97L, 0.995L, DesignSpeedRule::Quarter, 10, 1.25L, 1.15L, MaterialPreset::Typed, 812.5L,
+                        310.4L, 27.5L, 2.25L, ModuleRows::FirstAndSecond}};
+    DesignDocument preset = WorkedExample;
+    preset.strength.sizing.material = MaterialPreset::CaseHardened20X;
+    preset.strength.sizing.moduleRows = ModuleRows::FirstAndSecond;
+    for (const DesignDocument& written : {design, WorkedExample, preset}) {
         const auto read = parseDesignFile(designFileText(written));
         ASSERT_TRUE(read) << toUtf8(designFileErrorText(read.why()));
         EXPECT_EQ(*read, written);
@@ -67,6 +90,8 @@ TEST(DesignFile, TakesTheDefaultsForMissingSettingsAndPassesOverUnknownKeys)
     SynthesisSettings expected;
     expected.box = GearboxKind::Feed;
     EXPECT_EQ(read->synthesis, expected);
+    // A file written before the strength sizing: its defaults.
+    EXPECT_EQ(read->strength, StrengthSettings{});
     ASSERT_TRUE(parseDesignFile(R"({"format": "mirtal-design", "version": 1,
         "inputs": {"in": "", "min": "", "speeds": null, "ratio": null, "decomposition": null, "variant": null}})"));
 }
@@ -131,9 +156,39 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"BlockGapOutOfRange", with("\"block_gap\": 4", "\"block_gap\": 11"), DesignFileProblem::Damaged,
                "от 0 до 10"},
         Broken{"TeethNumber", with("\"teeth\": null", "\"teeth\": 5"), DesignFileProblem::Damaged, "synthesis.teeth"},
+        Broken{"StrengthArray", with("\"strength\": {", "\"strength\": [], \"x\": {"), DesignFileProblem::Damaged,
+               "«strength»"},
+        Broken{"EfficiencyText", with("\"eta_gear\": 0.98", "\"eta_gear\": \"0,98\""), DesignFileProblem::Damaged,
+               "strength.eta_gear"},
+        Broken{"EfficiencyOutOfRange", with("\"eta_gear\": 0.98", "\"eta_gear\": 0.79"), DesignFileProblem::Damaged,
+               "КПД зубчатой пары"},
+        Broken{"MotorPowerOutOfRange", with("\"motor_power\": 7.5", "\"motor_power\": 0"),
+               DesignFileProblem::Damaged, "Мощность двигателя"},
+        Broken{"UnknownDesignSpeed", with("\"third\"", "\"half\""), DesignFileProblem::Damaged,
+               "strength.design_speed"},
+        Broken{"UnknownMaterial", with("\"40x-improved\"", "\"45\""), DesignFileProblem::Damaged,
+               "strength.material"},
+        Broken{"TypedWithoutStresses", with("\"40x-improved\"", "\"typed\""), DesignFileProblem::Damaged,
+               "[σ]H"},
+        Broken{"UnknownModuleRows", with("\"module_rows\": \"1\"", "\"module_rows\": \"2\""),
+               DesignFileProblem::Damaged, "strength.module_rows"},
         Broken{"TooLarge", with("\"format\"", std::string(MaxDesignFileBytes, ' ') + "\"format\""),
                DesignFileProblem::TooLarge, ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DesignFile, AStressGivenWithoutAMaterialTypesIt)
+{
+    const auto read = parseDesignFile(with("\"material\": \"40x-improved\",", "") + "");
+    ASSERT_TRUE(read) << toUtf8(designFileErrorText(read.why()));
+    EXPECT_EQ(read->strength.sizing.material, MaterialPreset::Improved40X);
+    const auto typed = parseDesignFile(
+        with("\"material\": \"40x-improved\",\n    \"sigma_h\": null,\n    \"sigma_f\": null",
+             "\"sigma_h\": 800,\n    \"sigma_f\": 300"));
+    ASSERT_TRUE(typed) << toUtf8(designFileErrorText(typed.why()));
+    EXPECT_EQ(typed->strength.sizing.material, MaterialPreset::Typed);
+    EXPECT_EQ(typed->strength.sizing.typedContactStress, 800);
+    EXPECT_EQ(typed->strength.sizing.typedBendingStress, 300);
+}
 
 TEST(DesignFile, NewerVersionIsNamedInTheReason)
 {

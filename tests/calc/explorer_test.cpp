@@ -374,7 +374,7 @@ TEST(ExplorerSynthesis, BuildsTheFanThatCalculateRefusesWithinTheLimit)
     // 1450·54/53·36/35·38/74·57/56 = 794,25 against 800.
     EXPECT_EQ(toUtf8(deviationText(*fan->synthesis->worstDeviationPercent)), "0,72");
     EXPECT_EQ(fan->synthesis->totalSum, 107 + 71 + 112 + 113);
-    EXPECT_EQ(explorerSynthesisCells(*fan), (std::array<Text, ExplorerSynthesisColumnCount>{U"0,72", U"да", U"403"}));
+    EXPECT_EQ(explorerSynthesisCells(*fan), (std::array<Text, ExplorerSynthesisColumnCount>{U"0,72", U"да", U"403", U"589,75"}));
 }
 
 TEST(ExplorerSynthesis, LeavesWhatCalculateMadeOfEachDesignAsItWas)
@@ -415,7 +415,7 @@ TEST(ExplorerSynthesis, ADesignItCannotBuildCarriesTheReason)
         EXPECT_FALSE(s.totalSum);
         EXPECT_FALSE(s.withinLimit);
         EXPECT_EQ(explorerSynthesisCells(designs[k]),
-                  (std::array<Text, ExplorerSynthesisColumnCount>{U"—", U"—", U"—"}));
+                  (std::array<Text, ExplorerSynthesisColumnCount>{U"—", U"—", U"—", U"—"}));
     }
     EXPECT_EQ(synthesisNotBuiltLines(designs).back(),
               U"4  4x3 / 1-2: Распределение редукции «0, 6, 6» дано для групп: 3, а в структуре их 2.");
@@ -520,6 +520,55 @@ INSTANTIATE_TEST_SUITE_P(
         MissingCase{"ZeroSpeed", U"1450", U"0", true, true, "Ошибка ввода частоты вращения!"},
         MissingCase{"PointForComma", U"1450.5", U"31.5", true, true, nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
+
+
+ExploredDesign sized(int sweepIndex, std::optional<Extended> worst, bool within, std::optional<Extended> total)
+{
+    ExploredDesign d = synthesised(sweepIndex, true, worst, within, 300);
+    if (total)
+        d.synthesis->totalCentreDistance = total;
+    else if (worst)
+        d.synthesis->sizingMessage = Text(U"Группа 1 (валы II-III): нужен модуль 21 мм");
+    return d;
+}
+
+TEST(ExplorerSizing, RanksSizedWithinTheLimitThenBeyondByTheTotalThenNotSizedThenNotBuilt)
+{
+    std::vector<ExploredDesign> designs = {
+        sized(0, std::nullopt, false, std::nullopt),  // not built: last
+        sized(1, 0.5L, true, std::nullopt),           // built, not sized: after every sized one
+        sized(2, 0.9L, true, 600),
+        sized(3, 0.5L, true, 600.25L),                // a quarter of a millimetre more than 2
+        sized(4, 3.0L, false, 400),                   // the smallest box, beyond the limit
+        sized(5, 0.4L, true, 600),                    // ties with 2 in the total: the smaller deviation
+        sized(6, 2.5L, false, 450),
+        sized(7, 0.6L, true, 599.75L),                // a quarter less than 2
+        sized(8, 4.0L, false, std::nullopt),          // beyond the limit and not sized: with 1, by deviation
+    };
+    rankByCentreDistances(designs);
+    std::vector<int> order;
+    for (const ExploredDesign& d : designs)
+        order.push_back(d.sweepIndex);
+    EXPECT_EQ(order, (std::vector<int>{7, 5, 2, 3, 4, 6, 1, 8, 0}));
+}
+
+TEST(ExplorerSizing, SizesWhatTheSynthesisBuiltAndRanksByTheObjective)
+{
+    const std::vector<ExploreCandidate> candidates = {{U"3x2x2", {U"1-3-2", U"2-3-1"}}, {U"4x3", {U"2-1"}}};
+    ExploreRequest request(U"1450", U"100", U"12", U"1,26 - универсальные", candidates, SynthesisSettings{});
+    const std::vector<ExploredDesign> byDeviation = exploreVariants(request);
+    request.objective = ExploreObjective::CentreDistances;
+    const std::vector<ExploredDesign> bySize = exploreVariants(request);
+    std::vector<std::pair<int, Extended>> totals;
+    for (const ExploredDesign& d : bySize)
+        totals.emplace_back(d.sweepIndex, d.synthesis->totalCentreDistance.value_or(-1));
+    // The sums of m·S/2 of each design's groups and constant pair.
+    EXPECT_EQ(totals, (std::vector<std::pair<int, Extended>>{{2, 454.5L}, {1, 559.25L}, {0, 589.25L}}));
+    std::vector<int> order;
+    for (const ExploredDesign& d : byDeviation)
+        order.push_back(d.sweepIndex);
+    EXPECT_EQ(order, (std::vector<int>{1, 0, 2}));
+}
 
 }  // namespace
 }  // namespace mirtal

@@ -743,7 +743,8 @@ TEST(CliExploreSynthesis, AddsTheSummaryToEveryDesignAndRanksByIt)
                                "synthesis", "tooth_sums", "undercut", "variant", "within_limit",
                                "worst_deviation_percent"}));
         EXPECT_EQ(design["synthesis"].toObject().keys(),
-                  (QStringList{"message", "total_sum", "within_limit", "worst_deviation_percent"}));
+                  (QStringList{"message", "sizing_message", "total_centre_distance", "total_sum", "within_limit",
+                               "worst_deviation_percent"}));
     }
     // 3x2x2 as 2-1-3, split 1, 5, 6: speed 9, 1450·59/57·62/50·22/66·47/46 =
     // 633,85 against the standard 630.
@@ -756,6 +757,9 @@ TEST(CliExploreSynthesis, AddsTheSummaryToEveryDesignAndRanksByIt)
     EXPECT_TRUE(s["within_limit"].toBool());
     EXPECT_EQ(s["total_sum"].toInt(), 116 + 112 + 88 + 93);
     EXPECT_TRUE(s["message"].isNull());
+    // Sized at 7,5 kW and the default settings: what the table shows.
+    EXPECT_EQ(s["total_centre_distance"].toDouble(), 590);
+    EXPECT_TRUE(s["sizing_message"].isNull());
     // Calculate's own answer stays beside it: it refuses this design at the ratio limit.
     EXPECT_FALSE(first["completed"].toBool());
     EXPECT_TRUE(first["worst_deviation_percent"].isNull());
@@ -782,13 +786,13 @@ TEST(CliExploreSynthesis, PrintsItsColumnsAtTheRightAndListsWhatItCannotBuild)
               0u)
         << out;
     const std::string header = out.substr(0, out.find('\n') + 1);
-    EXPECT_EQ(header.substr(header.find("Синтез")), "Синтез: откл., %  Синтез: в допуске  Синтез: сумма Z\n");
+    EXPECT_EQ(header.substr(header.find("Синтез")), "Синтез: откл., %  Синтез: в допуске  Синтез: сумма Z  Сумма a, мм\n");
     // 2x3x2 as 1-2-3 fits 0, 6, 6 best (speed 10, 1450·22/21·59/47·34/83·57/56
     // = 795,08 against 800); 4x3 has two groups for the three reductions.
     EXPECT_NE(out.find("\n1   12 = 2(1)·3(2)·2(6)  2x3x2       1-2-3    нет     14"), std::string::npos) << out;
-    EXPECT_NE(out.find("  0,61              да                 379\n2   "), std::string::npos) << out;
+    EXPECT_NE(out.find("  0,61              да                 379              593,5\n2   "), std::string::npos) << out;
     EXPECT_NE(out.find("\n11  12 = 4(1)·3(4)       4x3         1-2      нет     14"), std::string::npos) << out;
-    EXPECT_NE(out.find("  —                 —                  —\n12  "), std::string::npos) << out;
+    EXPECT_NE(out.find("  —                 —                  —                —\n12  "), std::string::npos) << out;
     EXPECT_NE(out.find("\nВариантов: 22; все частоты в допуске: 0, с отклонениями сверх допуска: 8, не рассчитаны: "
                        "14.\nСинтез невозможен:\n"
                        "  11  4x3 / 1-2: Распределение редукции «0, 6, 6» дано для групп: 3, а в структуре их 2.\n"),

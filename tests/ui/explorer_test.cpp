@@ -346,9 +346,9 @@ private slots:
         // ExplorerSynthesis in the core's tests for the worked speeds). The
         // first, 3x2x2 as 2-1-3, and the fan are designs Calculate refuses:
         // greyed as such, their synthesis within the limit.
-        QTest::newRow("the first") << "3x2x2" << "2-1-3" << 0 << QStringList{"0,61", "да", "409"} << false;
-        QTest::newRow("the fan") << "3x2x2" << "1-2-3" << 4 << QStringList{"0,72", "да", "403"} << false;
-        QTest::newRow("the worked example") << "3x2x2" << "1-3-2" << 5 << QStringList{"0,72", "да", "403"} << true;
+        QTest::newRow("the first") << "3x2x2" << "2-1-3" << 0 << QStringList{"0,61", "да", "409", "590"} << false;
+        QTest::newRow("the fan") << "3x2x2" << "1-2-3" << 4 << QStringList{"0,72", "да", "403", "589,75"} << false;
+        QTest::newRow("the worked example") << "3x2x2" << "1-3-2" << 5 << QStringList{"0,72", "да", "403", "589,25"} << true;
     }
 
     void showsWhatTheSynthesisBuiltOfEachDesign()
@@ -363,7 +363,7 @@ private slots:
             QStringList titles;
             for (int col = SynthesisColumn; col < ColumnCount; ++col)
                 titles << table.horizontalHeaderItem(col)->text();
-            QCOMPARE(titles, (QStringList{"Синтез: откл., %", "Синтез: в допуске", "Синтез: сумма Z"}));
+            QCOMPARE(titles, (QStringList{"Синтез: откл., %", "Синтез: в допуске", "Синтез: сумма Z", "Сумма a, мм"}));
             QCOMPARE(rowOf(table, decomposition, variant), row);
             QCOMPARE(table.item(row, ExRank)->text(), QString::number(row + 1));
             QCOMPARE(synthesisCells(table, row), cells);
@@ -390,6 +390,30 @@ private slots:
         }));
     }
 
+    void ranksByTheCentreDistancesWhenAsked()
+    {
+        enterSweepInputs();
+        QVERIFY(withExplorer([&](TExplorerDialog& dialog, QTableWidget& table) {
+            auto* objective = dialog.findChild<QComboBox*>("ExplorerObjective");
+            QCOMPARE(objective->currentText(), QString("наименьшее отклонение"));
+            objective->setCurrentIndex(1);
+            QCOMPARE(objective->currentText(), QString("наименьшие межосевые расстояния"));
+            std::vector<ExploredDesign> ranked = dialog.designs();
+            std::sort(ranked.begin(), ranked.end(),
+                      [](const ExploredDesign& a, const ExploredDesign& b) { return a.sweepIndex < b.sweepIndex; });
+            rankByCentreDistances(ranked);
+            QCOMPARE(table.rowCount(), int(ranked.size()));
+            for (int row = 0; row < table.rowCount(); ++row)
+                QCOMPARE(rowText(table, row), designText(ranked[static_cast<std::size_t>(row)], row + 1));
+            // 4x3 as 2-1, which Calculate refuses: the smallest box the synthesis builds within the limit.
+            QCOMPARE(table.item(0, ExDecomposition)->text(), QString("4x3"));
+            QCOMPARE(table.item(0, ExVariant)->text(), QString("2-1"));
+            QCOMPARE(table.item(0, SynthesisColumn + ExSynthesisCentreDistances)->text(), QString("454,5"));
+            objective->setCurrentIndex(0);
+            QCOMPARE(table.item(0, ExVariant)->text(), QString("2-1-3"));
+        }));
+    }
+
     void aDesignTheSynthesisCannotBuildShowsWhy()
     {
         enterInputs("12", "1,41 - универсальные");
@@ -402,7 +426,7 @@ private slots:
                              "невозможен: 10."));
             const int row = rowOf(table, "4x3", "1-2");
             QCOMPARE(row, 12);
-            QCOMPARE(synthesisCells(table, row), (QStringList{"—", "—", "—"}));
+            QCOMPARE(synthesisCells(table, row), (QStringList{"—", "—", "—", "—"}));
             for (int col = SynthesisColumn; col < ColumnCount; ++col) {
                 QCOMPARE(table.item(row, col)->foreground().color(), greyed(table));
                 QCOMPARE(table.item(row, col)->toolTip(), reason);

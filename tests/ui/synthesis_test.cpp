@@ -81,9 +81,10 @@ private slots:
             QCOMPARE(in<QLabel>(dialog, "WorstLine")->text(), QString("Наибольшее отклонение 0,72 % при допустимом ±2,6 %"));
             QCOMPARE(in<QLabel>(dialog, "Verdict")->text(), QString("Все частоты в допуске."));
             auto* drawings = in<QTabWidget>(dialog, "Drawings");
-            QCOMPARE(drawings->count(), 2);
+            QCOMPARE(drawings->count(), 3);
             QCOMPARE(drawings->tabText(0), QString("График частот"));
             QCOMPARE(drawings->tabText(1), QString("Кинематическая схема"));
+            QCOMPARE(drawings->tabText(2), QString("Расчёт на прочность"));
         }));
         QVERIFY(boxes.empty());
     }

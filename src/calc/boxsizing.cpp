@@ -1,0 +1,53 @@
+#include "boxsizing.h"
+
+#include "sizingtext.h"
+
+#include <algorithm>
+
+namespace mirtal {
+
+namespace {
+
+bool within(Extended value, SettingRange range) { return value >= range.lo && value <= range.hi; }
+
+}  // namespace
+
+SizingInput sizingInputOf(const Synthesis& synthesis, Extended motorPower)
+{
+    SizingInput input;
+    input.motorPower = motorPower;
+    input.motorSpeeds = {synthesis.inputSpeed};
+    if (synthesis.constantPair)
+        input.constantPair = GearTeeth{synthesis.constantPair->z1, synthesis.constantPair->z2};
+    for (const SynthesisGroup& group : synthesis.groups) {
+        std::vector<GearTeeth> pairs;
+        for (const SynthesisPair& pair : group.pairs)
+            pairs.push_back({pair.z1, pair.z2});
+        input.groups.push_back(std::move(pairs));
+    }
+    if (!synthesis.targets.empty()) {
+        const auto [lowest, highest] = std::minmax_element(synthesis.targets.begin(), synthesis.targets.end());
+        input.lowestTarget = *lowest;
+        input.highestTarget = *highest;
+    }
+    return input;
+}
+
+std::optional<Text> strengthSettingsProblem(const StrengthSettings& settings)
+{
+    if (!within(settings.motorPower, MotorPowerRange))
+        return motorPowerText(MotorPowerRange);
+    return sizingSettingsProblem(settings.sizing);
+}
+
+Sizing sizeSynthesis(const Synthesis& synthesis, const StrengthSettings& settings)
+{
+    if (!synthesis.built()) {
+        Sizing nothing;
+        nothing.message = *synthesis.message;
+        return nothing;
+    }
+    return sizeBox(sizingInputOf(synthesis, settings.motorPower), settings.sizing);
+}
+
+}  // namespace mirtal
