@@ -107,8 +107,10 @@ void PageFlow::newPage()
     const int* count = &count_;
     const int right = left_ + width_;
     const int y = Margin / 2 + titleH_ - bodyH_;
+    // A title block at the foot numbers the sheet itself.
+    const bool footed = static_cast<bool>(foot_);
     put([=](Canvas& c) {
-        if (*count < 2)
+        if (*count < 2 || footed)
             return;
         c.setFontSize(BodyPoints);
         const Text sheet = format(TR("SynthesisReport", "Лист %1 из %2"), intToText(page), intToText(*count));
@@ -204,11 +206,13 @@ void PageFlow::flowTables(const std::vector<ReportTable>& shown, const std::vect
         rows = std::max(rows, t.rows.size());
         h = std::max(h, rowHeight(t.points));
     }
-    need(headingH_ + gap_ + 2 * h);
+    const bool headed = std::any_of(shown.begin(), shown.end(), [](const ReportTable& t) { return !t.heading.empty(); });
+    need((headed ? headingH_ + gap_ : 0) + 2 * h);
     for (std::size_t k = 0; k < shown.size(); ++k)
         if (!shown[k].heading.empty())
             text(HeadingPoints, xs[k], y_, shown[k].heading);
-    y_ += headingH_ + gap_;
+    if (headed)
+        y_ += headingH_ + gap_;
     const auto headers = [&](std::size_t from) {
         for (std::size_t k = 0; k < shown.size(); ++k)
             if (shown[k].rows.size() > from)
