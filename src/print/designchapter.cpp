@@ -315,7 +315,7 @@ int preferredPictureHeight(ChapterPicture picture, int width)
     case ChapterPicture::RayDiagram:
         return width * 6 / 10;
     case ChapterPicture::Scheme:
-        return width * 6 / 10;
+        return width;
     }
     return width / 2;
 }

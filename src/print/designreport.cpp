@@ -89,7 +89,9 @@ private:
     static constexpr int HeadingPoints = PageFlow::HeadingPoints;
     static constexpr int BodyPoints = PageFlow::BodyPoints;
 
-    int least() const { return flow_.width() * 3 / 10; }
+    // The least height a picture is drawn at below the top of a page: half
+    // of what it wants.
+    int least(ChapterPicture kind) const { return preferredPictureHeight(kind, flow_.width()) / 2; }
 
     void place(const ChapterBlock& block, const ChapterBlock* next)
     {
@@ -114,7 +116,7 @@ private:
     {
         int after = 2 * flow_.lineH();
         if (next && next->kind == ChapterBlock::Kind::Picture)
-            after = least();
+            after = least(next->picture);
         else if (next && next->kind == ChapterBlock::Kind::Table)
             after = flow_.headingH() + 3 * flow_.rowH();
         flow_.down(flow_.gap());
@@ -136,13 +138,13 @@ private:
     }
 
     // A picture the height it wants for the page's width, or what is left of
-    // the page when that is still a useful height; the scheme, which keeps its
+    // the page when that is at least half of it; the scheme, which keeps its
     // aspect, takes only the height it covers.
     void picture(ChapterPicture kind)
     {
         const int x = flow_.left(), w = flow_.width();
         const int wanted = preferredPictureHeight(kind, w);
-        if (flow_.bottom() - flow_.y() < std::min(wanted, least()))
+        if (flow_.bottom() - flow_.y() < least(kind) && flow_.y() > flow_.pageTop())
             flow_.newPage();
         const int height = std::max(1, std::min(wanted, flow_.bottom() - flow_.y()));
         int y = flow_.y(), used = height;
