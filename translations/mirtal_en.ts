@@ -912,6 +912,21 @@ Options:
     </message>
 </context>
 <context>
+    <name>DesignReportSaver</name>
+    <message>
+        <source>Сохранить отчёт…</source>
+        <translation>Save Report…</translation>
+    </message>
+    <message>
+        <source>Ошибка! Отчёт о проекте записывается в файл .pdf или .odt, а не «%1».</source>
+        <translation>Error! The design report is written into a .pdf or .odt file, not “%1”.</translation>
+    </message>
+    <message>
+        <source>проект.pdf</source>
+        <translation>design.pdf</translation>
+    </message>
+</context>
+<context>
     <name>Diagrams</name>
     <message>
         <source>число групп не от 1 до %1</source>
@@ -1078,6 +1093,14 @@ Options:
     <message>
         <source>Документы PDF (*.pdf)</source>
         <translation>PDF documents (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Сохранить отчёт о проекте</source>
+        <translation>Save Design Report</translation>
+    </message>
+    <message>
+        <source>Тексты OpenDocument (*.odt)</source>
+        <translation>OpenDocument texts (*.odt)</translation>
     </message>
 </context>
 <context>
