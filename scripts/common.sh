@@ -8,7 +8,7 @@ BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-t
                 qt6-translations-l10n xdg-utils lld)
 # What the tests need besides: a PDF's text, an X server for screenshots and for the
 # window titles (xprop reads them), the benchmarks.
-TEST_PACKAGES=(poppler-utils xvfb xauth x11-utils imagemagick libbenchmark-dev)
+TEST_PACKAGES=(poppler-utils unzip xvfb xauth x11-utils imagemagick libbenchmark-dev)
 # The fuzz targets: clang with its sanitizer and libFuzzer runtimes.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # The .deb and its checks: dpkg-shlibdeps, file (CPack looks for binaries with

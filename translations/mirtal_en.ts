@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>Balance</name>
+    <message>
+        <source>n%1 = %2 = %3 об/мин, %4</source>
+        <translation>n%1 = %2 = %3 rpm, %4</translation>
+    </message>
+</context>
+<context>
     <name>Calc</name>
     <message>
         <source>Для группы %1 ни одна сумма зубьев от %2 до %3 не укладывается в допуск передаточного отношения; взята сумма %4 с наименьшим отклонением %5.</source>
@@ -790,6 +797,18 @@ Options:
         <source>параметр %1 задаётся только вместе с %2</source>
         <translation>the option %1 is given only together with %2</translation>
     </message>
+    <message>
+        <source>Записать отчёт о проекте (кинематический расчёт и расчёт на прочность) в файл PDF (A4) или OpenDocument .odt, по расширению.</source>
+        <translation>Write the design report (kinematic and strength calculation) into a PDF file (A4) or an OpenDocument .odt file, by the extension.</translation>
+    </message>
+    <message>
+        <source>ФАЙЛ.pdf|.odt</source>
+        <translation>FILE.pdf|.odt</translation>
+    </message>
+    <message>
+        <source>отчёт о проекте записывается в файл .pdf или .odt, а не %1</source>
+        <translation>the design report is written into a .pdf or .odt file, not %1</translation>
+    </message>
 </context>
 <context>
     <name>Convert</name>
@@ -927,6 +946,132 @@ Options:
     <message>
         <source>значение «%1» должно быть строкой «40x-improved», «40x-induction», «20x-case-hardened» или «typed»</source>
         <translation>the value “%1” must be the string “40x-improved”, “40x-induction”, “20x-case-hardened” or “typed”</translation>
+    </message>
+</context>
+<context>
+    <name>DesignReport</name>
+    <message>
+        <source>1. Исходные данные и привод</source>
+        <translation>1. Input data and drive</translation>
+    </message>
+    <message>
+        <source>2. Структурная формула и структурная сетка</source>
+        <translation>2. Structural formula and structure diagram</translation>
+    </message>
+    <message>
+        <source>3. График частот вращения</source>
+        <translation>3. Speed chart</translation>
+    </message>
+    <message>
+        <source>4. Числа зубьев</source>
+        <translation>4. Tooth numbers</translation>
+    </message>
+    <message>
+        <source>5. Уравнения кинематического баланса</source>
+        <translation>5. Kinematic balance equations</translation>
+    </message>
+    <message>
+        <source>6. Частоты вращения выходного вала</source>
+        <translation>6. Output shaft speeds</translation>
+    </message>
+    <message>
+        <source>7. Расчёт на прочность</source>
+        <translation>7. Strength calculation</translation>
+    </message>
+    <message>
+        <source>8. Проверки</source>
+        <translation>8. Checks</translation>
+    </message>
+    <message>
+        <source>9. Кинематическая схема</source>
+        <translation>9. Kinematic diagram</translation>
+    </message>
+    <message>
+        <source>Структурная сетка</source>
+        <translation>Structure diagram</translation>
+    </message>
+    <message>
+        <source>График частот вращения</source>
+        <translation>Speed chart</translation>
+    </message>
+    <message>
+        <source>Кинематическая схема</source>
+        <translation>Kinematic diagram</translation>
+    </message>
+    <message>
+        <source>Валы</source>
+        <translation>Shafts</translation>
+    </message>
+    <message>
+        <source>Группы передач</source>
+        <translation>Transmission groups</translation>
+    </message>
+    <message>
+        <source>Моменты и модули пар</source>
+        <translation>Torques and modules of the pairs</translation>
+    </message>
+    <message>
+        <source>Двигатель: n = %1 об/мин, P = %2 кВт</source>
+        <translation>Motor: n = %1 rpm, P = %2 kW</translation>
+    </message>
+    <message>
+        <source>Ремённая передача: u = %1</source>
+        <translation>Belt drive: u = %1</translation>
+    </message>
+    <message>
+        <source>Структурная формула: %1</source>
+        <translation>Structural formula: %1</translation>
+    </message>
+    <message>
+        <source>Отклонения частот вращения: %1</source>
+        <translation>Speed deviations: %1</translation>
+    </message>
+    <message>
+        <source>Передаточные отношения пар в пределах %1, числа зубьев не меньше %2, сумма зубьев группы не больше %3.</source>
+        <translation>Pair ratios within %1, tooth numbers not below %2, tooth sum of a group not above %3.</translation>
+    </message>
+    <message>
+        <source>Ободья колёс под впадинами не тоньше 2,5·m.</source>
+        <translation>No gear rim under the tooth roots is thinner than 2.5·m.</translation>
+    </message>
+    <message>
+        <source>%1: тройной блок, наименьшая разница зубьев соседних колёс %2 (нужно не меньше %3).</source>
+        <translation>%1: triple block, least tooth difference of neighbouring gears %2 (at least %3 needed).</translation>
+    </message>
+    <message>
+        <source>%1: тройной блок, наименьшая разница зубьев соседних колёс %2.</source>
+        <translation>%1: triple block, least tooth difference of neighbouring gears %2.</translation>
+    </message>
+    <message>
+        <source>%1; %2 → %3…%4 об/мин; φ = %5</source>
+        <translation>%1; %2 → %3…%4 rpm; φ = %5</translation>
+    </message>
+    <message>
+        <source>Мирталь — кинематический расчёт и расчёт на прочность</source>
+        <translation>Mirtal — kinematic and strength calculation</translation>
+    </message>
+    <message>
+        <source>Кинематический расчёт и расчёт на прочность коробки</source>
+        <translation>Kinematic and strength calculation of the gearbox</translation>
+    </message>
+    <message>
+        <source>Мирталь</source>
+        <translation>Mirtal</translation>
+    </message>
+</context>
+<context>
+    <name>DesignReportSaver</name>
+    <message>
+        <source>Сохранить отчёт…</source>
+        <translation>Save Report…</translation>
+    </message>
+    <message>
+        <source>Ошибка! Отчёт о проекте записывается в файл .pdf или .odt, а не «%1».</source>
+        <translation>Error! The design report is written into a .pdf or .odt file, not “%1”.</translation>
+    </message>
+    <message>
+        <source>проект.pdf</source>
+        <translation>design.pdf</translation>
     </message>
 </context>
 <context>
@@ -1112,6 +1257,14 @@ Options:
     <message>
         <source>Документы PDF (*.pdf)</source>
         <translation>PDF documents (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Сохранить отчёт о проекте</source>
+        <translation>Save Design Report</translation>
+    </message>
+    <message>
+        <source>Тексты OpenDocument (*.odt)</source>
+        <translation>OpenDocument texts (*.odt)</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "answer.h"
 #include "batch.h"
 #include "calc/designfile.h"
+#include "calc/synthesisproblem.h"
 #include "clitext.h"
 #include "commandlinecatalogue.h"
 #include "drawing.h"
@@ -115,6 +116,14 @@ std::optional<int> exportSynthesis(const CliRequest& request, const Answer& a, c
         !written(err, *request.synthesisReport,
                  drawing->exportSynthesisReport(*request.synthesisReport, {a.run.inputs, a.synthesis->settings, s})))
         return std::nullopt;
+    if (const auto& file = request.designReport) {
+        const std::optional<SynthesisProblem> problem = synthesisProblem(a.run.design);
+        const DesignReport report =
+            designReport(a.run.inputs, a.synthesis->settings, s, problem ? problem->groups : std::vector<GroupShape>(),
+                         request.strength.value_or(StrengthSettings{}));
+        if (!written(err, file->fileName, drawing->exportDesignReport(file->fileName, file->format, report)))
+            return std::nullopt;
+    }
     return status;
 }
 

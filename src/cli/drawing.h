@@ -1,6 +1,6 @@
 #pragma once
 // What mirtal-calc draws (--diagrams, --report, and the synthesis's --chart,
-// --scheme and --synthesis-report) lives in a module of its own,
+// --scheme, --synthesis-report and --design-report) lives in a module of its own,
 // loaded only by a run that draws: a text-only run then loads no GUI library,
 // whose loading alone takes longer than such a whole run. A program that
 // links the drawing side itself (the tests) uses it directly.
@@ -28,6 +28,7 @@ struct DrawingModule {
     WriteOutcome (*exportSynthesisDrawing)(const QString& fileName, DiagramFormat format, QSize size,
                                            SynthesisPicture picture, const Synthesis& synthesis, bool& drawn);
     WriteOutcome (*exportSynthesisReport)(const QString& fileName, const SynthesisReport& report);
+    WriteOutcome (*exportDesignReport)(const QString& fileName, ReportFormat format, const DesignReport& report);
     // The module keeps the language of its texts apart from the program's:
     // given once the application object exists.
     void (*useLanguage)(Language language);

@@ -18,8 +18,9 @@ std::unique_ptr<QCoreApplication> createApplication(int& argc, char** argv)
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 
-const DrawingModule Module{createApplication, diagramFormatOf,        parseDiagramSize,      exportReport,
-                           exportDiagrams,    exportSynthesisDrawing, exportSynthesisReport, useLanguage};
+const DrawingModule Module{createApplication,     diagramFormatOf,        parseDiagramSize,      exportReport,
+                           exportDiagrams,        exportSynthesisDrawing, exportSynthesisReport, exportDesignReport,
+                           useLanguage};
 
 }  // namespace
 

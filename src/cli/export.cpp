@@ -4,6 +4,7 @@
 #include "diagrams/synthesischart.h"
 #include "platform/qt/qpaintercanvas.h"
 #include "platform/qt/replacingfile.h"
+#include "print/qt/designreportfile.h"
 #include "print/qt/printjob.h"
 
 #include <QFileInfo>
@@ -116,6 +117,12 @@ WriteOutcome exportSynthesisReport(const QString& fileName, const SynthesisRepor
     if (!device)
         return file.failure();
     return writeSynthesisReportPdf(*device, report) ? file.commit() : file.abandon();
+}
+
+WriteOutcome exportDesignReport(const QString& fileName, ReportFormat format, const DesignReport& report)
+{
+    return writeDesignReportFile(fileName, format == ReportFormat::Odt ? DesignReportFormat::Odt : DesignReportFormat::Pdf,
+                                 report);
 }
 
 WriteOutcome exportReport(const QString& fileName, const FreshRun& run)

@@ -8,7 +8,9 @@
 #include "picturefile.h"
 #include "press/session.h"
 #include "platform/qt/replacingfile.h"
+#include "print/designchapter.h"
 #include "print/synthesisreport.h"
+#include "request.h"
 
 #include <QSize>
 #include <QString>
@@ -39,5 +41,9 @@ WriteOutcome exportSynthesisDrawing(const QString& fileName, DiagramFormat forma
 
 // --synthesis-report: the synthesis report as an A4 PDF at 300 units per inch.
 WriteOutcome exportSynthesisReport(const QString& fileName, const SynthesisReport& report);
+
+// --design-report: the design report as an A4 PDF, or its chapter as an
+// OpenDocument text, written or not as the reports are.
+WriteOutcome exportDesignReport(const QString& fileName, ReportFormat format, const DesignReport& report);
 
 }  // namespace mirtal::cli

@@ -115,6 +115,11 @@ struct Options {
     QCommandLineOption synthesisReport{"synthesis-report",
                                        toQString(TR("Cli", "Записать отчёт о синтезе передач в файл PDF (A4).")),
                                        toQString(TR("Cli", "ФАЙЛ.pdf"))};
+    QCommandLineOption designReport{
+        "design-report",
+        toQString(TR("Cli", "Записать отчёт о проекте (кинематический расчёт и расчёт на прочность) в файл "
+                            "PDF (A4) или OpenDocument .odt, по расширению.")),
+        toQString(TR("Cli", "ФАЙЛ.pdf|.odt"))};
     QCommandLineOption chart{
         "chart",
         toQString(TR("Cli", "Нарисовать график частот вращения синтеза с подписями в файл .svg, .png или "
@@ -189,7 +194,7 @@ struct Options {
                 &variant, &json,      &check,      &batch, &list,   &explore,    &catalogue,       &diagrams,
                 &size,    &report,    &synthesize, &zmin,  &maxSum, &targets,    &constantPair,    &box,
                 &split,   &objective, &blockGap,   &teeth, &design, &saveDesign, &synthesisReport, &chart,
-                &scheme,  &strength} +
+                &scheme,  &strength, &designReport} +
                strengthSettings() + QList{&rank};
     }
     // What only the strength sizing reads.
@@ -204,7 +209,7 @@ struct Options {
         return {&zmin, &maxSum, &targets, &constantPair, &box, &split, &objective, &blockGap};
     }
     // What only a single run's synthesis writes.
-    QList<const QCommandLineOption*> synthesisExports() const { return {&synthesisReport, &chart, &scheme}; }
+    QList<const QCommandLineOption*> synthesisExports() const { return {&synthesisReport, &chart, &scheme, &designReport}; }
     // What draws, and so needs the drawing module and a GUI application.
     QList<const QCommandLineOption*> drawing() const { return QList{&diagrams, &report} + synthesisExports(); }
     QList<QCommandLineOption> all() const

@@ -310,6 +310,15 @@ std::optional<QString> readOutputs(const QCommandLineParser& parser, const Optio
         r.synthesisReport = parser.value(o.synthesisReport);
     if (r.synthesisReport && !isPdf(*r.synthesisReport))
         return said(TR("Cli", "отчёт о синтезе записывается только в файл .pdf, а не %1"), quoted(*r.synthesisReport));
+    if (parser.isSet(o.designReport)) {
+        const QString fileName = parser.value(o.designReport);
+        if (isPdf(fileName))
+            r.designReport = ReportRequest{fileName, ReportFormat::Pdf};
+        else if (fileName.endsWith(".odt", Qt::CaseInsensitive))
+            r.designReport = ReportRequest{fileName, ReportFormat::Odt};
+        else
+            return said(TR("Cli", "отчёт о проекте записывается в файл .pdf или .odt, а не %1"), quoted(fileName));
+    }
     if (parser.isSet(o.saveDesign))
         r.saveDesign = parser.value(o.saveDesign);
     return std::nullopt;

@@ -27,6 +27,13 @@ struct PictureRequest {
     QSize size = DefaultDiagramSize;
 };
 
+enum class ReportFormat { Pdf, Odt };
+
+struct ReportRequest {
+    QString fileName;
+    ReportFormat format = ReportFormat::Pdf;
+};
+
 struct CliRequest {
     CliMode mode = CliMode::Single;
     bool json = false, check = false;
@@ -41,12 +48,13 @@ struct CliRequest {
     StrengthSettings savedStrength;
     std::optional<PictureRequest> diagrams, chart, scheme;
     std::optional<QString> report, synthesisReport;
+    std::optional<ReportRequest> designReport;
     // For the hints after a run that did not complete: no argument at all,
     // or the list options neither given nor in the design file.
     bool noArguments = false;
     QStringList unsetLists;
 
-    bool draws() const { return diagrams || chart || scheme || report || synthesisReport; }
+    bool draws() const { return diagrams || chart || scheme || report || synthesisReport || designReport; }
 };
 
 // The request, or the usage error, one line without the program's name.

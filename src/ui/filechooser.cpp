@@ -20,7 +20,8 @@ const char* folderKey(FilePurpose purpose)
     case FilePurpose::OpenDesign:
     case FilePurpose::SaveDesign: return "lastFolder";
     case FilePurpose::ExportTables: return "lastFolderTables";
-    case FilePurpose::SaveSynthesisReport: return "lastFolderReports";
+    case FilePurpose::SaveSynthesisReport:
+    case FilePurpose::SaveDesignReport: return "lastFolderReports";
     }
     return "lastFolder";
 }
@@ -50,6 +51,12 @@ DialogTexts textsOf(FilePurpose purpose)
         return {"SavePdfDialog",
                 QCoreApplication::translate("FileChooser", "Сохранить отчёт о синтезе"),
                 {QCoreApplication::translate("FileChooser", "Документы PDF (*.pdf)"), all},
+                "pdf"};
+    case FilePurpose::SaveDesignReport:
+        return {"SaveReportDialog",
+                QCoreApplication::translate("FileChooser", "Сохранить отчёт о проекте"),
+                {QCoreApplication::translate("FileChooser", "Документы PDF (*.pdf)"),
+                 QCoreApplication::translate("FileChooser", "Тексты OpenDocument (*.odt)"), all},
                 "pdf"};
     }
     return {};

@@ -14,7 +14,7 @@ class QWidget;
 
 namespace mirtal {
 
-enum class FilePurpose { OpenDesign, SaveDesign, ExportTables, SaveSynthesisReport };
+enum class FilePurpose { OpenDesign, SaveDesign, ExportTables, SaveSynthesisReport, SaveDesignReport };
 
 // The folder a dialog of this purpose starts in: the last one remembered for
 // its kind of file while it still exists, else the home folder.

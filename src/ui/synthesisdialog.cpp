@@ -290,7 +290,7 @@ void TSynthesisDialog::note(QLabel* line, const QString& text)
 void TSynthesisDialog::showSynthesis()
 {
     // Nothing built, nothing to print.
-    for (QPushButton* button : {PrintButton, SavePdfButton})
+    for (QPushButton* button : {PrintButton, SavePdfButton, SaveReportButton})
         button->setEnabled(synthesis_.built());
     Heading->setText(headingOf(synthesis_));
     ToothLabel->setText(synthesis_.given ? ui::GivenToothLabel : ui::ToothLabel);

@@ -148,6 +148,7 @@ private:
     QPushButton* SynthesisCancel = nullptr;
     QDialogButtonBox* Buttons = nullptr;
     QPushButton *PrintButton = nullptr, *SavePdfButton = nullptr, *CloseButton = nullptr;
+    QPushButton* SaveReportButton = nullptr;  // the design report, PDF or ODT
 
     RunInputs inputs_;  // the texts the report prints
     MessageBoxes messages_{this};

@@ -2,7 +2,9 @@
 
 #include "synthesisdialog.h"
 
+#include "calc/synthesisproblem.h"
 #include "calc/synthesistext.h"
+#include "designreportsaver.h"
 #include "diagrams/kinematicscheme.h"
 #include "diagrams/synthesischart.h"
 #include "rangespinbox.h"
@@ -242,6 +244,12 @@ QLayout* TSynthesisDialog::createButtons()
         button->setAutoDefault(false);
     connect(PrintButton, &QPushButton::clicked, this, [this] { printClick(); });
     connect(SavePdfButton, &QPushButton::clicked, this, [this] { savePdfClick(); });
+    const auto report = [this] {
+        const std::optional<SynthesisProblem> problem = synthesisProblem(design_);
+        return designReport(inputs_, shownSettings_, synthesis_, problem ? problem->groups : std::vector<GroupShape>(),
+                            strengthSettings());
+    };
+    SaveReportButton = (new DesignReportSaver(this, messages_, report))->addButton(Buttons);
     CloseButton = Buttons->addButton(ui::Close, QDialogButtonBox::RejectRole);
     CloseButton->setObjectName("CloseButton");
     // Enter in a spin box takes the value typed; it must not close the dialog.

@@ -149,6 +149,10 @@ const UsageRow usageRows[] = {
     {"ChartFolderMissing", {"--synthesize", "--chart", "%1/none/c.png"}, true},
     {"SynthesisReportFolderMissing", {"--synthesize", "--synthesis-report", "%1/none/r.pdf"}, true},
     {"ChartPathNotUtf8", {"--synthesize", "--chart", "%1/c\uFFFD.png"}, false},
+    {"DesignReportWithoutSynthesize", {"--design-report", "%1/r.pdf"}, false},
+    {"DesignReportNeitherPdfNorOdt", {"--synthesize", "--design-report", "%1/r.docx"}, false},
+    {"DesignReportNoExtension", {"--synthesize", "--design-report", "%1/odt"}, false},
+    {"DesignReportFolderMissing", {"--synthesize", "--design-report", "%1/none/r.odt"}, true},
 };
 
 class ExportUsage : public testing::TestWithParam<UsageRow> {};
@@ -190,7 +194,9 @@ const std::vector<std::pair<QStringList, QString>> exports = {{{"--report"}, "r.
                                                               {{"--save-design"}, "d.mirtal"},
                                                               {{"--synthesize", "--chart"}, "c.svg"},
                                                               {{"--synthesize", "--scheme"}, "s.png"},
-                                                              {{"--synthesize", "--synthesis-report"}, "sr.pdf"}};
+                                                              {{"--synthesize", "--synthesis-report"}, "sr.pdf"},
+                                                              {{"--synthesize", "--design-report"}, "dr.pdf"},
+                                                              {{"--synthesize", "--design-report"}, "dr.odt"}};
 
 TEST_F(Export, ReplacesASymbolicLinkAndLeavesItsTargetAlone)
 {

@@ -20,6 +20,8 @@ SynthesisedDesign synthesised(const RunRequest& request, std::string name)
     design.name = std::move(name);
     design.inputs = inputsShown(calculated, request);
     design.synthesis = synthesizeRun(calculated, design.settings);
+    if (const std::optional<SynthesisProblem> problem = synthesisProblem(calculated))
+        design.structure = problem->groups;
     return design;
 }
 

@@ -19,6 +19,7 @@ struct SynthesisedDesign {
     RunInputs inputs;
     SynthesisSettings settings;
     Synthesis synthesis;
+    std::vector<GroupShape> structure;  // the groups of the run's problem, in shaft order
 };
 
 // Each decomposition of every number of speeds of the catalogue in `folder`

@@ -70,6 +70,13 @@ bool paintSynthesisReport(QPagedPaintDevice& device, const SynthesisReport& repo
         });
 }
 
+bool paintDesignReport(QPagedPaintDevice& device, const DesignReport& report)
+{
+    return paintPages(
+        device, [&](Canvas& canvas) { return designReportPageCount(canvas, device.width(), device.height(), report); },
+        [&](Canvas& canvas, int page) { drawDesignReportPage(canvas, device.width(), device.height(), report, page); });
+}
+
 // A4 portrait at the report's resolution.
 void setUpPdf(QPdfWriter& pdf, const QString& title)
 {
@@ -117,6 +124,19 @@ bool writeSynthesisReportPdf(QIODevice& device, const SynthesisReport& report)
     QPdfWriter pdf(&device);
     setUpPdf(pdf, toQString(SynthesisReportTitle));
     return paintSynthesisReport(pdf, report);
+}
+
+bool printDesignReport(QPrinter& printer, const DesignReport& report)
+{
+    setUpPrinter(printer, toQString(DesignReportTitle));
+    return paintDesignReport(printer, report);
+}
+
+bool writeDesignReportPdf(QIODevice& device, const DesignReport& report)
+{
+    QPdfWriter pdf(&device);
+    setUpPdf(pdf, toQString(DesignReportTitle));
+    return paintDesignReport(pdf, report);
 }
 
 }  // namespace mirtal

@@ -1,10 +1,12 @@
 #pragma once
 // The reports on a Qt printer or in a PDF file, drawn at the report's
 // resolution: the report of a calculation, one page under the program's
-// title, and the synthesis report, as many pages as it needs under its own.
+// title, and the synthesis and design reports, as many pages as they need
+// under their own.
 
 #include "calc/calculation.h"
 #include "platform/controls.h"
+#include "print/designreport.h"
 #include "print/synthesisreport.h"
 
 class QIODevice;
@@ -29,5 +31,9 @@ bool writeReportPdf(QIODevice& device, const RunInputs& inputs, const StringTabl
 // at all to whoever opened the device, as the command line's export does.
 bool printSynthesisReport(QPrinter& printer, const SynthesisReport& report);
 bool writeSynthesisReportPdf(QIODevice& device, const SynthesisReport& report);
+
+// The design report, as many pages as it needs, likewise.
+bool printDesignReport(QPrinter& printer, const DesignReport& report);
+bool writeDesignReportPdf(QIODevice& device, const DesignReport& report);
 
 }  // namespace mirtal
