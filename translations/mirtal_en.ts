@@ -959,6 +959,10 @@ Options:
         <source>об/мин</source>
         <translation>rpm</translation>
     </message>
+    <message>
+        <source>ЭД</source>
+        <translation>M</translation>
+    </message>
 </context>
 <context>
     <name>Explorer</name>
