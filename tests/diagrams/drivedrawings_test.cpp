@@ -144,9 +144,10 @@ TEST(DriveDrawings, TwoRaysMeetTheCoincidentSpeed)
         total += count;
     EXPECT_EQ(total, 12);
     EXPECT_EQ(ends[speedLines[5]], 2);
-    for (std::size_t m = 0; m < speedLines.size(); ++m)
+    for (std::size_t m = 0; m < speedLines.size(); ++m) {
         if (m != 5)
             EXPECT_EQ(ends[speedLines[m]], 1) << "n" << m + 1;
+    }
 }
 
 }  // namespace
