@@ -13,6 +13,13 @@
 // branch-and-bound over the groups of two or more pairs, the one-pair groups
 // and the constant pair joining as shifts of every speed (teethsearch.h)
 // --> the synthesis. Given teeth (giventeeth.h) skip the search.
+//
+// The drive (drive.h) joins the chain: speed = n_motor · u_b · (constant
+// pair) · Π ratios. The belt's pulley ratios are one more common shift, as
+// the constant pair's are; a two-speed motor's electric group is a group of
+// one option without teeth that takes x of the steps; a structure typed as a
+// formula (formula.h) may overlap, every combination then counting in the
+// worst deviation.
 
 #include "calcstate.h"
 #include "drive.h"

@@ -525,7 +525,7 @@ void sketchChart(Sketch& s, const ChartModel& model, const ChartLayout& layout)
         }
     }
     // A speed two combinations make: a diamond about its dot on the last shaft.
-    const int d = r + 2 * layout.unit;
+    const int d = 2 * r + layout.unit;
     for (const Extended node : model.coincident) {
         const int x = layout.x(node), y = layout.ys.back();
         line(x - d, y, x, y - d);
