@@ -420,12 +420,21 @@ std::string resultJson(const FreshRun& run, bool withCheck, const SynthesisAnswe
     return out;
 }
 
+// The synthesis and, when asked for, the strength sizing of its box.
+std::string synthesisAndSizingText(const SynthesisAnswer& synthesis)
+{
+    std::string out = synthesisText(synthesis);
+    if (synthesis.strength)
+        out += "\n" + toUtf8(strengthText(synthesis.sizing, synthesis.strength->sizing));
+    return out;
+}
+
 std::string resultText(const FreshRun& run, bool withCheck, const SynthesisAnswer* synthesis)
 {
     // A formula needs no decomposition nor variant: where Calculate did not
     // start for want of them, the synthesis is the whole answer.
     if (synthesis && formulaAlone(run.design, synthesis->settings))
-        return synthesisText(*synthesis);
+        return synthesisAndSizingText(*synthesis);
     std::string out = toUtf8(TR("Cli", "Частоты вращения:")) + "\n" + alignedTable(run.speedsTable, 0) + "\n" +
                       toUtf8(TR("Cli", "Числа зубьев для зубчатых колес:")) + "\n" + alignedTable(run.toothTable, 0);
     const Design& d = run.design;
@@ -445,9 +454,7 @@ std::string resultText(const FreshRun& run, bool withCheck, const SynthesisAnswe
             out += toUtf8(synthesis->settings.teeth ? GivenTeethOfWhatCalculateRefuses
                                                     : SynthesisBuildsWhatCalculateRefuses) +
                    "\n";
-        out += synthesisText(*synthesis);
-        if (synthesis->strength)
-            out += "\n" + toUtf8(strengthText(synthesis->sizing, synthesis->strength->sizing));
+        out += synthesisAndSizingText(*synthesis);
     }
     return out;
 }

@@ -371,13 +371,17 @@ OrWhy<CliRequest, QString> requestOf(const QCommandLineParser& parser, const Opt
     r.check = parser.isSet(o.check);
     if (parser.isSet(o.catalogue))
         r.catalogueFolder = parser.value(o.catalogue).toStdString();
-    const auto strength = strengthFromOptions(parser, o, design->strength);
-    if (!strength)
-        return Refused{strength.why()};
+    const auto read = strengthFromOptions(parser, o, design->strength);
+    if (!read)
+        return Refused{read.why()};
+    StrengthSettings strength = *read;
+    // One motor: the power --motor-power gives is the one the box is sized at.
+    if (parser.isSet(o.motorPower))
+        strength.motorPower = r.savedSettings.drive.motorPower;
     if (parser.isSet(o.strength))
-        r.strength = *strength;
-    r.savedStrength = *strength;
-    const auto explore = exploreOptionsOf(parser, o, r, *strength);
+        r.strength = strength;
+    r.savedStrength = strength;
+    const auto explore = exploreOptionsOf(parser, o, r, strength);
     if (!explore)
         return Refused{explore.why()};
     r.explore = *explore;

@@ -3,6 +3,7 @@
 // overlapping structure whose coincident speed counts every combination.
 // The given teeth's speeds were multiplied out by an independent script.
 
+#include "calc/boxsizing.h"
 #include "calc/drivetext.h"
 #include "calc/giventeeth.h"
 #include "calc/synthesisproblem.h"
@@ -244,6 +245,22 @@ TEST(DriveSynthesis, AFormulaSetsTheNumberOfSpeeds)
     EXPECT_TRUE(synthesizeRequest(request, calculate(request), settings).built());
     request.speeds.reset();
     EXPECT_TRUE(synthesizeRequest(request, calculate(request), settings).built());
+}
+
+// The sizing takes the drive the synthesis chose: both motor speeds and the belt.
+TEST(DriveSynthesis, TheSizingIsDrivenByTheMotorAndTheBelt)
+{
+    SynthesisSettings settings = twoSpeedMotor(1460, 2920);
+    settings.drive.belt = true;
+    const Synthesis s = synthesize(formula(2920, 100, U"2эл(3)·3(1)·2(6)"), settings);
+    ASSERT_TRUE(s.built()) << toUtf8(*s.message);
+    ASSERT_TRUE(s.belt);
+    const SizingInput input = sizingInputOf(s, 11);
+    EXPECT_EQ(input.motorSpeeds, (std::vector<Extended>{1460, 2920}));
+    ASSERT_TRUE(input.beltRatio);
+    EXPECT_EQ(*input.beltRatio, static_cast<Extended>(s.belt->d1) * (1 - s.belt->slip) / s.belt->d2);
+    EXPECT_EQ(input.motorPower, 11);
+    EXPECT_FALSE(sizingInputOf(synthesize(formula(1460, 100, U"3(1)·2(3)·2(5)"), {}), 7.5L).beltRatio);
 }
 
 }  // namespace
