@@ -809,6 +809,58 @@ Options:
         <source>отчёт о проекте записывается в файл .pdf или .odt, а не %1</source>
         <translation>the design report is written into a .pdf or .odt file, not %1</translation>
     </message>
+    <message>
+        <source>числом</source>
+        <translation>a number</translation>
+    </message>
+    <message>
+        <source>целым числом</source>
+        <translation>an integer</translation>
+    </message>
+    <message>
+        <source>двумя частотами через запятую, например 1460,2920</source>
+        <translation>two speeds separated by a comma, e.g. 1460,2920</translation>
+    </message>
+    <message>
+        <source>частота на входе %1 не равна большей частоте двухскоростного двигателя %2: двигатель — вход коробки</source>
+        <translation>the input speed %1 is not the two-speed motor&apos;s higher speed %2: the motor is the gearbox&apos;s input</translation>
+    </message>
+    <message>
+        <source>Синтез: мощность двигателя, кВт, от 0,1 до 1000 (по умолчанию 7,5).</source>
+        <translation>Synthesis: the motor power, kW, from 0.1 to 1000 (by default 7.5).</translation>
+    </message>
+    <message>
+        <source>КВТ</source>
+        <translation>KW</translation>
+    </message>
+    <message>
+        <source>Синтез: двухскоростной двигатель, его частоты вращения через запятую, например «1460,2920»: электрическая группа 2эл(x) у двигателя; большая частота — частота на входе.</source>
+        <translation>Synthesis: a two-speed motor, its speeds separated by a comma, e.g. “1460,2920”: the electric group 2e(x) at the motor; the higher speed is the input speed.</translation>
+    </message>
+    <message>
+        <source>Синтез: клиноремённая передача от двигателя к валу I — on или off (по умолчанию); шкивы подбираются с числами зубьев.</source>
+        <translation>Synthesis: a V-belt drive from the motor to shaft I — on or off (by default); the pulleys are chosen with the tooth numbers.</translation>
+    </message>
+    <message>
+        <source>Синтез: скольжение ремня, от 0 до 0,05 (по умолчанию 0,02).</source>
+        <translation>Synthesis: the belt slip, from 0 to 0.05 (by default 0.02).</translation>
+    </message>
+    <message>
+        <source>Синтез: наименьший диаметр ведущего шкива d1, мм (по умолчанию 100).</source>
+        <translation>Synthesis: the smallest driving pulley d1, mm (by default 100).</translation>
+    </message>
+    <message>
+        <source>Синтез: наибольший диаметр ведомого шкива d2, мм (по умолчанию 400).</source>
+        <translation>Synthesis: the largest driven pulley d2, mm (by default 400).</translation>
+    </message>
+    <message>
+        <source>Синтез по структурной формуле вместо разложения и варианта, например «3(1)·2(3)·2(6)» или «2эл(3)·3(1)·2(6)»: группы от двигателя, между ними «·», «x», «*» или ничего; число скоростей — Z формулы.</source>
+        <translation>Synthesis from a structural formula instead of the decomposition and the variant, e.g. “3(1)·2(3)·2(6)” or “2e(3)·3(1)·2(6)”: the groups from the motor, between them “·”, “x”, “*” or nothing; the number of speeds is the formula&apos;s Z.</translation>
+    </message>
+    <message>
+        <source>ФОРМУЛА</source>
+        <translation>FORMULA</translation>
+    </message>
 </context>
 <context>
     <name>Convert</name>
@@ -946,6 +998,14 @@ Options:
     <message>
         <source>значение «%1» должно быть строкой «40x-improved», «40x-induction», «20x-case-hardened» или «typed»</source>
         <translation>the value “%1” must be the string “40x-improved”, “40x-induction”, “20x-case-hardened” or “typed”</translation>
+    </message>
+    <message>
+        <source>значение «%1» должно быть парой частот [LOW, HIGH] или null</source>
+        <translation>the value “%1” must be a pair of speeds [LOW, HIGH] or null</translation>
+    </message>
+    <message>
+        <source>значение «%1» должно быть строкой структурной формулы или null</source>
+        <translation>the value “%1” must be a structural formula string or null</translation>
     </message>
 </context>
 <context>
@@ -1103,6 +1163,85 @@ Options:
     <message>
         <source>об/мин</source>
         <translation>rpm</translation>
+    </message>
+    <message>
+        <source>ЭД</source>
+        <translation>M</translation>
+    </message>
+</context>
+<context>
+    <name>Drive</name>
+    <message>
+        <source>Мощность двигателя должна быть от %1 до %2 кВт.</source>
+        <translation>The motor power must be from %1 to %2 kW.</translation>
+    </message>
+    <message>
+        <source>Частоты двухскоростного двигателя %1: нужны две частоты больше нуля, меньшая первой.</source>
+        <translation>Two-speed motor speeds %1: two speeds above zero are needed, the lower first.</translation>
+    </message>
+    <message>
+        <source>Скольжение ремня должно быть от 0 до %1.</source>
+        <translation>The belt slip must be from 0 to %1.</translation>
+    </message>
+    <message>
+        <source>Пределы диаметров шкивов должны быть от %1 до %2 мм.</source>
+        <translation>The pulley diameter limits must be from %1 to %2 mm.</translation>
+    </message>
+    <message>
+        <source>Ни одна пара шкивов стандартного ряда не даёт ремённой передачи с d1 не меньше %1 мм и d2 не больше %2 мм при скольжении %3 и передаточном отношении от 1/4 до 2.</source>
+        <translation>No pair of standard pulleys gives a belt drive with d1 at least %1 mm and d2 at most %2 mm at a slip of %3 and a ratio from 1/4 to 2.</translation>
+    </message>
+    <message>
+        <source>%1 кВт</source>
+        <translation>%1 kW</translation>
+    </message>
+    <message>
+        <source>d1/d2 = %1/%2 мм</source>
+        <translation>d1/d2 = %1/%2 mm</translation>
+    </message>
+    <message>
+        <source>Частоты двухскоростного двигателя %1 ближе друг к другу, чем ступень %2: электрической группы из них не получится.</source>
+        <translation>The two-speed motor speeds %1 are closer together than a step of %2: they make no electric group.</translation>
+    </message>
+    <message>
+        <source>Частоты двухскоростного двигателя %1 не отстоят на стандартную ступень: их отношение %2 отклоняется от %3^%4 на %5 % при допустимом %6.</source>
+        <translation>The two-speed motor speeds %1 are not a standard step apart: their ratio %2 deviates from %3^%4 by %5 % against the permissible %6.</translation>
+    </message>
+    <message>
+        <source>Двухскоростной двигатель %1 — электрическая группа 2%2(%3) у двигателя, а первая группа структуры %4(%5).</source>
+        <translation>The two-speed motor %1 is the electric group 2%2(%3) at the motor, but the first group of the structure is %4(%5).</translation>
+    </message>
+    <message>
+        <source>В формуле электрическая группа 2%1(%2): укажите две частоты двухскоростного двигателя.</source>
+        <translation>The formula has the electric group 2%1(%2): give the two speeds of the two-speed motor.</translation>
+    </message>
+    <message>
+        <source>Двухскоростной двигатель — электрическая группа формулы: начните формулу с 2%1(x).</source>
+        <translation>A two-speed motor is the formula&apos;s electric group: begin the formula with 2%1(x).</translation>
+    </message>
+    <message>
+        <source>n%1 (сочетаний: %2)</source>
+        <translation>n%1 (combinations: %2)</translation>
+    </message>
+    <message>
+        <source>Перекрытие структуры: несколько сочетаний передач дают %1.</source>
+        <translation>Overlapping structure: several combinations of pairs give %1.</translation>
+    </message>
+    <message>
+        <source>Двухскоростной электродвигатель: %1, %2 об/мин, электрическая группа 2%3(%4)</source>
+        <translation>Two-speed motor: %1, %2 rpm, electric group 2%3(%4)</translation>
+    </message>
+    <message>
+        <source>Электродвигатель: %1, %2 об/мин</source>
+        <translation>Motor: %1, %2 rpm</translation>
+    </message>
+    <message>
+        <source>Ремённая передача: %1, скольжение %2, u = %3</source>
+        <translation>Belt drive: %1, slip %2, u = %3</translation>
+    </message>
+    <message>
+        <source>Структура: %1</source>
+        <translation>Structure: %1</translation>
     </message>
 </context>
 <context>
@@ -1265,6 +1404,77 @@ Options:
     <message>
         <source>Тексты OpenDocument (*.odt)</source>
         <translation>OpenDocument texts (*.odt)</translation>
+    </message>
+</context>
+<context>
+    <name>Formula</name>
+    <message>
+        <source>конец</source>
+        <translation>end</translation>
+    </message>
+    <message>
+        <source>эл</source>
+        <translation>e</translation>
+    </message>
+    <message>
+        <source>Структурная формула %1: на месте %2 (%3) ожидается %4.</source>
+        <translation>Structural formula %1: at place %2 (%3) %4 is expected.</translation>
+    </message>
+    <message>
+        <source>число скоростей</source>
+        <translation>the number of speeds</translation>
+    </message>
+    <message>
+        <source>число передач группы от 1 до 9</source>
+        <translation>the group&apos;s number of pairs, 1 to 9</translation>
+    </message>
+    <message>
+        <source>электрическая группа из двух скоростей, 2%1(x)</source>
+        <translation>an electric group of two speeds, 2%1(x)</translation>
+    </message>
+    <message>
+        <source>группа передач: электрическая группа бывает только первой</source>
+        <translation>a gear group: an electric group can only be the first</translation>
+    </message>
+    <message>
+        <source>«(» перед характеристикой</source>
+        <translation>“(” before the characteristic</translation>
+    </message>
+    <message>
+        <source>характеристика группы, целое число от 1</source>
+        <translation>the group&apos;s characteristic, an integer from 1</translation>
+    </message>
+    <message>
+        <source>«)» после характеристики</source>
+        <translation>“)” after the characteristic</translation>
+    </message>
+    <message>
+        <source>Структурная формула %1 даёт %2 скоростей, а не %3.</source>
+        <translation>Structural formula %1 gives %2 speeds, not %3.</translation>
+    </message>
+    <message>
+        <source>Структурная формула %1: групп должно быть от 1 до %2.</source>
+        <translation>Structural formula %1: the number of groups must be from 1 to %2.</translation>
+    </message>
+    <message>
+        <source>Структурная формула %1 даёт %2 скоростей, а синтез возможен не больше чем для %3.</source>
+        <translation>Structural formula %1 gives %2 speeds, but synthesis is possible for at most %3.</translation>
+    </message>
+    <message>
+        <source>Структурная формула %1 даёт %2 сочетаний передач, а допустимо не больше %3.</source>
+        <translation>Structural formula %1 gives %2 combinations of pairs, at most %3 are allowed.</translation>
+    </message>
+    <message>
+        <source>Структурная формула %1 не даёт скорости n%2: ни одно сочетание передач её не образует.</source>
+        <translation>Structural formula %1 does not give speed n%2: no combination of pairs makes it.</translation>
+    </message>
+    <message>
+        <source>Структурная формула даёт %1 скоростей, а задано число скоростей %2.</source>
+        <translation>The structural formula gives %1 speeds, but the number of speeds given is %2.</translation>
+    </message>
+    <message>
+        <source>Для синтеза по структурной формуле нужны частоты вращения и показатель прогрессии.</source>
+        <translation>Synthesis from a structural formula needs the speeds and the progression ratio.</translation>
     </message>
 </context>
 <context>

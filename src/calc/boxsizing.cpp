@@ -16,7 +16,13 @@ SizingInput sizingInputOf(const Synthesis& synthesis, Extended motorPower)
 {
     SizingInput input;
     input.motorPower = motorPower;
+    // A two-speed motor's both speeds, the higher one the input's; the belt's
+    // ratio, its slip included, between the motor and shaft I.
     input.motorSpeeds = {synthesis.inputSpeed};
+    if (synthesis.twoSpeed)
+        input.motorSpeeds = {synthesis.twoSpeed->low, synthesis.twoSpeed->high};
+    if (synthesis.belt)
+        input.beltRatio = synthesis.belt->ratio();
     if (synthesis.constantPair)
         input.constantPair = GearTeeth{synthesis.constantPair->z1, synthesis.constantPair->z2};
     for (const SynthesisGroup& group : synthesis.groups) {

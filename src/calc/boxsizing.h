@@ -18,8 +18,9 @@ struct StrengthSettings {
     bool operator==(const StrengthSettings&) const = default;
 };
 
-// The synthesis's teeth driven at its input speed by a motor of that power,
-// coupled straight to shaft I; the targets are the synthesis's series.
+// The synthesis's teeth driven by a motor of that power at the synthesis's
+// motor speeds (both of a two-speed motor), through its belt or coupled
+// straight to shaft I; the targets are the synthesis's series.
 SizingInput sizingInputOf(const Synthesis& synthesis, Extended motorPower);
 
 // Why these settings cannot be used, or nothing: the motor power, then the sizing's.

@@ -138,7 +138,8 @@ std::optional<Text> splitProblem(const DesignDocument& design)
 {
     if (!design.synthesis.split)
         return std::nullopt;
-    const std::optional<SynthesisProblem> problem = synthesisProblem(calculate(design.inputs));
+    const std::optional<SynthesisProblem> problem =
+        requestSynthesisProblem(design.inputs, calculate(design.inputs), design.synthesis);
     if (!problem)
         return std::nullopt;
     SynthesisSettings byDefault = design.synthesis;
@@ -153,11 +154,98 @@ std::optional<Text> splitProblem(const DesignDocument& design)
 
 bool isBlank(char32_t c) { return c == U' ' || c == U'\t'; }
 
+// A JSON number as the decimal it was written as: the shortest digits that
+// give the double, read as an extended, so 0.02 reads back as the 0,02 typed.
+std::optional<Extended> decimalNumber(const Value& value)
+{
+    if (!value.isNumber() || !std::isfinite(value.asNumber()))
+        return std::nullopt;
+    char digits[64];
+    const auto written = std::to_chars(digits, digits + sizeof digits, value.asNumber());
+    Extended number = 0;
+    std::from_chars(digits, written.ptr, number);
+    return number;
+}
+
+std::optional<Extended> plainNumber(const Text& text)
+{
+    std::string digits;
+    for (const char32_t c : text) {
+        if (isBlank(c))
+            continue;
+        if (c > 0x7F)
+            return std::nullopt;
+        digits.push_back(static_cast<char>(c));
+    }
+    Extended number = 0;
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size() || !std::isfinite(number))
+        return std::nullopt;
+    return number;
+}
+
+std::optional<MotorSpeeds> motorSpeedsOf(const Value& value)
+{
+    if (value.isString())
+        return motorSpeedsFromName(value.asString());
+    if (value.kind() != json::Kind::Array || value.items().size() != 2)
+        return std::nullopt;
+    const std::optional<Extended> low = decimalNumber(value.items()[0]), high = decimalNumber(value.items()[1]);
+    if (!low || !high)
+        return std::nullopt;
+    return MotorSpeeds{*low, *high};
+}
+
+// The drive's keys and the formula, each absent or null keeping what it has.
+std::optional<Text> readDriveKeys(const Value& object, SynthesisSettings& settings, const Text& prefix)
+{
+    auto given = [&](const char32_t* key) -> const Value* {
+        const Value* value = object.find(key);
+        return value && !value->isNull() ? value : nullptr;
+    };
+    auto bad = [&](const char32_t* key, const Phrase& expected) -> std::optional<Text> {
+        return format(expected, prefix + key);
+    };
+    DriveSettings& drive = settings.drive;
+    for (const auto& [key, target] : {std::pair{U"motor_power", &drive.motorPower}, std::pair{U"slip", &drive.slip}})
+        if (const Value* value = given(key)) {
+            const std::optional<Extended> number = decimalNumber(*value);
+            if (!number)
+                return bad(key, TR("DesignFile", "значение «%1» должно быть числом"));
+            *target = *number;
+        }
+    for (const auto& [key, target] : {std::pair{U"pulley_min", &drive.pulleyMin}, std::pair{U"pulley_max", &drive.pulleyMax}})
+        if (const Value* value = given(key)) {
+            const std::optional<int> number = wholeNumber(*value);
+            if (!number)
+                return bad(key, TR("DesignFile", "значение «%1» должно быть целым числом"));
+            *target = *number;
+        }
+    if (const Value* value = object.find(U"motor_speeds"); value && !value->isNull()) {
+        const std::optional<MotorSpeeds> speeds = motorSpeedsOf(*value);
+        if (!speeds)
+            return bad(U"motor_speeds", TR("DesignFile", "значение «%1» должно быть парой частот [LOW, HIGH] или null"));
+        drive.twoSpeed = speeds;
+    }
+    if (const Value* value = given(U"belt")) {
+        if (!value->isBool())
+            return bad(U"belt", TR("DesignFile", "значение «%1» должно быть true или false"));
+        drive.belt = value->asBool();
+    }
+    if (const Value* value = given(U"formula")) {
+        if (!value->isString() || value->asString().size() > MaxDesignTextLength)
+            return bad(U"formula", TR("DesignFile", "значение «%1» должно быть строкой структурной формулы или null"));
+        settings.formula = value->asString();
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 const std::vector<const char32_t*> SynthesisKeys = {U"zmin",  U"max_sum",   U"targets",   U"constant_pair",
                                                     U"box",   U"split",     U"objective", U"block_gap",
-                                                    U"teeth"};
+                                                    U"teeth", U"motor_power", U"motor_speeds", U"belt",
+                                                    U"slip",  U"pulley_min", U"pulley_max", U"formula"};
 
 std::optional<Text> readSynthesisKeys(const json::Value& object, SynthesisSettings& settings, const Text& prefix)
 {
@@ -207,7 +295,7 @@ std::optional<Text> readSynthesisKeys(const json::Value& object, SynthesisSettin
             return bad(U"teeth", TR("DesignFile", "значение «%1» должно быть строкой чисел зубьев или null"));
         settings.teeth = value->asString();
     }
-    return std::nullopt;
+    return readDriveKeys(object, settings, prefix);
 }
 
 std::string designFileText(const DesignDocument& design)
@@ -228,6 +316,15 @@ std::string designFileText(const DesignDocument& design)
     synthesis.add(U"objective", Value::string(objectiveName(s.objective)));
     synthesis.add(U"block_gap", Value::number(s.blockGap));
     synthesis.add(U"teeth", s.teeth ? Value::string(*s.teeth) : Value());
+    synthesis.add(U"motor_power", Value::number(static_cast<double>(s.drive.motorPower)));
+    synthesis.add(U"motor_speeds", s.drive.twoSpeed ? Value::array({Value::number(static_cast<double>(s.drive.twoSpeed->low)),
+                                                                   Value::number(static_cast<double>(s.drive.twoSpeed->high))})
+                                                    : Value());
+    synthesis.add(U"belt", Value::boolean(s.drive.belt));
+    synthesis.add(U"slip", Value::number(static_cast<double>(s.drive.slip)));
+    synthesis.add(U"pulley_min", Value::number(s.drive.pulleyMin));
+    synthesis.add(U"pulley_max", Value::number(s.drive.pulleyMax));
+    synthesis.add(U"formula", s.formula ? Value::string(*s.formula) : Value());
 
     Value file = Value::object();
     file.add(U"format", Value::string(fromUtf8(DesignFormat)));
@@ -434,6 +531,28 @@ std::optional<std::optional<std::vector<int>>> splitFromName(const Text& text)
         start = comma + 1;
     }
     return std::optional<std::vector<int>>{split};
+}
+
+std::optional<MotorSpeeds> motorSpeedsFromName(const Text& text)
+{
+    const std::size_t between = text.find_first_of(U",;/");
+    if (between == Text::npos)
+        return std::nullopt;
+    const std::optional<Extended> low = plainNumber(text.substr(0, between));
+    const std::optional<Extended> high = plainNumber(text.substr(between + 1));
+    if (!low || !high)
+        return std::nullopt;
+    return MotorSpeeds{*low, *high};
+}
+
+Text motorSpeedsName(const MotorSpeeds& speeds)
+{
+    auto name = [](Extended speed) {
+        char digits[64];
+        const auto written = std::to_chars(digits, digits + sizeof digits, static_cast<double>(speed));
+        return fromUtf8(std::string_view(digits, static_cast<std::size_t>(written.ptr - digits)));
+    };
+    return name(speeds.low) + U"," + name(speeds.high);
 }
 
 }  // namespace mirtal

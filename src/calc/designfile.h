@@ -8,7 +8,9 @@
 //               "ratio": "1,26 - универсальные", "decomposition": "3x2x2", "variant": "1-3-2"},
 //    "synthesis": {"zmin": 18, "max_sum": 120, "targets": "standard",
 //                  "constant_pair": true, "box": "speed", "split": "auto",
-//                  "objective": "deviation", "block_gap": 4, "teeth": null},
+//                  "objective": "deviation", "block_gap": 4, "teeth": null,
+//                  "motor_power": 7.5, "motor_speeds": null, "belt": false, "slip": 0.02,
+//                  "pulley_min": 100, "pulley_max": 400, "formula": null},
 //    "strength": {"motor_power": 7.5, … strengthkeys.h}}
 //
 // A list without a selection is null. The synthesis keys and values are those
@@ -99,5 +101,9 @@ std::optional<GearboxKind> boxFromName(const Text& name);
 // "auto" (none: the default split) or whole numbers split by ",", each
 // perhaps between blanks, negative ones included; nothing for any other text.
 std::optional<std::optional<std::vector<int>>> splitFromName(const Text& text);
+// A two-speed motor's speeds as "LOW,HIGH" ("1460,2920"; a point the
+// decimal sign, "/" or ";" also between them); nothing for any other text.
+std::optional<MotorSpeeds> motorSpeedsFromName(const Text& text);
+Text motorSpeedsName(const MotorSpeeds& speeds);  // "1460,2920"
 
 }  // namespace mirtal

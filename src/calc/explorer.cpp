@@ -118,8 +118,12 @@ ExploredDesign explore(const ExploreRequest& request, const Text& decomposition,
     }
     const Design run = calculate(runRequest);
     describeStructure(design, run.reached >= RunStage::Structure ? run.groups : parsedAlone());
-    if (request.synthesis)
-        design.synthesis = summaryOf(synthesizeRun(run, *request.synthesis), request.strength);
+    if (request.synthesis) {
+        // The sweep's structures are the catalogue's: a typed formula is no design of it.
+        SynthesisSettings settings = *request.synthesis;
+        settings.formula.reset();
+        design.synthesis = summaryOf(synthesizeRun(run, settings), request.strength);
+    }
     if (run.completed)
         describeResult(design, run);
     else if (run.message)

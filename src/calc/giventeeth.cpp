@@ -137,6 +137,26 @@ std::vector<Text> brokenRules(const GivenTeeth& teeth, const SynthesisSettings& 
     return rules;
 }
 
+// The speeds of the teeth, with the belt that suits them best where there is
+// one: the pulleys are the synthesis's to choose, also for given teeth.
+void weighWithBelt(const SynthesisProblem& problem, const SynthesisPlan& plan, const DriveSettings& drive,
+                   Synthesis& s)
+{
+    if (!drive.belt) {
+        weighSpeeds(problem, plan, s);
+        return;
+    }
+    std::optional<Synthesis> best;
+    for (const BeltDrive& belt : beltChoices(drive)) {
+        s.belt = belt;
+        weighSpeeds(problem, plan, s);
+        if (!best || s.worstDeviationPercent < best->worstDeviationPercent)
+            best = s;
+    }
+    if (best)
+        s = std::move(*best);
+}
+
 }  // namespace
 
 GivenTeethReading readGivenTeeth(const Text& text, const std::vector<GroupShape>& groups)
@@ -197,7 +217,7 @@ Synthesis weighGivenTeeth(const SynthesisProblem& problem, const SynthesisSettin
         s.split.push_back(-group.pairs.front().power);
         s.groups.push_back(std::move(group));
     }
-    weighSpeeds(problem, plan, s);
+    weighWithBelt(problem, plan, settings.drive, s);
     s.brokenRules = brokenRules(teeth, settings);
     return s;
 }

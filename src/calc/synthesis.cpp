@@ -1,6 +1,7 @@
 #include "synthesis.h"
 
 #include "designcheck.h"
+#include "formula.h"
 #include "shifttable.h"
 #include "slidingblocks.h"
 #include "synthesisplan.h"
@@ -82,21 +83,52 @@ std::vector<Extended> targetOffsets(const SynthesisProblem& problem, const Synth
     return offsets;
 }
 
-// What the search chooses among: the options of every group, the groups of
-// one pair and the constant pair as shifts of every speed.
+// What the search chooses among: the options of every group (the electric
+// group last, of one option), the groups of one pair, the constant pair and
+// the belt as shifts of every speed.
 struct SearchSpace {
-    std::vector<GroupOptions> options;     // every group, in decomposition order
+    std::vector<GroupOptions> options;     // every group as speedShapes lists them
     std::vector<std::size_t> multi;        // the groups of two or more pairs
     std::vector<std::size_t> single;       // the groups of one pair
     std::vector<ConstantOption> constants;  // none without a constant pair
+    std::vector<BeltDrive> belts;          // none without a belt
     std::vector<Extended> offsets;
 };
+
+// The electric group's one option: no teeth, its slow ratio's error against
+// φs^-x and the fast one's 1, each less its share.
+GroupOptions electricOptions(const GroupShape& shape, Extended logError, const std::vector<Extended>& share)
+{
+    GroupOptions options;
+    options.pairs = shape.pairs;
+    options.characteristic = shape.characteristic;
+    options.sums = {0};
+    options.z1 = {0, 0};
+    options.error = {logError - share[0], -share[1]};
+    options.hi = {std::max(options.error[0], options.error[1])};
+    options.lo = {std::min(options.error[0], options.error[1])};
+    options.bySpread = options.bySum = {0};
+    return options;
+}
+
+// Shares only split the offsets where each speed has one combination.
+std::vector<std::vector<Extended>> sharesOf(const std::vector<GroupShape>& shapes, bool overlapping,
+                                            std::vector<Extended>& offsets)
+{
+    if (!overlapping)
+        return additiveShares(shapes, offsets);
+    std::vector<std::vector<Extended>> none;
+    for (const GroupShape& shape : shapes)
+        none.emplace_back(static_cast<std::size_t>(shape.pairs), 0);
+    return none;
+}
 
 std::optional<Text> buildSpace(const SynthesisProblem& problem, const SynthesisSettings& settings,
                                const SynthesisPlan& plan, SearchSpace& space)
 {
     space.offsets = targetOffsets(problem, plan);
-    const std::vector<std::vector<Extended>> shares = additiveShares(problem.groups, space.offsets);
+    const std::vector<GroupShape> shapes = speedShapes(problem);
+    const std::vector<std::vector<Extended>> shares = sharesOf(shapes, plan.overlapping, space.offsets);
     const OptionRules rules = optionRulesOf(settings);
     for (std::size_t g = 0; g < problem.groups.size(); ++g) {
         const GroupShape& shape = problem.groups[g];
@@ -110,8 +142,14 @@ std::optional<Text> buildSpace(const SynthesisProblem& problem, const SynthesisS
             return noTeethProblem(static_cast<int>(g) + 1, settings, shape.pairs >= 3 ? settings.blockGap : 0);
         (shape.pairs >= 2 ? space.multi : space.single).push_back(g);
     }
+    if (problem.electric) {
+        space.options.push_back(electricOptions(*problem.electric, plan.electricLogError, shares.back()));
+        space.multi.push_back(space.options.size() - 1);
+    }
     if (settings.constantPair)
         space.constants = constantOptions(rules);
+    if (settings.drive.belt)
+        space.belts = beltChoices(settings.drive);
     return std::nullopt;
 }
 
@@ -127,6 +165,14 @@ std::vector<ShiftSet> shiftSets(const SearchSpace& space)
             constant.sums.push_back(c.sum);
         }
         sets.push_back(std::move(constant));
+    }
+    if (!space.belts.empty()) {
+        ShiftSet belt;
+        for (const BeltDrive& b : space.belts) {
+            belt.values.push_back(std::log(b.ratio()));
+            belt.sums.push_back(0);  // pulleys are no teeth: the size counts the gears
+        }
+        sets.push_back(std::move(belt));
     }
     return sets;
 }
@@ -157,11 +203,15 @@ void takeChoice(const SearchSpace& space, const SearchChoice& choice, const Synt
         picked[space.multi[i]] = choice.options[i];
     for (std::size_t i = 0; i < space.single.size(); ++i)
         picked[space.single[i]] = choice.shifts[i];
+    std::size_t shift = space.single.size();
     if (!space.constants.empty()) {
-        const ConstantOption& c = space.constants[choice.shifts.back()];
+        const ConstantOption& c = space.constants[choice.shifts[shift++]];
         s.constantPair = ConstantPair{c.z1, c.z2};
     }
-    for (std::size_t g = 0; g < space.options.size(); ++g) {
+    if (!space.belts.empty())
+        s.belt = space.belts[choice.shifts[shift]];
+    // The electric group, last, has no teeth to take.
+    for (std::size_t g = 0; g < problem.groups.size(); ++g) {
         const GroupOptions& opts = space.options[g];
         const std::size_t o = picked[g];
         const auto p = static_cast<std::size_t>(opts.pairs);
@@ -192,6 +242,11 @@ std::optional<Text> synthesisSettingsProblem(const SynthesisSettings& settings)
         return maxSumRangeProblem(settings.minTeeth);
     if (settings.blockGap < 0 || settings.blockGap > BlockGapHighest)
         return blockGapRangeProblem();
+    if (auto why = driveSettingsProblem(settings.drive))
+        return why;
+    if (settings.formula)
+        if (const auto formula = readFormula(*settings.formula); !formula)
+            return formula.why();
     return std::nullopt;
 }
 

@@ -13,8 +13,16 @@
 // branch-and-bound over the groups of two or more pairs, the one-pair groups
 // and the constant pair joining as shifts of every speed (teethsearch.h)
 // --> the synthesis. Given teeth (giventeeth.h) skip the search.
+//
+// The drive (drive.h) joins the chain: speed = n_motor · u_b · (constant
+// pair) · Π ratios. The belt's pulley ratios are one more common shift, as
+// the constant pair's are; a two-speed motor's electric group is a group of
+// one option without teeth that takes x of the steps; a structure typed as a
+// formula (formula.h) may overlap, every combination then counting in the
+// worst deviation.
 
 #include "calcstate.h"
+#include "drive.h"
 #include "platform/text.h"
 
 #include <atomic>
@@ -56,6 +64,11 @@ struct SynthesisSettings {
     // synthesised; none: the synthesis chooses them. Like a split, they are
     // of one structure.
     std::optional<Text> teeth;
+    // The motor, a two-speed one's speeds, the belt (drive.h).
+    DriveSettings drive;
+    // A structure typed as a formula (formula.h) instead of the design's
+    // decomposition and variant; its Z is then the number of speeds.
+    std::optional<Text> formula;
 
     bool operator==(const SynthesisSettings&) const = default;
 };
@@ -70,8 +83,12 @@ struct SynthesisProblem {
     Extended inputSpeed = 0;
     Extended minSpeed = 0;  // the requested minimum speed
     Extended ratio = 0;     // Fi of the list item, 1,26 for instance
-    std::vector<GroupShape> groups;
+    std::vector<GroupShape> groups;  // the gear groups in shaft order
     std::vector<int> runSplit;  // the run's reductions; empty when there are none
+    // The group the structure puts at a two-speed motor, its electric group
+    // 2эл(x): no teeth, ratios n_low/n_high and 1, its reduction x. The
+    // input speed is then the motor's higher one.
+    std::optional<GroupShape> electric;
 };
 
 // A synthesis that runs long can be watched and stopped from another thread.
@@ -91,6 +108,7 @@ struct SynthesisPair {
 };
 
 struct SynthesisGroup {
+    int characteristic = 0;
     int sum = 0;
     std::vector<SynthesisPair> pairs;  // slowest first
     // The sliding blocks of the driving gears, each its pair numbers from 1.
@@ -107,6 +125,10 @@ struct SynthesisSpeed {
     Extended actual = 0;
     Extended deviationPercent = 0;  // actual / target - 1, in percent
     bool withinLimit = false;
+    // In an overlapping structure, every combination's actual speed when
+    // more than one makes this speed; actual and deviation are then those
+    // of the one farthest from the target, since each counts.
+    std::vector<Extended> actuals;
 };
 
 struct Synthesis {
@@ -128,6 +150,14 @@ struct Synthesis {
     SynthesisObjective objective = SynthesisObjective::Deviation;
     std::optional<ConstantPair> constantPair;
     std::vector<SynthesisGroup> groups;  // in decomposition order; group i joins shafts i and i + 1
+    // The drive: the motor (inputSpeed its speed, the higher of two), the
+    // electric group of a two-speed motor, the belt chosen with the teeth.
+    Extended motorPower = DefaultMotorPower;
+    std::optional<MotorSpeeds> twoSpeed;
+    int electricCharacteristic = 0;  // x of 2эл(x); 0 without a two-speed motor
+    std::optional<BeltDrive> belt;
+    bool formulaGiven = false;  // the structure came from a typed formula
+    std::vector<int> coincident;  // the numbers of the speeds more than one combination makes
     std::vector<SynthesisSpeed> speeds;  // by number
     Extended worstDeviationPercent = 0;
     Extended limitPercent = 0;  // 10 · (Fi - 1)

@@ -1,6 +1,8 @@
 #include "synthesisplan.h"
 
 #include "designcheck.h"
+#include "drivetext.h"
+#include "formula.h"
 #include "preferred.h"
 #include "slidingblocks.h"
 #include "synthesistext.h"
@@ -58,8 +60,8 @@ std::optional<Text> reductionRanges(const SynthesisProblem& problem, const Synth
         highest += range.hi;
         plan.ranges.push_back(range);
     }
-    if (plan.reductionSteps < lowest || plan.reductionSteps > highest)
-        return stepsNotSplittableProblem(plan.reductionSteps, lowest, highest, settings.box);
+    if (gearSteps(plan) < lowest || gearSteps(plan) > highest)
+        return stepsNotSplittableProblem(gearSteps(plan), lowest, highest, settings.box);
     return std::nullopt;
 }
 
@@ -115,7 +117,7 @@ void listSplits(SynthesisPlan& plan)
             self(self, g + 1, left - r);
         }
     };
-    walk(walk, 0, plan.reductionSteps);
+    walk(walk, 0, gearSteps(plan));
 }
 
 std::optional<Text> givenSplitProblem(const std::vector<int>& split, const SynthesisPlan& plan, GearboxKind box)
@@ -125,32 +127,59 @@ std::optional<Text> givenSplitProblem(const std::vector<int>& split, const Synth
     for (std::size_t g = 0; g < split.size(); ++g)
         if (split[g] < plan.ranges[g].lo || split[g] > plan.ranges[g].hi)
             return splitOutOfRangeProblem(split, static_cast<int>(g) + 1, plan.ranges[g].lo, plan.ranges[g].hi, box);
-    if (std::accumulate(split.begin(), split.end(), 0) != plan.reductionSteps)
-        return splitSumProblem(split, plan.reductionSteps);
+    if (std::accumulate(split.begin(), split.end(), 0) != gearSteps(plan))
+        return splitSumProblem(split, gearSteps(plan));
     return std::nullopt;
 }
 
-// Why the structure cannot give a series of distinct speeds, or nothing.
-std::optional<Text> structureProblem(const SynthesisProblem& problem)
+// Why the structure cannot give a series of speeds reaching every position,
+// or nothing; a position reached more than once marks the plan overlapping.
+std::optional<Text> structureProblem(const SynthesisProblem& problem, SynthesisPlan& plan)
 {
-    if (problem.groups.empty() || problem.groups.size() > static_cast<std::size_t>(MaxGroups))
+    const std::vector<GroupShape> shapes = speedShapes(problem);
+    if (problem.groups.empty() || shapes.size() > static_cast<std::size_t>(MaxGroups))
         return groupCountProblem();
-    long long speeds = 1;
+    long long paths = 1;
     for (std::size_t g = 0; g < problem.groups.size(); ++g) {
         const GroupShape& shape = problem.groups[g];
         if (shape.pairs < 1 || shape.pairs > 9 || shape.characteristic < 1)
             return groupWithoutPairsProblem(static_cast<int>(g) + 1);
-        speeds *= shape.pairs;
-        if (speeds > MaxSpeeds)
+        paths *= shape.pairs;
+        if (paths > FormulaMostPaths)
             return tooManySpeedsProblem();
     }
-    std::vector<int> positions;
-    for (const SpeedPath& path : speedPositions(problem.groups))
-        positions.push_back(path.position);
-    std::sort(positions.begin(), positions.end());
-    for (std::size_t m = 0; m < positions.size(); ++m)
-        if (positions[m] != static_cast<int>(m))
-            return speedsNotDistinctProblem(speeds);
+    const int speeds = structureSpeeds(shapes);
+    if (speeds > MaxSpeeds)
+        return tooManySpeedsProblem();
+    std::vector<int> reached(static_cast<std::size_t>(speeds), 0);
+    for (const SpeedPath& path : speedPositions(shapes))
+        ++reached[static_cast<std::size_t>(path.position)];
+    if (std::find(reached.begin(), reached.end(), 0) != reached.end())
+        return speedsNotDistinctProblem(speeds);
+    plan.overlapping = std::any_of(reached.begin(), reached.end(), [](int count) { return count > 1; });
+    return std::nullopt;
+}
+
+// Whether a two-speed motor and the structure's electric group go together,
+// and the group's share of the steps.
+std::optional<Text> electricProblem(const SynthesisProblem& problem, const SynthesisSettings& settings,
+                                    SynthesisPlan& plan)
+{
+    const std::optional<MotorSpeeds>& motor = settings.drive.twoSpeed;
+    if (!motor && !problem.electric)
+        return std::nullopt;
+    if (!motor)
+        return electricWithoutMotorProblem(problem.electric->characteristic);
+    if (!problem.electric)
+        return twoSpeedWithoutElectricProblem();
+    const ElectricStep step = electricStep(*motor, plan.standardRatio);
+    const Extended allowed = plan.limitPercent / 100 * (1 + LimitTolerance);
+    if (step.characteristic < 1 || std::fabs(step.deviation) > allowed)
+        return electricStepProblem(*motor, plan.standardRatio, step, plan.limitPercent);
+    if (problem.electric->pairs != 2 || problem.electric->characteristic != step.characteristic)
+        return electricMismatchProblem(*motor, step.characteristic, *problem.electric);
+    plan.electricSteps = step.characteristic;
+    plan.electricLogError = std::log(motor->low / motor->high) + step.characteristic * plan.lnStep;
     return std::nullopt;
 }
 
@@ -195,13 +224,13 @@ std::optional<Text> planBasics(const SynthesisProblem& problem, const SynthesisS
     plan.lnStep = std::log(plan.standardRatio);
     plan.limitPercent = 10 * (problem.ratio - 1);
     plan.limits = limitsOf(settings.box);
-    if (auto why = structureProblem(problem))
+    if (auto why = structureProblem(problem, plan))
         return why;
     if (!usableSpeed(problem.inputSpeed) || !usableSpeed(problem.minSpeed))
         return speedsNotPositiveProblem();
-    int speeds = 1;
-    for (const GroupShape& shape : problem.groups)
-        speeds *= shape.pairs;
+    if (auto why = electricProblem(problem, settings, plan))
+        return why;
+    const int speeds = structureSpeeds(speedShapes(problem));
     if (auto why = planTargets(problem, settings, speeds, plan))
         return why;
     plan.targetsReady = true;
@@ -220,6 +249,22 @@ BoxLimits limitsOf(GearboxKind box)
 bool ratioAllowed(int z1, int z2, const BoxLimits& l)
 {
     return z1 * l.loDen >= z2 * l.loNum && z1 * l.hiDen <= z2 * l.hiNum;
+}
+
+std::vector<GroupShape> speedShapes(const SynthesisProblem& problem)
+{
+    std::vector<GroupShape> shapes = problem.groups;
+    if (problem.electric)
+        shapes.push_back(*problem.electric);
+    return shapes;
+}
+
+int structureSpeeds(const std::vector<GroupShape>& groups)
+{
+    long long speeds = 1;
+    for (const GroupShape& shape : groups)
+        speeds += static_cast<long long>(shape.pairs - 1) * shape.characteristic;
+    return static_cast<int>(std::min<long long>(speeds, std::numeric_limits<int>::max()));
 }
 
 std::vector<SpeedPath> speedPositions(const std::vector<GroupShape>& groups)
@@ -241,7 +286,7 @@ std::vector<SpeedPath> speedPositions(const std::vector<GroupShape>& groups)
 SynthesisPlan planSynthesis(const SynthesisProblem& problem, const SynthesisSettings& settings)
 {
     SynthesisPlan plan;
-    plan.phaseInGroup1 = !settings.constantPair;
+    plan.phaseInGroup1 = !settings.constantPair && !settings.drive.belt;
     if (auto why = planBasics(problem, settings, plan)) {
         plan.message = why;
         return plan;
@@ -253,11 +298,10 @@ SynthesisPlan planSynthesis(const SynthesisProblem& problem, const SynthesisSett
     listSplits(plan);
     // Reduce late: the shafts near the input turn fastest and carry the least
     // torque, and no group only speeds up.
-    if (auto split = smallestSplit(plan.ranges, plan.reductionSteps, 0))
+    if (auto split = smallestSplit(plan.ranges, gearSteps(plan), 0))
         plan.defaultSplit = *split;
     else
-        plan.defaultSplit =
-            smallestSplit(plan.ranges, plan.reductionSteps, std::numeric_limits<int>::min()).value();
+        plan.defaultSplit = smallestSplit(plan.ranges, gearSteps(plan), std::numeric_limits<int>::min()).value();
     plan.runSplitFeasible = !problem.runSplit.empty() && !givenSplitProblem(problem.runSplit, plan, settings.box);
     if (settings.split) {
         if (auto why = givenSplitProblem(*settings.split, plan, settings.box)) {
@@ -306,40 +350,71 @@ Synthesis synthesisOfPlan(const SynthesisProblem& problem, const SynthesisSettin
     s.runSplitFeasible = plan.runSplitFeasible;
     s.split = plan.split;
     s.message = plan.message;
+    s.motorPower = settings.drive.motorPower;
+    s.twoSpeed = settings.drive.twoSpeed;
+    s.electricCharacteristic = plan.electricSteps;
+    s.formulaGiven = settings.formula.has_value();
     return s;
 }
+
+namespace {
+
+// The speed after pair k of the groups as the speeds see them
+// (speedShapes): the synthesis's teeth, then the electric group's
+// n_low/n_high and 1. Multiplied, then divided, as every speed always was.
+Extended through(const Synthesis& s, std::size_t g, int k, Extended speed)
+{
+    if (g == s.groups.size())
+        return k == 0 ? speed * s.twoSpeed->low / s.twoSpeed->high : speed;
+    const SynthesisPair& pair = s.groups[g].pairs[static_cast<std::size_t>(k)];
+    return speed * pair.z1 / pair.z2;
+}
+
+}  // namespace
 
 void weighSpeeds(const SynthesisProblem& problem, const SynthesisPlan& plan, Synthesis& s)
 {
     s.targets = plan.targets;
     s.totalSum = 0;
     Extended driving = problem.inputSpeed;
+    if (s.belt)
+        driving = driving * s.belt->ratio();
     if (s.constantPair) {
         driving = driving * s.constantPair->z1 / s.constantPair->z2;
         s.totalSum += s.constantPair->z1 + s.constantPair->z2;
     }
-    for (SynthesisGroup& group : s.groups) {
+    for (std::size_t g = 0; g < s.groups.size(); ++g) {
+        SynthesisGroup& group = s.groups[g];
+        group.characteristic = problem.groups[g].characteristic;
         s.totalSum += group.sum;
         group.blocks = slidingBlocks(static_cast<int>(group.pairs.size()));
     }
     s.speeds.assign(s.targets.size(), {});
-    Extended worst = 0;
-    for (const SpeedPath& path : speedPositions(problem.groups)) {
+    s.coincident.clear();
+    for (const SpeedPath& path : speedPositions(speedShapes(problem))) {
         Extended speed = driving;
-        for (std::size_t g = 0; g < s.groups.size(); ++g) {
-            const SynthesisPair& pair = s.groups[g].pairs[static_cast<std::size_t>(path.pairs[g])];
-            speed = speed * pair.z1 / pair.z2;
-        }
+        for (std::size_t g = 0; g < path.pairs.size(); ++g)
+            speed = through(s, g, path.pairs[g], speed);
         SynthesisSpeed& at = s.speeds[static_cast<std::size_t>(path.position)];
+        const Extended deviation = (speed / s.targets[static_cast<std::size_t>(path.position)] - 1) * 100;
+        at.actuals.push_back(speed);
+        if (at.actuals.size() == 1 || std::fabs(deviation) > std::fabs(at.deviationPercent)) {
+            at.actual = speed;
+            at.deviationPercent = deviation;
+        }
         at.number = path.position + 1;
         at.target = s.targets[static_cast<std::size_t>(path.position)];
-        at.actual = speed;
-        at.deviationPercent = (at.actual / at.target - 1) * 100;
-        worst = std::max(worst, std::fabs(at.deviationPercent));
     }
     const Extended limit = s.limitPercent * (1 + LimitTolerance);
-    for (SynthesisSpeed& speed : s.speeds)
+    Extended worst = 0;
+    for (SynthesisSpeed& speed : s.speeds) {
+        worst = std::max(worst, std::fabs(speed.deviationPercent));
         speed.withinLimit = std::fabs(speed.deviationPercent) <= limit;
+        if (speed.actuals.size() > 1)
+            s.coincident.push_back(speed.number);
+        else
+            speed.actuals.clear();
+    }
     s.worstDeviationPercent = worst;
     s.withinLimit = worst <= limit;
 }

@@ -37,14 +37,29 @@ struct SpeedPath {
 };
 std::vector<SpeedPath> speedPositions(const std::vector<GroupShape>& groups);
 
+// The groups as the speeds see them: the gear groups, then the electric
+// group of a two-speed motor when there is one. Only the characteristics
+// place a speed, so the electric group's place in the list does not matter.
+std::vector<GroupShape> speedShapes(const SynthesisProblem& problem);
+
+// The distinct speeds of a structure, Z = 1 + Σ (p_i - 1)·x_i.
+int structureSpeeds(const std::vector<GroupShape>& groups);
+
 struct SynthesisPlan {
     int ratioSteps = 0;  // k: φ = 10^(k/40)
     Extended standardRatio = 0;
     Extended lnStep = 0;  // ln φ
     int reductionSteps = 0;  // T
     Extended phase = 1;      // t_1·φ^T / nIn
-    // Without a constant pair group 1 takes the phase into its nominal ratios.
+    // Without a constant pair or a belt group 1 takes the phase into its nominal ratios.
     bool phaseInGroup1 = false;
+    // A two-speed motor's electric group takes x of the T steps, fixed: the
+    // gear groups' split sums to T - x. Its slow ratio n_low/n_high lies
+    // this far from φs^-x, in logs.
+    int electricSteps = 0;
+    Extended electricLogError = 0;
+    // More than one combination makes some speed.
+    bool overlapping = false;
     std::vector<Extended> targets;
     bool targetsReady = false;  // the ratio, the structure and the targets are usable
     BoxLimits limits;
@@ -59,6 +74,9 @@ struct SynthesisPlan {
 };
 
 SynthesisPlan planSynthesis(const SynthesisProblem& problem, const SynthesisSettings& settings);
+
+// The steps the gear groups' split sums to: T less the electric group's.
+inline int gearSteps(const SynthesisPlan& plan) { return plan.reductionSteps - plan.electricSteps; }
 
 // The nominal ratio of pair `pair` (from 0) of group `group` (from 0) under
 // the plan's split, as a ratio and as its logarithm.

@@ -28,6 +28,22 @@ SynthesisRow toothRow(const Text& shafts, int z1, int z2, int sum)
     return {shafts, intToText(z1), intToText(z2), toothRatioText(z1, z2), intToText(sum)};
 }
 
+// A speed several combinations make shows each of them, the one farthest
+// from the target (whose deviation the row gives) first: "317,47 / 316,80".
+Text actualSpeedsText(const SynthesisSpeed& speed)
+{
+    if (speed.actuals.size() < 2)
+        return checkSpeedText(speed.actual);
+    std::vector<Text> actuals{checkSpeedText(speed.actual)};
+    bool skipped = false;
+    for (const Extended actual : speed.actuals)
+        if (actual == speed.actual && !skipped)
+            skipped = true;
+        else
+            actuals.push_back(checkSpeedText(actual));
+    return joined(actuals, U" / ");
+}
+
 }  // namespace
 
 SynthesisRow synthesisToothColumns()
@@ -61,7 +77,7 @@ std::vector<SynthesisRow> synthesisSpeedRows(const Synthesis& synthesis)
     std::vector<SynthesisRow> rows;
     for (const SynthesisSpeed& speed : synthesis.speeds)
         rows.push_back({intToText(speed.number), targetSpeedText(speed.target, synthesis.targetKind),
-                        checkSpeedText(speed.actual), deviationText(speed.deviationPercent),
+                        actualSpeedsText(speed), deviationText(speed.deviationPercent),
                         withinLimitText(speed.withinLimit)});
     return rows;
 }

@@ -10,10 +10,15 @@ Answer answer(const RunRequest& request, const std::optional<SynthesisSettings>&
     Answer a{runChecked(request), std::nullopt};
     if (!settings)
         return a;
-    a.synthesis = SynthesisAnswer{*settings, synthesizeRun(a.run.design, *settings), strength, {}};
+    a.synthesis = SynthesisAnswer{*settings, synthesizeRequest(request, a.run.design, *settings), strength, {}};
     if (strength)
         a.synthesis->sizing = sizeSynthesis(a.synthesis->synthesis, *strength);
     return a;
+}
+
+bool formulaAlone(const Design& design, const SynthesisSettings& settings)
+{
+    return settings.formula && design.reached == RunStage::Started;
 }
 
 }  // namespace mirtal::cli

@@ -19,4 +19,8 @@ struct Answer {
 Answer answer(const RunRequest& request, const std::optional<SynthesisSettings>& settings,
               const std::optional<StrengthSettings>& strength = std::nullopt);
 
+// Whether the answer of a formula is the synthesis alone: Calculate did not
+// start, its lists not given.
+bool formulaAlone(const Design& design, const SynthesisSettings& settings);
+
 }  // namespace mirtal::cli

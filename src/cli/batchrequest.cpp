@@ -51,8 +51,9 @@ std::optional<QString> readStrength(const Value& object, bool synthesising, std:
     if (sized && !sized->isBool())
         return said(TR("Cli", "значение «strength» должно быть true или false"));
     if (!sized || !sized->asBool()) {
+        // The motor's power is the drive's as well: a synthesis key too.
         for (const char32_t* key : StrengthKeys)
-            if (object.find(key))
+            if (object.find(key) && Text(key) != U"motor_power")
                 return said(TR("Cli", "ключ «%1» задаётся только вместе с «strength»: true"), keyName(key));
         return std::nullopt;
     }

@@ -55,7 +55,7 @@ bool written(std::FILE* err, const QString& fileName, const WriteOutcome& outcom
 // After a run that did not complete: where to look for what is missing.
 void writeHints(const CliRequest& request, const Design& design, std::FILE* err)
 {
-    if (design.completed)
+    if (design.completed || (request.synthesis && formulaAlone(design, *request.synthesis)))
         return;
     if (request.noArguments)
         tell(err, said(TR("Cli", "параметры не заданы; их список: mirtal-calc --help")));

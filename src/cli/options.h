@@ -103,6 +103,33 @@ struct Options {
                             "медленной, каждая z1/z2, например «50/53; 46/44, 51/39, 56/34; 18/72, 45/45; "
                             "18/72, 30/60» (первая лишняя группа — постоянная передача).")),
         toQString(TR("Cli", "ЗУБЬЯ"))};
+    QCommandLineOption motorPower{
+        "motor-power", toQString(TR("Cli", "Синтез: мощность двигателя, кВт, от 0,1 до 1000 (по умолчанию 7,5).")),
+        toQString(TR("Cli", "КВТ"))};
+    QCommandLineOption motorSpeeds{
+        "motor-speeds",
+        toQString(TR("Cli", "Синтез: двухскоростной двигатель, его частоты вращения через запятую, например "
+                            "«1460,2920»: электрическая группа 2эл(x) у двигателя; большая частота — частота на "
+                            "входе.")),
+        "LOW,HIGH"};
+    QCommandLineOption belt{"belt",
+                            toQString(TR("Cli", "Синтез: клиноремённая передача от двигателя к валу I — on или off "
+                                                "(по умолчанию); шкивы подбираются с числами зубьев.")),
+                            "on|off"};
+    QCommandLineOption slip{"slip", toQString(TR("Cli", "Синтез: скольжение ремня, от 0 до 0,05 (по умолчанию 0,02).")),
+                            "ε"};
+    QCommandLineOption pulleyMin{
+        "pulley-min", toQString(TR("Cli", "Синтез: наименьший диаметр ведущего шкива d1, мм (по умолчанию 100).")),
+        toQString(TR("Cli", "ММ"))};
+    QCommandLineOption pulleyMax{
+        "pulley-max", toQString(TR("Cli", "Синтез: наибольший диаметр ведомого шкива d2, мм (по умолчанию 400).")),
+        toQString(TR("Cli", "ММ"))};
+    QCommandLineOption formula{
+        "formula",
+        toQString(TR("Cli", "Синтез по структурной формуле вместо разложения и варианта, например "
+                            "«3(1)·2(3)·2(6)» или «2эл(3)·3(1)·2(6)»: группы от двигателя, между ними «·», «x», "
+                            "«*» или ничего; число скоростей — Z формулы.")),
+        toQString(TR("Cli", "ФОРМУЛА"))};
     QCommandLineOption design{"design",
                               toQString(TR("Cli", "Взять исходные данные и настройки синтеза из файла проекта .mirtal; "
                                                   "параметры, заданные явно, заменяют их.")),
@@ -193,8 +220,9 @@ struct Options {
         return QList<const QCommandLineOption*>{&help,    &version,   &lang,       &in,    &min,    &speeds,     &ratio,           &decomposition,
                 &variant, &json,      &check,      &batch, &list,   &explore,    &catalogue,       &diagrams,
                 &size,    &report,    &synthesize, &zmin,  &maxSum, &targets,    &constantPair,    &box,
-                &split,   &objective, &blockGap,   &teeth, &design, &saveDesign, &synthesisReport, &chart,
-                &scheme,  &strength, &designReport} +
+                &split,   &objective, &blockGap,   &teeth, &motorPower, &motorSpeeds, &belt, &slip,
+                &pulleyMin, &pulleyMax, &formula, &design, &saveDesign, &synthesisReport, &chart, &scheme,
+                &strength, &designReport} +
                strengthSettings() + QList{&rank};
     }
     // What only the strength sizing reads.
@@ -206,8 +234,11 @@ struct Options {
     // What only a synthesis reads.
     QList<const QCommandLineOption*> synthesisSettings() const
     {
-        return {&zmin, &maxSum, &targets, &constantPair, &box, &split, &objective, &blockGap};
+        return {&zmin,       &maxSum,      &targets, &constantPair, &box,       &split,    &objective,
+                &blockGap, &motorPower, &motorSpeeds, &belt, &slip, &pulleyMin, &pulleyMax};
     }
+    // What only a single run's synthesis reads: the explorer sweeps the catalogue's structures.
+    QList<const QCommandLineOption*> singleSynthesisSettings() const { return {&formula}; }
     // What only a single run's synthesis writes.
     QList<const QCommandLineOption*> synthesisExports() const { return {&synthesisReport, &chart, &scheme, &designReport}; }
     // What draws, and so needs the drawing module and a GUI application.
@@ -234,7 +265,7 @@ struct Options {
                 {&list, {&catalogue}},
                 {nullptr, QList{&in, &min, &speeds, &ratio, &decomposition, &variant, &json, &check, &diagrams, &size,
                                 &report, &design, &saveDesign, &teeth, &strength} +
-                              synthesis + synthesisExports() + strengthSettings()}};
+                              synthesis + singleSynthesisSettings() + synthesisExports() + strengthSettings()}};
     }
 };
 

@@ -2,8 +2,11 @@
 
 #include "calc/designcheck.h"
 #include "calc/designchecktext.h"
+#include "answer.h"
+#include "calc/drivetext.h"
 #include "calc/sizingtext.h"
 #include "calc/synthesistext.h"
+#include "drivejson.h"
 #include "sizingjson.h"
 #include "platform/language.h"
 #include "platform/qt/qttext.h"
@@ -207,6 +210,7 @@ void writeSynthesis(JsonWriter& w, const Synthesis& s)
     for (const Text& rule : s.brokenRules)
         w.value(rule);
     w.endArray();
+    writeCoincident(w, s);
     w.key("constant_pair");
     if (s.constantPair) {
         w.beginObject();
@@ -218,7 +222,9 @@ void writeSynthesis(JsonWriter& w, const Synthesis& s)
     }
     w.key("default_split");
     writeInts(w, s.defaultSplit);
+    writeDrive(w, s);
     w.key("exact").value(s.exact);
+    writeFormula(w, s);
     w.key("given").value(s.given);
     w.key("groups");
     w.beginArray();
@@ -332,7 +338,10 @@ std::string synthesisText(const SynthesisAnswer& answer)
         out += toUtf8(line) + "\n";
     if (!s.built())
         return out + messageLines(*s.message);
-    out += toUtf8(splitLine(s)) + "\n\n";
+    out += toUtf8(splitLine(s)) + "\n";
+    for (const Text& line : driveLines(s))
+        out += toUtf8(line) + "\n";
+    out += "\n";
     out += alignedTable(synthesisToothTable(s)) + "\n" + alignedTable(synthesisSpeedsTable(s));
     out += toUtf8(worstDeviationLine(s)) + "\n" + toUtf8(verdictLine(s)) + "\n";
     if (const std::optional<Text> limit = searchLimitLine(s))
@@ -411,8 +420,21 @@ std::string resultJson(const FreshRun& run, bool withCheck, const SynthesisAnswe
     return out;
 }
 
+// The synthesis and, when asked for, the strength sizing of its box.
+std::string synthesisAndSizingText(const SynthesisAnswer& synthesis)
+{
+    std::string out = synthesisText(synthesis);
+    if (synthesis.strength)
+        out += "\n" + toUtf8(strengthText(synthesis.sizing, synthesis.strength->sizing));
+    return out;
+}
+
 std::string resultText(const FreshRun& run, bool withCheck, const SynthesisAnswer* synthesis)
 {
+    // A formula needs no decomposition nor variant: where Calculate did not
+    // start for want of them, the synthesis is the whole answer.
+    if (synthesis && formulaAlone(run.design, synthesis->settings))
+        return synthesisAndSizingText(*synthesis);
     std::string out = toUtf8(TR("Cli", "Частоты вращения:")) + "\n" + alignedTable(run.speedsTable, 0) + "\n" +
                       toUtf8(TR("Cli", "Числа зубьев для зубчатых колес:")) + "\n" + alignedTable(run.toothTable, 0);
     const Design& d = run.design;
@@ -432,9 +454,7 @@ std::string resultText(const FreshRun& run, bool withCheck, const SynthesisAnswe
             out += toUtf8(synthesis->settings.teeth ? GivenTeethOfWhatCalculateRefuses
                                                     : SynthesisBuildsWhatCalculateRefuses) +
                    "\n";
-        out += synthesisText(*synthesis);
-        if (synthesis->strength)
-            out += "\n" + toUtf8(strengthText(synthesis->sizing, synthesis->strength->sizing));
+        out += synthesisAndSizingText(*synthesis);
     }
     return out;
 }

@@ -4,6 +4,7 @@
 #include "cli.h"
 #include "clitext.h"
 #include "commandlinecatalogue.h"
+#include "driveoptions.h"
 #include "languageoption.h"
 #include "options.h"
 #include "picturesize.h"
@@ -182,6 +183,8 @@ OrWhy<SynthesisSettings, QString> settingsOverOptions(const QCommandLineParser& 
         return Refused{why};
     if (parser.isSet(o.teeth))
         settings.teeth = fromQString(parser.value(o.teeth));
+    if (const auto problem = readDriveOptions(parser, o, settings))
+        return Refused{*problem};
     if (const auto problem = synthesisSettingsProblem(settings))
         return Refused{toQString(*problem)};
     return settings;
@@ -204,7 +207,7 @@ OrWhy<std::optional<SynthesisSettings>, QString> settingsFromOptions(const QComm
             if (parser.isSet(*option))
                 return Refused{said(TR("Cli", "параметр %1 задаётся только вместе с --synthesize"), dashed(*option))};
     if (!synthesising(parser, o) && !parser.isSet(o.saveDesign)) {
-        for (const QCommandLineOption* option : o.synthesisSettings())
+        for (const QCommandLineOption* option : o.synthesisSettings() + o.singleSynthesisSettings())
             if (parser.isSet(*option))
                 return Refused{said(TR("Cli", "параметр %1 задаётся только вместе с --synthesize или --save-design"),
                                     dashed(*option))};
@@ -377,17 +380,23 @@ OrWhy<CliRequest, QString> requestOf(const QCommandLineParser& parser, const Opt
     r.check = parser.isSet(o.check);
     if (parser.isSet(o.catalogue))
         r.catalogueFolder = parser.value(o.catalogue).toStdString();
-    const auto strength = strengthFromOptions(parser, o, design->strength);
-    if (!strength)
-        return Refused{strength.why()};
+    const auto read = strengthFromOptions(parser, o, design->strength);
+    if (!read)
+        return Refused{read.why()};
+    StrengthSettings strength = *read;
+    // One motor: the power --motor-power gives is the one the box is sized at.
+    if (parser.isSet(o.motorPower))
+        strength.motorPower = r.savedSettings.drive.motorPower;
     if (parser.isSet(o.strength))
-        r.strength = *strength;
-    r.savedStrength = *strength;
-    const auto explore = exploreOptionsOf(parser, o, r, *strength);
+        r.strength = strength;
+    r.savedStrength = strength;
+    const auto explore = exploreOptionsOf(parser, o, r, strength);
     if (!explore)
         return Refused{explore.why()};
     r.explore = *explore;
     r.run = requestFromOptions(parser, o, design->inputs);
+    if (const auto problem = driveRequestProblem(r.savedSettings, r.run, r.explore.in))
+        return Refused{*problem};
     r.unsetLists = unsetListOptions(parser, o, r.run);
     r.noArguments = arguments.size() <= 1;
     return r;

@@ -1,5 +1,6 @@
 #include "kinematicscheme.h"
 
+#include "calc/drivetext.h"
 #include "calc/synthesistext.h"
 #include "sketch.h"
 
@@ -18,6 +19,15 @@ struct Region {
     bool sliding = false;
 };
 
+// The motor in modules: its shaft's height and the pulleys' radii, with
+// what is written above it.
+struct DriveModel {
+    bool belt = false;
+    double row = 0;  // the first shaft's when coupled
+    double pulley1 = 0, pulley2 = 0;
+    std::vector<Text> lines;
+};
+
 // The scheme in modules.
 struct SchemeModel {
     int firstShaft = 1;
@@ -25,7 +35,31 @@ struct SchemeModel {
     std::vector<double> rows;     // each shaft's height, the first at 0
     double top = 0, bottom = 0;  // of the gears
     int fewestTeeth = 0;
+    DriveModel drive;
 };
+
+DriveModel driveModel(const Synthesis& s, const Region& first)
+{
+    DriveModel d;
+    Text speeds = (s.twoSpeed ? motorSpeedsText(*s.twoSpeed) : inputSpeedText(s.inputSpeed)) + U" " +
+                  TR("Diagrams", "об/мин").text();
+    if (s.twoSpeed)
+        speeds += U", 2" + electricMarker() + U"(" + intToText(s.electricCharacteristic) + U")";
+    d.lines = {motorPowerText(s.motorPower), speeds};
+    if (!s.belt)
+        return d;
+    d.belt = true;
+    d.lines.push_back(pulleysText(*s.belt));
+    int largest = 0;
+    for (const auto& [z1, z2] : first.pairs)
+        largest = std::max(largest, z1);
+    const double larger = std::max(s.belt->d1, s.belt->d2);
+    d.pulley1 = largest / 2.0 * s.belt->d1 / larger;
+    d.pulley2 = largest / 2.0 * s.belt->d2 / larger;
+    // The belt's span well beyond the two radii, so that its pulleys read as two.
+    d.row = -1.6 * (d.pulley1 + d.pulley2);
+    return d;
+}
 
 std::optional<SchemeModel> schemeModel(const Synthesis& s)
 {
@@ -62,8 +96,13 @@ std::optional<SchemeModel> schemeModel(const Synthesis& s)
         }
         m.rows.push_back(next);
     }
+    m.drive = driveModel(s, m.regions.front());
+    if (m.drive.belt)
+        m.top = std::min({m.top, m.drive.row - m.drive.pulley1, -m.drive.pulley2});
     return m;
 }
+
+const Phrase MotorName = TR("Diagrams", "ЭД");
 
 // Every text of the scheme measured at one font size.
 struct Metrics {
@@ -71,6 +110,7 @@ struct Metrics {
     std::vector<int> numerals;
     std::map<int, int> teeth;  // the width of each tooth number
     int widestNumeral = 0, widestTeeth = 0;
+    int motorName = 0, widestDriveLine = 0;
 };
 
 Metrics measure(Canvas& canvas, const SchemeModel& m, int points)
@@ -92,20 +132,25 @@ Metrics measure(Canvas& canvas, const SchemeModel& m, int points)
                 mt.teeth[z] = width(intToText(z));
                 mt.widestTeeth = std::max(mt.widestTeeth, mt.teeth[z]);
             }
+    mt.motorName = width(MotorName);
+    for (const Text& line : m.drive.lines)
+        mt.widestDriveLine = std::max(mt.widestDriveLine, width(line));
     return mt;
 }
 
 // The sizes in device units that do not scale with the gears.
 struct Spacing {
     bool teeth = true, numerals = true;  // which texts are written
+    bool drive = true;                   // the motor is drawn
     int h = 0, gap = 1, unit = 1, bearing = 2, arrowHead = 2;
 };
 
-Spacing spacingOf(const Metrics& mt, bool teeth, bool numerals)
+Spacing spacingOf(const Metrics& mt, bool teeth, bool numerals, bool drive)
 {
     Spacing sp;
     sp.teeth = teeth;
     sp.numerals = numerals;
+    sp.drive = drive;
     sp.h = mt.h;
     sp.gap = std::max(1, mt.h / 4);
     sp.unit = std::max(1, (mt.h + 7) / 14);
@@ -140,10 +185,31 @@ int regionWidth(const Region& region, const Along& a)
     return static_cast<int>(region.pairs.size() - 1) * a.pitch + a.face;
 }
 
+// The motor's box, "ЭД" in it.
+int motorBoxWidth(const Metrics& mt, const Spacing& sp) { return mt.motorName + 2 * sp.gap; }
+int motorBoxHeight(const Spacing& sp) { return sp.h + 2 * sp.gap; }
+
+// The motor's column left of the first shaft: its box, its shaft out to the
+// pulley, the pulley; its lines above it; a gap before the first shaft's
+// number.
+int driveWidth(const SchemeModel& m, const Metrics& mt, const Spacing& sp, const Along& a)
+{
+    if (!sp.drive)
+        return 0;
+    const int drawn = motorBoxWidth(mt, sp) + 4 * sp.gap + (m.drive.belt ? a.face + 2 * sp.unit : 0);
+    return std::max(drawn, sp.numerals || sp.teeth ? mt.widestDriveLine : 0) + 2 * sp.gap;
+}
+
+// How far the motor's lines reach above its box.
+int driveLinesHeight(const SchemeModel& m, const Spacing& sp)
+{
+    return sp.drive && (sp.numerals || sp.teeth) ? static_cast<int>(m.drive.lines.size()) * (sp.h + sp.gap) : 0;
+}
+
 int widthAt(double scale, const SchemeModel& m, const Metrics& mt, const Spacing& sp)
 {
     const Along a = alongAt(scale, mt, sp);
-    int width = a.lead + a.trail + static_cast<int>(m.regions.size() - 1) * a.between;
+    int width = driveWidth(m, mt, sp, a) + a.lead + a.trail + static_cast<int>(m.regions.size() - 1) * a.between;
     for (const Region& region : m.regions)
         width += regionWidth(region, a);
     return width;
@@ -155,7 +221,11 @@ std::pair<double, double> extentAt(double scale, const SchemeModel& m, const Spa
     const double band = sp.teeth ? sp.gap + sp.h : 0;
     const double half = sp.numerals ? (sp.h + 1) / 2 : 0;
     const double reach = std::max<double>(half, sp.bearing);
-    return {std::min(scale * m.top - band, scale * m.rows.front() - reach),
+    const double motorTop = !sp.drive ? scale * m.rows.front()
+                                      : std::min(scale * m.drive.row - motorBoxHeight(sp) / 2.0,
+                                                 scale * (m.drive.row - m.drive.pulley1)) -
+                                            driveLinesHeight(m, sp) - sp.gap;
+    return {std::min({scale * m.top - band, scale * m.rows.front() - reach, motorTop}),
             std::max(scale * m.bottom + band, scale * m.rows.back() + reach)};
 }
 
@@ -196,6 +266,41 @@ bool sound(const KinematicSchemeLayout& l, const TextBox& frame)
     return true;
 }
 
+// The motor, its shaft, the coupling or the belt's pulleys, and its lines.
+void placeDrive(const SchemeModel& m, const Metrics& mt, const Spacing& sp, const Along& a, int ox, double oy,
+                KinematicSchemeLayout& l)
+{
+    SchemeDrive d;
+    const int left = ox + sp.gap;
+    const int boxW = motorBoxWidth(mt, sp), boxH = motorBoxHeight(sp);
+    d.shaftY = static_cast<int>(std::lround(oy + l.scale * m.drive.row));
+    d.motor = {left, d.shaftY - boxH / 2, boxW, boxH};
+    const SchemeShaft& first = l.shafts.front();
+    d.firstShaftFrom = first.x1;
+    if (m.drive.belt) {
+        const int px = d.motor.right() + 3 * sp.gap;
+        const auto radius = [&](double modules) { return std::max(sp.unit, static_cast<int>(std::lround(l.scale * modules))); };
+        const int r1 = radius(m.drive.pulley1), r2 = radius(m.drive.pulley2);
+        d.pulleys.push_back({px, d.shaftY - r1, a.face, 2 * r1});
+        d.pulleys.push_back({px, first.y - r2, a.face, 2 * r2});
+        d.shaftX2 = px + a.face + sp.gap;
+        d.firstShaftFrom = px - sp.gap;
+    } else {
+        d.shaftX2 = first.x1;
+        d.couplingX = (d.motor.right() + first.x1) / 2;
+    }
+    if (sp.numerals || sp.teeth) {
+        l.texts.push_back({{left + sp.gap, d.motor.y + sp.gap, mt.motorName, sp.h}, MotorName});
+        int y = (d.pulleys.empty() ? d.motor.y : std::min(d.motor.y, d.pulleys.front().y)) - sp.gap;
+        for (auto line = m.drive.lines.rbegin(); line != m.drive.lines.rend(); ++line) {
+            y -= sp.h;
+            l.texts.push_back({{left, y, static_cast<int>(mt.widestDriveLine), sp.h}, *line});
+            y -= sp.gap;
+        }
+    }
+    l.drive = d;
+}
+
 KinematicSchemeLayout build(const SchemeModel& m, const Metrics& mt, const Spacing& sp, double scale,
                             const TextBox& frame)
 {
@@ -217,9 +322,9 @@ KinematicSchemeLayout build(const SchemeModel& m, const Metrics& mt, const Spaci
         Y.push_back(oy + scale * row);
     const auto y = [&](std::size_t r) { return static_cast<int>(std::lround(Y[r])); };
 
-    // The gears, region by region from the left.
+    // The gears, region by region from the left, after the motor's column.
     std::vector<int> regionLeft, regionRight;
-    int x = ox + a.lead;
+    int x = ox + driveWidth(m, mt, sp, a) + a.lead;
     for (std::size_t r = 0; r < m.regions.size(); ++r) {
         const Region& region = m.regions[r];
         regionLeft.push_back(x);
@@ -251,8 +356,12 @@ KinematicSchemeLayout build(const SchemeModel& m, const Metrics& mt, const Spaci
         for (std::size_t r = 0; r < l.shafts.size(); ++r) {
             const SchemeShaft& s = l.shafts[r];
             const int w = mt.numerals[r];
-            l.texts.push_back({{s.x1 - sp.gap - w, s.y - sp.h / 2, w, sp.h}, shaftNumeral(s.number)});
+            // The motor's shaft or the belt's runs into the first shaft: its number stands above.
+            const int top = r == 0 && sp.drive ? s.y - sp.h - sp.unit : s.y - sp.h / 2;
+            l.texts.push_back({{s.x1 - sp.gap - w, top, w, sp.h}, shaftNumeral(s.number)});
         }
+    if (sp.drive)
+        placeDrive(m, mt, sp, a, ox, oy, l);
     // Each tooth number beyond the end of its gear away from the partner:
     // above the driving gear, below the driven one.
     if (sp.teeth)
@@ -276,6 +385,33 @@ KinematicSchemeLayout build(const SchemeModel& m, const Metrics& mt, const Spaci
     return l;
 }
 
+// The motor's box and shaft, the coupling's two strokes, or the pulleys with
+// the belt's two runs outside them.
+template <typename Rectangle>
+void sketchDrive(Sketch& s, const KinematicSchemeLayout& l, const Rectangle& rectangle)
+{
+    Checked16& n = s.n;
+    const auto line = [&](int x1, int y1, int x2, int y2) { s.line(n.fit(x1), n.fit(y1), n.fit(x2), n.fit(y2)); };
+    const SchemeDrive& d = *l.drive;
+    const SchemeShaft& first = l.shafts.front();
+    s.penWidth(2 * l.unit);
+    line(d.motor.right(), d.shaftY, d.shaftX2, d.shaftY);
+    if (d.firstShaftFrom < first.x1)
+        line(d.firstShaftFrom, first.y, first.x1, first.y);
+    s.penWidth(l.unit);
+    rectangle(d.motor.x, d.motor.y, d.motor.right(), d.motor.bottom());
+    if (d.couplingX > 0)
+        for (const int x : {d.couplingX - l.bearing / 2, d.couplingX + l.bearing / 2})
+            line(x, d.shaftY - l.bearing, x, d.shaftY + l.bearing);
+    for (const TextBox& p : d.pulleys)
+        rectangle(p.x, p.y, p.right(), p.bottom());
+    if (d.pulleys.size() == 2) {
+        const TextBox &upper = d.pulleys[0], &lower = d.pulleys[1];
+        for (const int x : {upper.x - l.unit, upper.right() + l.unit})
+            line(x, upper.y, x, lower.bottom());
+    }
+}
+
 }  // namespace
 
 TextBox schemeExtent(const KinematicSchemeLayout& l)
@@ -292,6 +428,12 @@ TextBox schemeExtent(const KinematicSchemeLayout& l)
         cover(a.x1, a.y - a.head, a.x2, a.y + a.head);
     for (const SchemeText& t : l.texts)
         cover(t.box.x, t.box.y, t.box.right(), t.box.bottom());
+    if (l.drive) {
+        const SchemeDrive& d = *l.drive;
+        cover(d.motor.x, d.motor.y, d.motor.right(), d.motor.bottom());
+        for (const TextBox& p : d.pulleys)
+            cover(p.x - l.unit, p.y, p.right() + l.unit, p.bottom());
+    }
     if (x1 > x2)
         return {};
     return {x1, y1, x2 - x1, y2 - y1};
@@ -310,7 +452,7 @@ std::optional<KinematicSchemeLayout> layOutKinematicScheme(Canvas& canvas, Int16
     Metrics mt;
     for (int points = SchemeLargestPoints; points >= SchemeSmallestPoints; --points) {
         mt = measure(canvas, *model, points);
-        const Spacing sp = spacingOf(mt, true, true);
+        const Spacing sp = spacingOf(mt, true, true, true);
         const auto scale = fittingScale(*model, mt, sp, W, H);
         if (!scale || *scale * model->fewestTeeth < mt.h)
             continue;
@@ -318,8 +460,11 @@ std::optional<KinematicSchemeLayout> layOutKinematicScheme(Canvas& canvas, Int16
         if (sound(l, frame))
             return l;
     }
-    for (const auto& [teeth, numerals] : {std::pair{true, true}, {false, true}, {false, false}}) {
-        const Spacing sp = spacingOf(mt, teeth, numerals);
+    const struct {
+        bool teeth, numerals, drive;
+    } fallbacks[] = {{true, true, true}, {false, true, true}, {false, false, true}, {false, false, false}};
+    for (const auto& [teeth, numerals, drive] : fallbacks) {
+        const Spacing sp = spacingOf(mt, teeth, numerals, drive);
         if (const auto scale = fittingScale(*model, mt, sp, W, H)) {
             KinematicSchemeLayout l = build(*model, mt, sp, *scale, frame);
             if (sound(l, frame))
@@ -370,6 +515,8 @@ DiagramOutcome drawKinematicScheme(Canvas& canvas, Int16 Left, Int16 Top, Int16 
             line(tip, arrow.y, back, arrow.y + arrow.head);
         }
     }
+    if (l.drive)
+        sketchDrive(s, l, rectangle);
     if (!l.texts.empty()) {
         s.fontSize(l.points);
         for (const SchemeText& text : l.texts)

@@ -17,9 +17,15 @@
 // shaft crosses a gear of another. The whole is scaled to fit, aspect kept,
 // and centred.
 //
+// Left of the first shaft stands the motor, a box "ЭД" with its power and
+// speeds written above it: coupled to the first shaft, or on a shaft of its
+// own above it driving the first shaft through the belt, whose pulleys are
+// drawn in proportion to d1 and d2 (the larger as tall as the first shaft's
+// largest gear) and written d1/d2.
+//
 // The font shrinks from 10 points to 6 until every gear is at least as tall
 // as a text; when the scheme does not fit at 6 points the tooth numbers are
-// left out, then the shaft numbers.
+// left out, then the shaft numbers (and the motor's lines with them), then the motor.
 
 #include "calc/synthesis.h"
 #include "diagrams.h"
@@ -69,6 +75,16 @@ struct SchemeText {
     Text text;
 };
 
+// The motor and what joins it to the first shaft.
+struct SchemeDrive {
+    TextBox motor;      // its box
+    int shaftY = 0;     // its shaft's height: the first shaft's when coupled
+    int shaftX2 = 0;    // where its shaft ends: at the first shaft, or at its pulley
+    int couplingX = 0;  // the coupling's mark on a coupled shaft; 0 with a belt
+    std::vector<TextBox> pulleys;  // d1 on the motor's shaft, d2 on the first shaft
+    int firstShaftFrom = 0;         // the first shaft drawn out to here from its left end
+};
+
 struct KinematicSchemeLayout {
     double scale = 0;  // device units per module
     int points = 0;    // of every text
@@ -81,6 +97,7 @@ struct KinematicSchemeLayout {
     std::vector<SchemeBlock> blocks;
     std::vector<SchemeArrow> arrows;
     std::vector<SchemeText> texts;
+    std::optional<SchemeDrive> drive;
 };
 
 // The scheme as it will be drawn; nothing when nothing would be.

@@ -1,5 +1,6 @@
 #include "synthesischart.h"
 
+#include "calc/drivetext.h"
 #include "calc/synthesistext.h"
 #include "sketch.h"
 #include "textbox.h"
@@ -37,8 +38,10 @@ struct ChartModel {
     std::vector<PairRays> pairs;               // the constant pair first, then group by group, slowest first
     std::vector<Text> speedLabels;             // one per speed line
     Text inputLabel;
+    Text powerLabel;  // the motor's power, and a two-speed motor's electric group
     Extended input = 0;
     Extended lo = 0, hi = 0;  // the axis
+    std::vector<Extended> coincident;  // speeds of the last shaft two rays meet at
 };
 
 // Farther than this many steps from the speed lines the input speed is no
@@ -51,22 +54,49 @@ std::optional<ChartModel> chartModel(const Synthesis& s)
         s.split.size() != s.groups.size() || !(s.standardRatio > 1) || !(s.inputSpeed > 0) || !(s.targets[0] > 0))
         return std::nullopt;
     ChartModel m;
-    m.input = std::log(s.inputSpeed / s.targets[0]) / std::log(s.standardRatio);
+    const Extended lnStep = std::log(s.standardRatio);
+    const auto position = [&](Extended speed) { return std::log(speed / s.targets[0]) / lnStep; };
+    m.input = position(s.inputSpeed);
     if (!std::isfinite(m.input) || std::fabs(m.input) > FarthestPosition)
         return std::nullopt;
     const int first = s.constantPair ? 0 : 1;
     const int shafts = static_cast<int>(s.groups.size()) + 2 - first;
+    // A belt or a two-speed motor puts the motor's shaft above shaft I.
+    const bool motorShaft = s.belt || s.twoSpeed;
+    if (motorShaft)
+        m.numerals.push_back(TR("Diagrams", "ЭД"));
     for (int k = 0; k < shafts; ++k)
         m.numerals.push_back(shaftNumeral(first + k));
 
-    // The input lies where its speed lies; every shaft after it carries the
-    // series' own speeds, the first of them Σ split steps above the first line.
+    // The motor's speeds lie where they lie, the belt shifts them by its
+    // ratio; every shaft after the constant pair carries the series' own
+    // speeds, the first of them Σ split steps above the first line (and the
+    // electric group's x above that at the motor's higher speed).
+    std::vector<Extended> motor{m.input};
+    if (s.twoSpeed)
+        motor.insert(motor.begin(), position(s.twoSpeed->low));
+    std::vector<Extended> inputs = motor;
+    if (motorShaft) {
+        const Extended shift = s.belt ? std::log(s.belt->ratio()) / lnStep : 0;
+        PairRays drive{0, s.belt ? pulleysText(*s.belt) : Text(), {}};
+        for (Extended& x : inputs) {
+            drive.rays.push_back({x, x + shift});
+            x += shift;
+        }
+        m.nodes.push_back(motor);
+        m.pairs.push_back(std::move(drive));
+    }
     const int top = std::accumulate(s.split.begin(), s.split.end(), 0);
-    m.nodes.push_back({m.input});
+    m.nodes.push_back(inputs);
     std::vector<int> ideal{top};
+    if (s.twoSpeed)
+        ideal = {top, top + s.electricCharacteristic};
     if (s.constantPair) {
-        m.pairs.push_back({0, toothPairText(s.constantPair->z1, s.constantPair->z2), {{m.input, static_cast<Extended>(top)}}});
-        m.nodes.push_back({static_cast<Extended>(top)});
+        PairRays constant{m.nodes.size() - 1, toothPairText(s.constantPair->z1, s.constantPair->z2), {}};
+        for (std::size_t i = 0; i < ideal.size(); ++i)
+            constant.rays.push_back({inputs[i], static_cast<Extended>(ideal[i])});
+        m.pairs.push_back(std::move(constant));
+        m.nodes.emplace_back(ideal.begin(), ideal.end());
     }
     for (std::size_t g = 0; g < s.groups.size(); ++g) {
         const std::vector<Extended> driving = m.nodes.back();
@@ -84,7 +114,12 @@ std::optional<ChartModel> chartModel(const Synthesis& s)
     }
     for (const Extended target : s.targets)
         m.speedLabels.push_back(targetSpeedText(target, s.targetKind));
-    m.inputLabel = inputSpeedText(s.inputSpeed);
+    m.inputLabel = s.twoSpeed ? motorSpeedsText(*s.twoSpeed) : inputSpeedText(s.inputSpeed);
+    m.powerLabel = motorPowerText(s.motorPower);
+    if (s.twoSpeed)
+        m.powerLabel += U", 2" + electricMarker() + U"(" + intToText(s.electricCharacteristic) + U")";
+    for (const int number : s.coincident)
+        m.coincident.push_back(static_cast<Extended>(number - 1));
 
     m.lo = 0;
     m.hi = static_cast<Extended>(s.speeds.size() - 1);
@@ -102,7 +137,7 @@ struct Metrics {
     int points = 0;
     int h = 0;
     std::vector<int> numerals, speeds, pairs;
-    int unit = 0, input = 0;
+    int unit = 0, input = 0, power = 0;
 };
 
 Metrics measure(Canvas& canvas, const ChartModel& model, int points)
@@ -122,6 +157,7 @@ Metrics measure(Canvas& canvas, const ChartModel& model, int points)
         metrics.pairs.push_back(width(pair.label));
     metrics.unit = width(SpeedUnitText);
     metrics.input = width(model.inputLabel);
+    metrics.power = width(model.powerLabel);
     return metrics;
 }
 
@@ -297,6 +333,8 @@ bool placeRayLabels(const ChartModel& model, const Metrics& metrics, const TextB
     }
     bool all = true;
     for (std::size_t p = 0; p < model.pairs.size(); ++p) {
+        if (model.pairs[p].label.empty())
+            continue;  // a coupling's rays
         if (const auto box =
                 labelPlace(p, model, bands[model.pairs[p].band], metrics.pairs[p], metrics.h, frame, gap, layout))
             layout.texts.push_back({*box, model.pairs[p].label});
@@ -304,6 +342,22 @@ bool placeRayLabels(const ChartModel& model, const Metrics& metrics, const TextB
             all = false;
     }
     return all;
+}
+
+// The motor's power beside its speed, right of it or else left; false when
+// neither has room.
+bool placePower(const ChartModel& model, const Metrics& metrics, const TextBox& frame, const TextBox& input, int gap,
+                ChartLayout& layout)
+{
+    const int width = metrics.power, space = 2 * gap;
+    for (const int x : {input.right() + space, input.x - space - width}) {
+        const TextBox box{x, input.y, width, input.h};
+        if (within(box, frame) && clear(box, layout.texts, gap)) {
+            layout.texts.push_back({box, model.powerLabel});
+            return true;
+        }
+    }
+    return false;
 }
 
 ChartLayout layOut(const ChartModel& model, const Metrics& metrics, const TextBox& frame, const Options& options)
@@ -384,10 +438,12 @@ ChartLayout layOut(const ChartModel& model, const Metrics& metrics, const TextBo
         const int width = metrics.input;
         const int x = std::clamp(layout.x(model.input) - width / 2, frame.x, std::max(frame.x, frame.right() - width));
         const TextBox box{x, frame.y, width, lineHeight};
-        if (within(box, frame) && clear(box, layout.texts, gap))
+        if (within(box, frame) && clear(box, layout.texts, gap)) {
             layout.texts.push_back({box, model.inputLabel});
-        else
+            complete = placePower(model, metrics, frame, box, gap, layout) && complete;
+        } else {
             complete = false;
+        }
     }
 
     if (options.rays && !placeRayLabels(model, metrics, frame, gap, layout))
@@ -467,6 +523,15 @@ void sketchChart(Sketch& s, const ChartModel& model, const ChartLayout& layout)
             const int x = layout.x(node), y = layout.ys[k];
             s.ellipse(n.fit(x - r), n.fit(y - r), n.fit(x + r), n.fit(y + r));
         }
+    }
+    // A speed two combinations make: a diamond about its dot on the last shaft.
+    const int d = 2 * r + layout.unit;
+    for (const Extended node : model.coincident) {
+        const int x = layout.x(node), y = layout.ys.back();
+        line(x - d, y, x, y - d);
+        line(x, y - d, x + d, y);
+        line(x + d, y, x, y + d);
+        line(x, y + d, x - d, y);
     }
     s.fontSize(layout.points);
     for (const Placed& text : layout.texts)

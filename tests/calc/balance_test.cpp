@@ -65,7 +65,7 @@ TEST(Balance, ASpeedTwoWaysGiveHasAnEquationForEach)
 {
     Synthesis s;
     s.inputSpeed = 1000;
-    s.groups = {{60, {{-2, 20, 40}, {-1, 25, 35}, {0, 30, 30}}, {}}, {60, {{0, 30, 30}, {2, 40, 20}}, {}}};
+    s.groups = {{1, 60, {{-2, 20, 40}, {-1, 25, 35}, {0, 30, 30}}, {}}, {2, 60, {{0, 30, 30}, {2, 40, 20}}, {}}};
     for (int m = 1; m <= 5; ++m)
         s.speeds.push_back({m, Extended(100 * m), 0, 0, true});
     const std::vector<BalanceChain> chains = balanceChains(s, {{3, 1}, {2, 2}});

@@ -37,7 +37,14 @@ TEST(DesignFile, IsWrittenInItsDocumentedForm)
     "split": "auto",
     "objective": "deviation",
     "block_gap": 4,
-    "teeth": null
+    "teeth": null,
+    "motor_power": 7.5,
+    "motor_speeds": null,
+    "belt": false,
+    "slip": 0.02,
+    "pulley_min": 100,
+    "pulley_max": 400,
+    "formula": null
   },
   "strength": {
     "motor_power": 7.5,
@@ -64,7 +71,8 @@ TEST(DesignFile, ReadsBackEveryInputAndSetting)
     DesignDocument design{
         {U"31.5 \"об/мин\"", U"", std::nullopt, Text(U"1,78 - простые станки"), std::nullopt, std::nullopt},
         {20, 150, SynthesisTargets::Nominal, false, GearboxKind::Feed, std::vector<int>{-1, 6, 7},
-         SynthesisObjective::Size, 0, Text(U"50/53; 46/44, 51/39, 56/34; 18/72, 45/45; 18/72, 30/60")}};
+         SynthesisObjective::Size, 0, Text(U"50/53; 46/44, 51/39, 56/34; 18/72, 45/45; 18/72, 30/60"), DriveSettings{},
+         std::nullopt}};
     // Every strength setting away from its default, the decimals among them.
     design.strength = {11.25L,
                        {0.95L, 0.97L, 0.995L, DesignSpeedRule::Quarter, 10, 1.25L, 1.15L, MaterialPreset::Typed, 812.5L,
@@ -78,6 +86,73 @@ TEST(DesignFile, ReadsBackEveryInputAndSetting)
         EXPECT_EQ(*read, written);
     }
 }
+
+// Every key of the drive and the formula away from its default, and back.
+TEST(DesignFile, ReadsBackTheDriveAndTheFormula)
+{
+    DesignDocument design = WorkedExample;
+    design.inputs.in = U"2920";
+    design.synthesis.drive = {11.5L, MotorSpeeds{1460, 2920}, true, 0.015L, 112, 355};
+    design.synthesis.formula = U"2эл(3)·3(1)·2(6)";
+    const auto read = parseDesignFile(designFileText(design));
+    ASSERT_TRUE(read) << toUtf8(designFileErrorText(read.why()));
+    EXPECT_EQ(*read, design);
+    EXPECT_NE(designFileText(design).find(R"("motor_speeds": [
+      1460,
+      2920
+    ])"),
+              std::string::npos)
+        << designFileText(design);
+}
+
+// A file written before the drive has none of its keys: the defaults.
+TEST(DesignFile, AnOlderFileHasTheDefaultDrive)
+{
+    const auto read = parseDesignFile(R"({"format": "mirtal-design", "version": 1,
+        "inputs": {"in": "1450", "min": "100", "speeds": "12", "ratio": "1,26 - универсальные",
+                   "decomposition": "3x2x2", "variant": "1-3-2"},
+        "synthesis": {"zmin": 18, "max_sum": 120, "targets": "standard", "constant_pair": true,
+                      "box": "speed", "split": "auto", "objective": "deviation", "block_gap": 4, "teeth": null}})");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->synthesis.drive, DriveSettings{});
+    EXPECT_FALSE(read->synthesis.formula);
+}
+
+struct DamagedDrive {
+    const char* name;
+    const char* synthesis;
+    const char32_t* says;
+    friend void PrintTo(const DamagedDrive& c, std::ostream* os) { *os << c.name; }
+};
+
+class DamagedDriveKeys : public ::testing::TestWithParam<DamagedDrive> {};
+
+TEST_P(DamagedDriveKeys, AreRefusedNamingTheKey)
+{
+    const std::string file = std::string(R"({"format": "mirtal-design", "version": 1,
+        "inputs": {"in": "1450", "min": "100", "speeds": "12", "ratio": "1,26 - универсальные",
+                   "decomposition": "3x2x2", "variant": "1-3-2"}, "synthesis": )") +
+                             GetParam().synthesis + "}";
+    const auto read = parseDesignFile(file);
+    ASSERT_FALSE(read);
+    EXPECT_EQ(read.why().problem, DesignFileProblem::Damaged);
+    EXPECT_NE(read.why().detail.find(GetParam().says), Text::npos) << toUtf8(read.why().detail);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drive, DamagedDriveKeys,
+    ::testing::Values(DamagedDrive{"PowerText", R"({"motor_power": "7,5"})", U"synthesis.motor_power"},
+                      DamagedDrive{"PowerAboveRange", R"({"motor_power": 1000.5})", U"1000 кВт"},
+                      DamagedDrive{"SpeedsOne", R"({"motor_speeds": [1460]})", U"synthesis.motor_speeds"},
+                      DamagedDrive{"SpeedsReversed", R"({"motor_speeds": [2920, 1460]})", U"«2920/1460»"},
+                      DamagedDrive{"BeltOn", R"({"belt": "on"})", U"synthesis.belt"},
+                      DamagedDrive{"SlipAbove", R"({"belt": true, "slip": 0.051})", U"от 0 до 0,05"},
+                      DamagedDrive{"PulleyFraction", R"({"pulley_min": 100.5})", U"synthesis.pulley_min"},
+                      DamagedDrive{"NoPulleyPair", R"({"belt": true, "pulley_min": 500, "pulley_max": 200})",
+                                   U"d1 не меньше 500 мм"},
+                      DamagedDrive{"FormulaNumber", R"({"formula": 12})", U"synthesis.formula"},
+                      DamagedDrive{"FormulaUnread", R"({"formula": "3(1)·2(3"})", U"на месте 9"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DesignFile, TakesTheDefaultsForMissingSettingsAndPassesOverUnknownKeys)
 {

@@ -1,11 +1,13 @@
 // The synthesis against an exhaustive search written here on its own: every
-// admissible choice of every group, every constant pair, the speeds
-// multiplied out from the teeth, for both objectives, with and without the
-// triple-block gap and the constant pair (group 1 then takes the phase), and
-// with one-pair groups.
+// admissible choice of every group, every constant pair, every pair of
+// standard pulleys, the speeds multiplied out from the teeth, for both
+// objectives, with and without the triple-block gap and the constant pair
+// (group 1 then takes the phase, unless a belt does), with one-pair groups,
+// a belt, a two-speed motor and an overlapping structure.
 
 #include "calc/preferred.h"
 #include "calc/synthesis.h"
+#include "calc/synthesisproblem.h"
 #include "platform/convert.h"
 #include "synthesisproblems.h"
 
@@ -65,7 +67,7 @@ struct Brute {
     std::vector<Option> options(std::size_t g) const
     {
         const GroupShape& shape = problem.groups[g];
-        const Extended phase = g == 0 && !settings.constantPair ? s.phase : 1;
+        const Extended phase = g == 0 && !settings.constantPair && !settings.drive.belt ? s.phase : 1;
         std::vector<Option> all;
         for (int S = 2 * settings.minTeeth; S <= settings.maxToothSum; ++S) {
             std::vector<std::vector<int>> roundings;
@@ -102,6 +104,24 @@ struct Brute {
         return all;
     }
 
+    // Every pair of the standard diameters within the limits, its ratio
+    // with the slip within 1/4 … 2; the ratio 1 without a belt.
+    std::vector<Extended> belts() const
+    {
+        const int pulleys[] = {63,  71,  80,  90,  100, 112, 125, 140, 160, 180, 200, 224, 250,
+                               280, 315, 355, 400, 450, 500, 560, 630, 710, 800, 900, 1000};
+        if (!settings.drive.belt)
+            return {1};
+        std::vector<Extended> all;
+        for (const int d1 : pulleys)
+            for (const int d2 : pulleys) {
+                const Extended u = d1 * (1 - settings.drive.slip) / d2;
+                if (d1 >= settings.drive.pulleyMin && d2 <= settings.drive.pulleyMax && u >= 0.25L && u <= 2)
+                    all.push_back(u);
+            }
+        return all;
+    }
+
     std::vector<Option> constants() const
     {
         std::vector<Option> all;
@@ -131,13 +151,21 @@ Best exhaustive(const SynthesisProblem& problem, const SynthesisSettings& settin
     std::vector<std::vector<Option>> groups;
     for (std::size_t g = 0; g < problem.groups.size(); ++g)
         groups.push_back(brute.options(g));
-    const std::vector<Option> constants = brute.constants();
+    std::vector<Option> constants;
+    for (const Option& c : brute.constants())
+        for (const Extended belt : brute.belts())
+            constants.push_back({c.sum, {c.ratios[0] * belt}});
     const Extended limit = (10 * (problem.ratio - 1)) / 100 * (1 + 1e-9L);
     Best byDeviation, bySize;
     std::vector<std::size_t> pick(groups.size(), 0);
     while (true) {
         std::vector<Extended> speeds{problem.inputSpeed};
         std::vector<int> positions{0};
+        if (problem.electric) {
+            const MotorSpeeds& motor = *settings.drive.twoSpeed;
+            speeds = {problem.inputSpeed * motor.low / motor.high, problem.inputSpeed};
+            positions = {0, problem.electric->characteristic};
+        }
         int groupsTotal = 0;
         for (std::size_t g = 0; g < groups.size(); ++g) {
             const Option& option = groups[g][pick[g]];
@@ -317,6 +345,70 @@ TEST(SynthesisExhaustive, HoldsAcrossSeededSmallDesigns)
     }
     EXPECT_EQ(compared, 40);
 }
+
+struct DriveCase {
+    const char* name;
+    Extended nIn, nMin, Fi;
+    const char32_t* formula;
+    bool constantPair;
+    bool belt;
+    int pulleyMin, pulleyMax;
+    Extended slip;
+    int minTeeth, maxSum;
+    O objective;
+    std::optional<MotorSpeeds> motor;
+    friend void PrintTo(const DriveCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class DriveExhaustive : public ::testing::TestWithParam<DriveCase> {};
+
+TEST_P(DriveExhaustive, NoAdmissibleChoiceIsBetter)
+{
+    const DriveCase& c = GetParam();
+    SynthesisSettings settings;
+    settings.constantPair = c.constantPair;
+    settings.minTeeth = c.minTeeth;
+    settings.maxToothSum = c.maxSum;
+    settings.objective = c.objective;
+    settings.blockGap = 0;
+    settings.drive.belt = c.belt;
+    settings.drive.pulleyMin = c.pulleyMin;
+    settings.drive.pulleyMax = c.pulleyMax;
+    settings.drive.slip = c.slip;
+    settings.drive.twoSpeed = c.motor;
+    const auto problem = formulaProblem(c.nIn, c.nMin, c.Fi, c.formula);
+    ASSERT_TRUE(problem) << toUtf8(problem.why());
+    expectAsExhaustive(*problem, settings, c.name);
+}
+
+// Narrow pulley limits keep the belt's ratios few, so that the slow way
+// stays quick: 160 … 250 gives nine pairs, 200 … 250 four; at ε 0 the limits
+// 100 … 400 keep both ends of the belt's range, 100/400 and 200/100.
+constexpr std::optional<MotorSpeeds> OneSpeed;
+constexpr Extended Slip = 0.02L;
+
+INSTANTIATE_TEST_SUITE_P(
+    Drives, DriveExhaustive,
+    ::testing::Values(
+        DriveCase{"BeltTakesThePhase", 1450, 1150, 1.26L, U"3(1)", false, true, 160, 250, Slip, 12, 60, O::Deviation, OneSpeed},
+        DriveCase{"BeltAndConstantPair", 1450, 1150, 1.26L, U"2(1)", true, true, 200, 250, Slip, 12, 36, O::Deviation,
+                  OneSpeed},
+        DriveCase{"BeltTwoGroups", 1450, 725, 1.26L, U"2(1)·2(2)", false, true, 160, 250, Slip, 12, 48, O::Deviation,
+                  OneSpeed},
+        DriveCase{"BeltSize", 1450, 725, 1.26L, U"2(1)·2(2)", false, true, 160, 250, Slip, 12, 60, O::Size, OneSpeed},
+        DriveCase{"BeltNoSlipEnds", 1000, 500, 1.41L, U"2(1)·2(2)", false, true, 100, 400, 0, 12, 44, O::Deviation,
+                  OneSpeed},
+        DriveCase{"Overlapping", 1450, 710, 1.26L, U"3(1)·2(3)·2(5)", false, false, 100, 400, Slip, 12, 40,
+                  O::Deviation, OneSpeed},
+        DriveCase{"OverlappingConstantPair", 1450, 1150, 1.26L, U"2(1)·2(1)·2(2)", true, false, 100, 400, Slip, 12, 34,
+                  O::Deviation, OneSpeed},
+        DriveCase{"OverlappingSize", 1450, 710, 1.26L, U"3(1)·2(3)·2(5)", false, false, 100, 400, Slip, 12, 44, O::Size,
+                  OneSpeed},
+        DriveCase{"TwoSpeedMotor", 2920, 1180, 1.26L, U"2эл(3)·3(1)", true, false, 100, 400, Slip, 12, 44, O::Deviation,
+                  MotorSpeeds{1460, 2920}},
+        DriveCase{"TwoSpeedMotorBelt", 2920, 1180, 1.26L, U"2эл(3)·3(1)", false, true, 160, 250, Slip, 12, 60,
+                  O::Deviation, MotorSpeeds{1460, 2920}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace mirtal
