@@ -134,7 +134,7 @@ private:
     {
         heading(StructureHeading);
         paragraph(format(TR("DesignReport", "Структурная формула: %1"),
-                         structuralFormulaText(r_.structure, r_.synthesis.speeds.size())));
+                         structuralFormulaText(r_.structure, r_.synthesis.speeds.size(), r_.synthesis.electricCharacteristic)));
         if (!r_.synthesis.split.empty())
             paragraph(splitLine(r_.synthesis));
         picture(ChapterPicture::Structure, StructureCaption);
@@ -272,6 +272,9 @@ DesignReport designReport(const RunInputs& inputs, const SynthesisSettings& sett
 {
     SizingInput drive = sizingInputOf(synthesis, strength.motorPower);
     Sizing sizing = synthesis.built() ? sizeBox(drive, strength.sizing) : Sizing{};
+    // A built synthesis knows its own structure, a typed formula's as well as a design's.
+    if (synthesis.built())
+        structure = synthesisStructure(synthesis);
     return {inputs, settings, synthesis, std::move(structure), std::move(drive), strength.sizing, std::move(sizing)};
 }
 
@@ -283,7 +286,7 @@ Text designationText(const DesignReport& report)
     if (!s.built() || s.targets.empty())
         return {};
     return format(TR("DesignReport", "%1; %2 → %3…%4 об/мин; φ = %5"),
-                  structuralFormulaText(report.structure, s.speeds.size()), inputSpeedText(s.inputSpeed),
+                  structuralFormulaText(report.structure, s.speeds.size(), s.electricCharacteristic), inputSpeedText(s.inputSpeed),
                   targetSpeedText(s.targets.front(), s.targetKind), targetSpeedText(s.targets.back(), s.targetKind),
                   shortNumberText(s.standardRatio, 2));
 }

@@ -88,6 +88,56 @@ TEST(Balance, NoChainsOfANothingBuiltOrOfAnotherStructure)
     EXPECT_TRUE(balanceChains(w.synthesis, {{2, 1}, {2, 2}, {2, 4}}).empty());
 }
 
+// The drive joins the chain as a designer writes it: the motor's own speed
+// (of a two-speed motor the one it runs at), the belt's pulleys and what the
+// slip leaves. Worked apart in exact fractions:
+// 1460 · 100/125 · 0,98 · 51/38 · 28/86 = 500,1671 (+0,0334 % of 500),
+// 1460 · 100/125 · 0,98 · 51/38 · 33/81 = 625,8704 (−0,6555 % of 630),
+// 1460 · 100/125 · 0,98 · 51/38 · 39/75 = 798,8382 (−0,1452 % of 800).
+TEST(Balance, TheBeltIsWrittenWithItsPulleysAndSlip)
+{
+    Synthesis s;
+    s.inputSpeed = 1460;
+    s.belt = BeltDrive{100, 125, 0.02L};
+    s.constantPair = ConstantPair{51, 38};
+    s.groups = {{1, 114, {{-1, 28, 86}, {0, 33, 81}, {1, 39, 75}}, {}}};
+    for (const int target : {500, 630, 800})
+        s.speeds.push_back({static_cast<int>(s.speeds.size()) + 1, Extended(target), 0, 0, true});
+    const std::vector<BalanceChain> chains = balanceChains(s, synthesisStructure(s));
+    ASSERT_EQ(chains.size(), 3u);
+    EXPECT_EQ(balanceEquationText(chains[0], s.inputSpeed),
+              U"n1 = 1460 · 100/125 · 0,98 · 51/38 · 28/86 = 500,17 об/мин, +0,03 %");
+    EXPECT_EQ(balanceEquationText(chains[1], s.inputSpeed),
+              U"n2 = 1460 · 100/125 · 0,98 · 51/38 · 33/81 = 625,87 об/мин, \u22120,66 %");
+    EXPECT_EQ(balanceEquationText(chains[2], s.inputSpeed),
+              U"n3 = 1460 · 100/125 · 0,98 · 51/38 · 39/75 = 798,84 об/мин, \u22120,15 %");
+    EXPECT_NEAR(static_cast<double>(chains[2].speed), 798.8382315789473, 1e-9);
+}
+
+// A two-speed motor 1460/2920 with the electric group 2эл(2) after one group
+// of two pairs: n1 = 1460 · 30/60 = 730 (+2,8169 % of 710), n2 = 1460 · 40/50
+// = 1168 (+4,2857 % of 1120), n3 = 2920 · 30/60 = 1460 (of 1400), n4 = 2920 ·
+// 40/50 = 2336 (of 2240).
+TEST(Balance, ATwoSpeedMotorStartsEachChainAtTheSpeedItRunsAt)
+{
+    Synthesis s;
+    s.inputSpeed = 2920;
+    s.twoSpeed = MotorSpeeds{1460, 2920};
+    s.electricCharacteristic = 2;
+    s.groups = {{1, 90, {{-1, 30, 60}, {0, 40, 50}}, {}}};
+    for (const int target : {710, 1120, 1400, 2240})
+        s.speeds.push_back({static_cast<int>(s.speeds.size()) + 1, Extended(target), 0, 0, true});
+    const std::vector<BalanceChain> chains = balanceChains(s, synthesisStructure(s));
+    ASSERT_EQ(chains.size(), 4u);
+    const std::vector<Text> expected = {U"n1 = 1460 · 30/60 = 730,00 об/мин, +2,82 %",
+                                        U"n2 = 1460 · 40/50 = 1168,00 об/мин, +4,29 %",
+                                        U"n3 = 2920 · 30/60 = 1460,00 об/мин, +4,29 %",
+                                        U"n4 = 2920 · 40/50 = 2336,00 об/мин, +4,29 %"};
+    for (std::size_t k = 0; k < expected.size(); ++k)
+        EXPECT_EQ(balanceEquationText(chains[k], s.inputSpeed), expected[k]) << k + 1;
+    EXPECT_EQ(structuralFormulaText(synthesisStructure(s), 4, s.electricCharacteristic), U"4 = 2эл(2)·2(1)");
+}
+
 // The input speed keeps the digits it was typed with, so the product gives
 // the speed written after it.
 TEST(Balance, TheInputSpeedKeepsItsOwnDigits)

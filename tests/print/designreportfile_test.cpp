@@ -27,8 +27,9 @@ struct Designed {
     Synthesis synthesis;
     std::vector<GroupShape> structure;
 
-    explicit Designed(const RunRequest& request)
+    explicit Designed(const RunRequest& request, const DriveSettings& drive = {})
     {
+        settings.drive = drive;
         const Design design = calculate(request);
         inputs = inputsShown(design, request);
         synthesis = synthesizeRun(design, settings);
@@ -80,9 +81,13 @@ protected:
 // the speed of the speeds table; the sheets as many as they say.
 TEST_F(DesignReportFile, ThePdfHoldsAnEquationForEverySpeed)
 {
-    for (const RunRequest& request : {WorkedExample, EighteenSpeeds}) {
-        const Designed design(request);
+    DriveSettings belt;
+    belt.belt = true;
+    for (const auto& [request, drive] : {std::pair{WorkedExample, DriveSettings{}}, std::pair{EighteenSpeeds, DriveSettings{}},
+                                         std::pair{WorkedExample, belt}}) {
+        const Designed design(request, drive);
         ASSERT_TRUE(design.synthesis.built());
+        ASSERT_EQ(design.synthesis.belt.has_value(), drive.belt);
         const QString path = write(design, "report.pdf");
         const std::optional<QByteArray> text = toolOutput("pdftotext", {"-layout", path, "-"});
         if (!text)
