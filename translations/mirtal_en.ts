@@ -1075,10 +1075,6 @@ Options:
         <translation>Motor: n = %1 rpm, P = %2 kW</translation>
     </message>
     <message>
-        <source>Ремённая передача: u = %1</source>
-        <translation>Belt drive: u = %1</translation>
-    </message>
-    <message>
         <source>Структурная формула: %1</source>
         <translation>Structural formula: %1</translation>
     </message>

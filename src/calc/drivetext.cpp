@@ -182,6 +182,12 @@ std::optional<Text> coincidentLine(const Synthesis& synthesis)
     return format(TR("Drive", "Перекрытие структуры: несколько сочетаний передач дают %1."), joined(speeds, U", "));
 }
 
+Text beltLine(const BeltDrive& belt)
+{
+    return format(TR("Drive", "Ремённая передача: %1, скольжение %2, u = %3"), pulleysText(belt),
+                  shortNumberText(belt.slip, 4), formatFixed(belt.ratio(), 18, 4));
+}
+
 std::vector<Text> driveLines(const Synthesis& synthesis)
 {
     std::vector<Text> lines;
@@ -193,8 +199,7 @@ std::vector<Text> driveLines(const Synthesis& synthesis)
         lines.push_back(format(TR("Drive", "Электродвигатель: %1, %2 об/мин"), motorPowerText(synthesis.motorPower),
                                speedNumber(synthesis.inputSpeed)));
     if (synthesis.belt)
-        lines.push_back(format(TR("Drive", "Ремённая передача: %1, скольжение %2, u = %3"), pulleysText(*synthesis.belt),
-                               shortNumberText(synthesis.belt->slip, 4), formatFixed(synthesis.belt->ratio(), 18, 4)));
+        lines.push_back(beltLine(*synthesis.belt));
     if (!synthesis.groups.empty())
         lines.push_back(format(TR("Drive", "Структура: %1"), synthesisFormulaText(synthesis)));
     if (const std::optional<Text> line = coincidentLine(synthesis))

@@ -57,6 +57,8 @@ Text formulaWithoutSeriesProblem();
 // "Электродвигатель: 7,5 кВт, 1460 об/мин" or the two-speed motor with its
 // electric group; "Ремённая передача: …" or "Без ремённой передачи"; the
 // structure "Структура: 12 = 2эл(3)·3(1)·2(6)"; the speeds reached twice.
+// "Ремённая передача: d1/d2 = 100/125 мм, скольжение 0,02, u = 0,7840".
+Text beltLine(const BeltDrive& belt);
 std::vector<Text> driveLines(const Synthesis& synthesis);
 // "12 = 2эл(3)·3(1)·2(6)" of a synthesis.
 Text synthesisFormulaText(const Synthesis& synthesis);

@@ -120,7 +120,7 @@ std::optional<int> exportSynthesis(const CliRequest& request, const Answer& a, c
         const std::optional<SynthesisProblem> problem = synthesisProblem(a.run.design);
         const DesignReport report =
             designReport(a.run.inputs, a.synthesis->settings, s, problem ? problem->groups : std::vector<GroupShape>(),
-                         request.strength.value_or(StrengthSettings{}));
+                         request.strength.value_or(request.savedStrength));
         if (!written(err, file->fileName, drawing->exportDesignReport(file->fileName, file->format, report)))
             return std::nullopt;
     }

@@ -1,6 +1,7 @@
 #include "designchapter.h"
 
 #include "calc/balance.h"
+#include "calc/drivetext.h"
 #include "calc/designchecktext.h"
 #include "calc/sizingtext.h"
 #include "calc/synthesistext.h"
@@ -124,8 +125,8 @@ private:
             speeds.push_back(inputSpeedText(n));
         paragraph(format(TR("DesignReport", "Двигатель: n = %1 об/мин, P = %2 кВт"), joined(speeds, U"/"),
                          shortNumberText(r_.drive.motorPower, 3)));
-        if (r_.drive.beltRatio)
-            paragraph(format(TR("DesignReport", "Ремённая передача: u = %1"), formatRatio(*r_.drive.beltRatio)));
+        if (r_.synthesis.belt)
+            paragraph(beltLine(*r_.synthesis.belt));
         else
             paragraph(CoupledMotorLine);
     }
