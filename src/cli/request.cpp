@@ -252,8 +252,8 @@ OrWhy<ExploreOptions, QString> exploreOptionsOf(const QCommandLineParser& parser
                            listValue(parser, o.speeds),
                            ratioValue(parser, o.ratio),
                            r.json,
-                           r.synthesis};
-    explore.strength = strength;
+                           r.synthesis,
+                           strength};
     if (parser.isSet(o.rank)) {
         const auto objective = rankNamed(parser.value(o.rank));
         if (!objective)

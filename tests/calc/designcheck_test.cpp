@@ -242,8 +242,9 @@ TEST(DesignCheck, NamesTheTripleBlocksCloserThanTheGap)
         design.row(5).z1 = 21;
         const DesignCheck check = checkDesign(design.result).value();
         ASSERT_EQ(check.narrowBlocks.size(), narrow ? 1u : 0u) << second;
-        if (narrow)
+        if (narrow) {
             EXPECT_EQ(narrowBlockText(check.narrowBlocks[0]), U"валы 1-2, пары 1, 2, 3: Z1 = 20 и 23");
+        }
     }
 }
 

@@ -13,7 +13,7 @@ namespace mirtal {
 namespace {
 
 const DesignDocument WorkedExample{
-    {U"1450", U"100", Text(U"12"), Text(U"1,26 - универсальные"), Text(U"3x2x2"), Text(U"1-3-2")}, {}};
+    {U"1450", U"100", Text(U"12"), Text(U"1,26 - универсальные"), Text(U"3x2x2"), Text(U"1-3-2")}, {}, {}};
 
 TEST(DesignFile, IsWrittenInItsDocumentedForm)
 {
@@ -72,7 +72,8 @@ TEST(DesignFile, ReadsBackEveryInputAndSetting)
         {U"31.5 \"об/мин\"", U"", std::nullopt, Text(U"1,78 - простые станки"), std::nullopt, std::nullopt},
         {20, 150, SynthesisTargets::Nominal, false, GearboxKind::Feed, std::vector<int>{-1, 6, 7},
          SynthesisObjective::Size, 0, Text(U"50/53; 46/44, 51/39, 56/34; 18/72, 45/45; 18/72, 30/60"), DriveSettings{},
-         std::nullopt}};
+         std::nullopt},
+        {}};
     // Every strength setting away from its default, the decimals among them.
     design.strength = {11.25L,
                        {0.95L, 0.97L, 0.995L, DesignSpeedRule::Quarter, 10, 1.25L, 1.15L, MaterialPreset::Typed, 812.5L,
