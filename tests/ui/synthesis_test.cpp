@@ -276,7 +276,9 @@ private slots:
             SynthesisSettings wide;
             wide.minTeeth = 40;
             wide.maxToothSum = 200;
-            expectShows(dialog, coreSynthesis(WorkedExample, wide));
+            // The widest sums may outlast the dialog's wait before it goes on
+            // (under the sanitizers they do).
+            expectShowsOnceDone(dialog, coreSynthesis(WorkedExample, wide));
             QVERIFY(dialog.synthesis().built());
         }));
     }

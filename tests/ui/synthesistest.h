@@ -118,11 +118,25 @@ inline void expectShowsOnceDone(TSynthesisDialog& dialog, const Synthesis& expec
 // keys go to the editor itself, wherever the platform's focus is.
 inline void editCell(QTableWidget& table, int row, int col, const QString& text)
 {
-    table.setFocus();
-    table.setCurrentCell(row, col);
-    QTest::keyClick(&table, Qt::Key_F2);
-    auto* editor = table.viewport()->findChild<QLineEdit*>();
-    QVERIFY2(editor && editor->isVisible(), "no editor");
+    // A cell opens once the answer under way has come: under the sanitizers
+    // the weighing of the last cell typed may outlast the dialog's wait.
+    QLineEdit* editor = nullptr;
+    const auto visibleEditor = [&] {
+        for (QLineEdit* line : table.viewport()->findChildren<QLineEdit*>())
+            if (line->isVisible())
+                return line;
+        return static_cast<QLineEdit*>(nullptr);
+    };
+    // Called again by the wait once it holds, so an open editor is left open.
+    const auto opened = [&] {
+        if ((editor = visibleEditor()))
+            return true;
+        table.setFocus();
+        table.setCurrentCell(row, col);
+        QTest::keyClick(&table, Qt::Key_F2);
+        return (editor = visibleEditor()) != nullptr;
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(opened(), "no editor", 10000);
     editor->selectAll();
     QTest::keyClick(editor, Qt::Key_Backspace);
     QTest::keyClicks(editor, text);
