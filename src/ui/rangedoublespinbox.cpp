@@ -9,10 +9,13 @@ namespace mirtal {
 
 namespace {
 
+// The language's decimal sign, and "1000" as the program writes it elsewhere.
 QLocale numberLocale()
 {
-    return decimalSign() == U',' ? QLocale(QLocale::Russian, QLocale::Russia)
-                                 : QLocale(QLocale::English, QLocale::UnitedStates);
+    QLocale locale = decimalSign() == U',' ? QLocale(QLocale::Russian, QLocale::Russia)
+                                          : QLocale(QLocale::English, QLocale::UnitedStates);
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale;
 }
 
 }  // namespace
