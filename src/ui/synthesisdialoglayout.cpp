@@ -199,6 +199,7 @@ QWidget* TSynthesisDialog::createSettings()
     StructureBox = new TStructureChoice(start.formula, design_.speedCount, settings);
     grid->addWidget(StructureBox->label(), 4, 0);
     grid->addWidget(StructureBox, 4, 1, 1, 6);
+    grid->addWidget(StructureBox->speedsLine(), 5, 1, 1, 6);
     return settings;
 }
 

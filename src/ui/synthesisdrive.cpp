@@ -178,14 +178,13 @@ TStructureChoice::TStructureChoice(const std::optional<Text>& formula, int windo
     FormulaEdit->setPlaceholderText("3(1)·2(3)·2(6)");
     FormulaEdit->setMinimumWidth(FormulaEdit->fontMetrics().horizontalAdvance("2эл(3)·3(1)·2(3)·2(6)__"));
     FormulaEdit->setEnabled(formula_.has_value());
-    FormulaSpeedsLine = new QLabel(this);
+    FormulaSpeedsLine = new QLabel(parent);
     FormulaSpeedsLine->setObjectName("FormulaSpeedsLine");
     FormulaSpeedsLine->setWordWrap(true);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(StructureList);
     row->addWidget(FormulaEdit, 1);
-    row->addWidget(FormulaSpeedsLine, 2);
     showSpeeds();
 
     connect(StructureList, &QComboBox::currentIndexChanged, this, [this](int index) {

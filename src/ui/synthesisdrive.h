@@ -66,6 +66,9 @@ public:
     const std::optional<Text>& formula() const { return formula_; }
     // "Структура:" for the grid's label column.
     QLabel* label() const { return label_; }
+    // What a formula's own number of speeds means, for a line of the grid;
+    // hidden while it has the window's.
+    QLabel* speedsLine() const { return FormulaSpeedsLine; }
 
 signals:
     void changed();
