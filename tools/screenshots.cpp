@@ -13,6 +13,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
@@ -111,6 +112,21 @@ int main(int argc, char** argv)
     QTimer::singleShot(500, [&] {
         if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
             shoot(dialog, out + "/synthesis.png");
+            // The drive's page, with a belt and an overlapping formula.
+            if (auto* pages = dialog->findChild<QTabWidget*>("SettingsPages")) {
+                pages->setCurrentIndex(1);
+                if (auto* belt = dialog->findChild<QCheckBox*>("BeltCheck"))
+                    belt->setChecked(true);
+                if (auto* structure = dialog->findChild<QComboBox*>("StructureList"))
+                    structure->setCurrentIndex(1);
+                if (auto* formula = dialog->findChild<QLineEdit*>("FormulaEdit")) {
+                    formula->setText("3(1)·2(3)·2(5)");
+                    emit formula->editingFinished();
+                }
+                shoot(dialog, out + "/synthesis-drive.png");
+                pages->setCurrentIndex(0);
+                shoot(dialog, out + "/synthesis-formula.png");
+            }
             if (auto* tabs = dialog->findChild<QTabWidget*>("Drawings")) {
                 tabs->setCurrentIndex(tabs->count() - 1);
                 shoot(dialog, out + "/synthesis-strength.png");

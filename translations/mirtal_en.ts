@@ -1927,10 +1927,6 @@ The same calculation from the command line: mirtal-calc --help.
         <translation>Strength Sizing</translation>
     </message>
     <message>
-        <source>Мощность двигателя, кВт:</source>
-        <translation>Motor power, kW:</translation>
-    </message>
-    <message>
         <source>Настройки расчёта</source>
         <translation>Sizing settings</translation>
     </message>
@@ -2431,6 +2427,62 @@ The same calculation from the command line: mirtal-calc --help.
     <message>
         <source>синтеза передач</source>
         <translation>synthesise the gears</translation>
+    </message>
+    <message>
+        <source>Привод</source>
+        <translation>Drive</translation>
+    </message>
+    <message>
+        <source>Мощность двигателя, кВт</source>
+        <translation>Motor power, kW</translation>
+    </message>
+    <message>
+        <source>двухскоростной двигатель</source>
+        <translation>two-speed motor</translation>
+    </message>
+    <message>
+        <source>меньшая частота, об/мин</source>
+        <translation>low speed, rpm</translation>
+    </message>
+    <message>
+        <source>Большая частота — частота на входе, %1 об/мин</source>
+        <translation>The high speed is the input speed, %1 rpm</translation>
+    </message>
+    <message>
+        <source>ремённая передача</source>
+        <translation>belt drive</translation>
+    </message>
+    <message>
+        <source>скольжение</source>
+        <translation>slip</translation>
+    </message>
+    <message>
+        <source>d1 не менее, мм</source>
+        <translation>d1 at least, mm</translation>
+    </message>
+    <message>
+        <source>d2 не более, мм</source>
+        <translation>d2 at most, mm</translation>
+    </message>
+    <message>
+        <source>Структура:</source>
+        <translation>Structure:</translation>
+    </message>
+    <message>
+        <source>разложение и вариант окна</source>
+        <translation>the window&apos;s decomposition and variant</translation>
+    </message>
+    <message>
+        <source>структурная формула</source>
+        <translation>structural formula</translation>
+    </message>
+    <message>
+        <source>Группы от двигателя: 3(1)·2(3)·2(6); двухскоростной двигатель первым: 2эл(3)·3(1)·2(6)</source>
+        <translation>Groups from the motor: 3(1)·2(3)·2(6); a two-speed motor first: 2e(3)·3(1)·2(6)</translation>
+    </message>
+    <message>
+        <source>Структурная формула даёт %1 скоростей; число скоростей окна (%2) не используется.</source>
+        <translation>The structural formula gives %1 speeds; the window&apos;s number of speeds (%2) is not used.</translation>
     </message>
 </context>
 <context>
@@ -2956,6 +3008,17 @@ The same calculation from the command line: mirtal-calc --help.
     <message>
         <source>О программе</source>
         <translation>About</translation>
+    </message>
+</context>
+<context>
+    <name>mirtal::TRangeDoubleSpinBox</name>
+    <message>
+        <source>Допустимо %1</source>
+        <translation>Allowed: %1</translation>
+    </message>
+    <message>
+        <source>от %1 до %2</source>
+        <translation>from %1 to %2</translation>
     </message>
 </context>
 <context>

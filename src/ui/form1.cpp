@@ -272,7 +272,10 @@ void TForm1::openSynthesis(const RunRequest& design)
 {
     // Over the explorer that asked for it, which stays open beneath.
     auto* owner = qobject_cast<QWidget*>(sender());
-    TSynthesisDialog dialog(design, owner ? owner : this, settingsFor(design), strengthSettings_);
+    // The explorer's design is the structure asked for, not a formula typed before.
+    SynthesisSettings settings = settingsFor(design);
+    settings.formula.reset();
+    TSynthesisDialog dialog(design, owner ? owner : this, settings, strengthSettings_);
     dialog.exec();
     keepSettings(dialog.settings(), dialog.strengthSettings(), design);
 }

@@ -15,6 +15,7 @@ namespace mirtal {
 
 const QColor TResultTable::BeyondLimit(255, 214, 214);
 const QColor TResultTable::Given(214, 228, 255);
+const QColor TResultTable::Coincident(255, 240, 196);
 
 TResultTable::TResultTable(CopiedHeader header, QWidget* parent) : QTableWidget(parent), header_(header)
 {
@@ -60,6 +61,15 @@ void TResultTable::markBeyondLimit(int row)
     for (int col = 0; col < columnCount(); ++col)
         if (QTableWidgetItem* cell = item(row, col))
             cell->setBackground(BeyondLimit);
+}
+
+void TResultTable::markCoincident(int row, const QString& tip)
+{
+    for (int col = 0; col < columnCount(); ++col)
+        if (QTableWidgetItem* cell = item(row, col)) {
+            cell->setBackground(Coincident);
+            cell->setToolTip(tip);
+        }
 }
 
 void TResultTable::markGiven(int row, const QString& tip)

@@ -33,6 +33,9 @@ public:
     // The row shaded as numbers the user gave, saying so in its tooltip.
     void markGiven(int row, const QString& tip);
     static const QColor Given;
+    // The row shaded as a speed more than one combination of pairs makes.
+    void markCoincident(int row, const QString& tip);
+    static const QColor Coincident;
 
     // The first column centred, the numbers right-aligned.
     void alignCells();

@@ -106,17 +106,16 @@ QWidget* TStrengthPage::createSettings(QWidget* parent)
     auto* box = new QGroupBox(ui::SettingsGroup, parent);
     box->setObjectName("StrengthSettingsGroup");
     auto* grid = new QGridLayout(box);
-    createDrive(grid);
     const SizingSettings& s = settings_.sizing;
-    BeltEfficiencySpin = spin(grid, 1, 0, "BeltEfficiencySpin", ui::BeltEfficiency, EfficiencyRange, 3, s.beltEfficiency);
-    GearEfficiencySpin = spin(grid, 2, 0, "GearEfficiencySpin", ui::GearEfficiency, EfficiencyRange, 3, s.gearEfficiency);
+    BeltEfficiencySpin = spin(grid, 0, 0, "BeltEfficiencySpin", ui::BeltEfficiency, EfficiencyRange, 3, s.beltEfficiency);
+    GearEfficiencySpin = spin(grid, 1, 0, "GearEfficiencySpin", ui::GearEfficiency, EfficiencyRange, 3, s.gearEfficiency);
     BearingEfficiencySpin =
-        spin(grid, 3, 0, "BearingEfficiencySpin", ui::BearingEfficiency, EfficiencyRange, 3, s.bearingEfficiency);
+        spin(grid, 2, 0, "BearingEfficiencySpin", ui::BearingEfficiency, EfficiencyRange, 3, s.bearingEfficiency);
     WidthFactorSpin = spin(grid, 0, 2, "WidthFactorSpin", ui::WidthFactor, WidthFactorRange, 1, s.widthFactor);
     BendingLoadSpin = spin(grid, 1, 2, "BendingLoadSpin", ui::BendingLoad, LoadFactorRange, 2, s.bendingLoadFactor);
     ContactLoadSpin = spin(grid, 2, 2, "ContactLoadSpin", ui::ContactLoad, LoadFactorRange, 2, s.contactLoadFactor);
     ShearStressSpin = spin(grid, 3, 2, "ShearStressSpin", ui::ShearStress, ShearStressRange, 1, s.shearStress);
-    DesignSpeedList = list(grid, 4, 0, "DesignSpeedList", ui::DesignSpeed, {QString("1/3"), QString("1/4")},
+    DesignSpeedList = list(grid, 3, 0, "DesignSpeedList", ui::DesignSpeed, {QString("1/3"), QString("1/4")},
                            static_cast<int>(s.designSpeed));
     DesignSpeedList->setToolTip(ui::DesignSpeedTip);
     QStringList materials;
@@ -133,18 +132,11 @@ QWidget* TStrengthPage::createSettings(QWidget* parent)
         spin(grid, 1, 4, "ContactStressSpin", ui::ContactStress, ContactStressRange, StressDecimals, s.typedContactStress);
     BendingStressSpin =
         spin(grid, 2, 4, "BendingStressSpin", ui::BendingStress, BendingStressRange, StressDecimals, s.typedBendingStress);
-    LeastModuleSpin = spin(grid, 5, 0, "LeastModuleSpin", ui::LeastModule, LeastModuleRange, 3, s.leastModule);
+    LeastModuleSpin = spin(grid, 4, 0, "LeastModuleSpin", ui::LeastModule, LeastModuleRange, 3, s.leastModule);
     ModuleRowsList = list(grid, 4, 2, "ModuleRowsList", ui::ModuleRows, {ui::FirstRow, ui::BothRows},
                           static_cast<int>(s.moduleRows));
     grid->setColumnStretch(5, 1);
     return box;
-}
-
-void TStrengthPage::createDrive(QGridLayout* grid)
-{
-    // The motor's power belongs to the drive, not to the sizing: it moves to
-    // the drive's settings once they exist.
-    MotorPowerSpin = spin(grid, 0, 0, "MotorPowerSpin", ui::MotorPower, MotorPowerRange, 2, settings_.motorPower);
 }
 
 QDoubleSpinBox* TStrengthPage::spin(QGridLayout* grid, int row, int col, const char* name, const QString& text,
@@ -192,7 +184,6 @@ QComboBox* TStrengthPage::list(QGridLayout* grid, int row, int col, const char* 
 void TStrengthPage::readControls()
 {
     StrengthSettings s = settings_;
-    s.motorPower = decimalValue(MotorPowerSpin->value());
     SizingSettings& z = s.sizing;
     z.beltEfficiency = decimalValue(BeltEfficiencySpin->value());
     z.gearEfficiency = decimalValue(GearEfficiencySpin->value());

@@ -1,7 +1,8 @@
 #pragma once
-// The synthesis dialog's page «Расчёт на прочность»: the strength settings
-// (the motor's power among them until the drive has settings of its own) and the shaft and group tables of the box on show. It computes
-// nothing itself: the dialog sizes off the GUI thread and hands it the sizing.
+// The synthesis dialog's page «Расчёт на прочность»: the strength settings and
+// the shaft and group tables of the box on show. The motor's power is the
+// drive's, set in the dialog's «Привод». It computes nothing itself: the
+// dialog sizes off the GUI thread and hands it the sizing.
 
 #include "calc/boxsizing.h"
 
@@ -24,6 +25,8 @@ public:
 
     // As the controls hold them.
     const StrengthSettings& settings() const { return settings_; }
+    // The drive's power, which the box is sized at; no changed() for it.
+    void setMotorPower(Extended kilowatts) { settings_.motorPower = kilowatts; }
     void showSizing(const Sizing& sizing);
 
 signals:
@@ -32,7 +35,6 @@ signals:
 
 private:
     QWidget* createSettings(QWidget* parent);
-    void createDrive(QGridLayout* grid);
     QDoubleSpinBox* spin(QGridLayout* grid, int row, int col, const char* name, const QString& text,
                          SettingRange range, int decimals, Extended value);
     QComboBox* list(QGridLayout* grid, int row, int col, const char* name, const QString& text,
@@ -42,7 +44,7 @@ private:
     void showMaterial();
 
     StrengthSettings settings_;
-    QDoubleSpinBox *MotorPowerSpin = nullptr, *BeltEfficiencySpin = nullptr, *GearEfficiencySpin = nullptr,
+    QDoubleSpinBox *BeltEfficiencySpin = nullptr, *GearEfficiencySpin = nullptr,
                    *BearingEfficiencySpin = nullptr, *WidthFactorSpin = nullptr, *BendingLoadSpin = nullptr,
                    *ContactLoadSpin = nullptr, *ContactStressSpin = nullptr, *BendingStressSpin = nullptr,
                    *ShearStressSpin = nullptr, *LeastModuleSpin = nullptr;

@@ -13,7 +13,6 @@ struct PageText {
 };
 
 inline constexpr PageText Tab{QT_TRANSLATE_NOOP("StrengthPage", "Расчёт на прочность")};
-inline constexpr PageText MotorPower{QT_TRANSLATE_NOOP("StrengthPage", "Мощность двигателя, кВт:")};
 inline constexpr PageText SettingsGroup{QT_TRANSLATE_NOOP("StrengthPage", "Настройки расчёта")};
 inline constexpr PageText BeltEfficiency{QT_TRANSLATE_NOOP("StrengthPage", "КПД ремённой передачи:")};
 inline constexpr PageText GearEfficiency{QT_TRANSLATE_NOOP("StrengthPage", "КПД зубчатой пары:")};

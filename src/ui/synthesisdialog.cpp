@@ -1,5 +1,6 @@
 #include "synthesisdialog.h"
 
+#include "calc/drivetext.h"
 #include "calc/synthesisproblem.h"
 #include "calc/synthesistext.h"
 #include "filechooser.h"
@@ -12,6 +13,7 @@
 #include "resulttable.h"
 #include "synthesisdialogtext.h"
 #include "strengthpage.h"
+#include "synthesisdrive.h"
 #include "synthesisteeth.h"
 #include "writereport.h"
 
@@ -64,6 +66,14 @@ QString headingOf(const Synthesis& synthesis)
     return heading;
 }
 
+// One motor: the power the drive is drawn with is the one the box is sized
+// at. A file from before the drive had settings of its own has its power in
+// the sizing's alone.
+Extended motorPowerOf(const SynthesisSettings& settings, const StrengthSettings& strength)
+{
+    return settings.drive.motorPower == DefaultMotorPower ? strength.motorPower : settings.drive.motorPower;
+}
+
 }  // namespace
 
 std::optional<Text> missingSynthesisInputs(const RunRequest& request)
@@ -92,6 +102,7 @@ TSynthesisDialog::TSynthesisDialog(const RunRequest& request, QWidget* owner, co
     : QDialog(owner), request_(request), design_(calculate(request_)), settings_(settings),
       synthesis_(underWay(settings)), strength_(strength), shownSettings_(settings)
 {
+    settings_.drive.motorPower = strength_.motorPower = motorPowerOf(settings, strength);
     if (const auto problem = synthesisProblem(design_))
         runSplit_ = problem->runSplit;
     inputs_ = inputsShown(design_, request_);
@@ -187,8 +198,32 @@ void TSynthesisDialog::resynthesize()
     settings_.targets = static_cast<SynthesisTargets>(TargetsList->currentData().toInt());
     settings_.box = static_cast<GearboxKind>(BoxList->currentData().toInt());
     settings_.objective = static_cast<SynthesisObjective>(ObjectiveList->currentData().toInt());
+    settings_.drive = DriveBox->settings();
+    settings_.formula = StructureBox->formula();
+    StrengthPage->setMotorPower(settings_.drive.motorPower);
     showGivenMode();
-    run_.start(design_, settings_, StrengthPage->settings());
+    startRun();
+}
+
+void TSynthesisDialog::startRun()
+{
+    if (!settings_.formula) {
+        run_.start(design_, settings_, StrengthPage->settings());
+        return;
+    }
+    RunRequest request = request_;
+    request.speeds.reset();
+    run_.start(request, design_, settings_, StrengthPage->settings());
+}
+
+void TSynthesisDialog::structureChanged()
+{
+    settings_.split.reset();
+    if (settings_.teeth) {
+        settings_.teeth.reset();
+        ToothCells->forget();
+    }
+    resynthesize();
 }
 
 void TSynthesisDialog::teethGiven(const Text& teeth)
@@ -211,7 +246,7 @@ void TSynthesisDialog::synthesisFinished(const Synthesis& synthesis)
     if (!synthesis.given && settings_.split &&
         std::find(synthesis.splits.begin(), synthesis.splits.end(), *settings_.split) == synthesis.splits.end()) {
         settings_.split.reset();
-        run_.start(design_, settings_, StrengthPage->settings());
+        startRun();
         return;
     }
     synthesis_ = synthesis;
@@ -317,6 +352,10 @@ void TSynthesisDialog::showTables()
     TableStringGrid speeds(*SpeedsTable, true);
     fillTable(speeds, synthesisSpeedsTable(synthesis_));
     SpeedsTable->alignCells();
+    if (const std::optional<Text> coincident = coincidentLine(synthesis_))
+        for (const int number : synthesis_.coincident)
+            SpeedsTable->markCoincident(number - 1, toQString(*coincident));
+    // Beyond the limit says more than reached twice: its shade goes over.
     for (std::size_t k = 0; k < synthesis_.speeds.size(); ++k)
         if (!synthesis_.speeds[k].withinLimit)
             SpeedsTable->markBeyondLimit(static_cast<int>(k));
@@ -334,6 +373,12 @@ void TSynthesisDialog::showTables()
 void TSynthesisDialog::showFindings()
 {
     const bool built = synthesis_.built();
+    QStringList drive;
+    if (built)
+        for (const Text& line : driveLines(synthesis_))
+            drive << toQString(line);
+    DriveLines->setText(drive.join('\n'));
+    DriveLines->setVisible(built);
     WorstLine->setText(built ? toQString(worstDeviationLine(synthesis_)) : QString());
     WorstLine->setVisible(built);
     Text verdict = verdictLine(synthesis_);

@@ -33,8 +33,10 @@ class QTabWidget;
 
 namespace mirtal {
 
+class TDriveBox;
 class TRangeSpinBox;
 class TStrengthPage;
+class TStructureChoice;
 class TResultTable;
 class TToothCells;
 
@@ -99,8 +101,13 @@ private:
     QLayout* createTables();
     QLayout* createButtons();
     void connectSettings();
+    void connectDrive();
     // The settings as the controls hold them, synthesised again.
     void resynthesize();
+    // The run of the settings taken: a formula's at its own number of speeds.
+    void startRun();
+    // A split or teeth are of one structure: a new one forgets them.
+    void structureChanged();
     void teethGiven(const Text& teeth);
     void resynthesizeClick();
     void synthesisFinished(const Synthesis& synthesis);
@@ -135,11 +142,14 @@ private:
     QLabel* SettingsNote = nullptr;
     QComboBox *TargetsList = nullptr, *BoxList = nullptr, *ObjectiveList = nullptr, *SplitList = nullptr;
     QCheckBox* ConstantPairCheck = nullptr;
+    TDriveBox* DriveBox = nullptr;
+    TStructureChoice* StructureBox = nullptr;
     QLabel *ToothLabel = nullptr, *SpeedsLabel = nullptr;
     QPushButton* ResynthesizeButton = nullptr;
     TResultTable *ToothTable = nullptr, *SpeedsTable = nullptr;
     TToothCells* ToothCells = nullptr;
     QLabel* TeethNote = nullptr;
+    QLabel* DriveLines = nullptr;
     QLabel *WorstLine = nullptr, *Verdict = nullptr, *BrokenRules = nullptr, *SearchLimit = nullptr;
     QTabWidget* Drawings = nullptr;
     TSynthesisPaintBox *ChartBox = nullptr, *SchemeBox = nullptr;

@@ -12,6 +12,7 @@
 #include "synthesisdialogtext.h"
 #include "strengthpage.h"
 #include "strengthpagetext.h"
+#include "synthesisdrive.h"
 #include "synthesisteeth.h"
 
 #include <QCheckBox>
@@ -108,9 +109,22 @@ void TSynthesisDialog::createControls()
     InputsLine->setWordWrap(true);
     InputsLine->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(InputsLine);
-    layout->addWidget(createSettings());
+    // The drive on a page of its own beside the settings: the dialog fits
+    // the smallest screen the window fits.
+    auto* settingsPages = new QTabWidget(this);
+    settingsPages->setObjectName("SettingsPages");
+    settingsPages->addTab(createSettings(), ui::SettingsGroup);
+    DriveBox = new TDriveBox(settings_.drive, design_.inputSpeed, settingsPages);
+    settingsPages->addTab(DriveBox, ui::DriveGroup);
+    layout->addWidget(settingsPages);
+    // What the settings would not take, said until the next setting taken,
+    // whichever page it was on.
+    SettingsNote = findingsLine(this, "SettingsNote");
+    layout->addWidget(SettingsNote);
     layout->addLayout(createTables());
 
+    DriveLines = findingsLine(this, "DriveLines");
+    layout->addWidget(DriveLines);
     WorstLine = findingsLine(this, "WorstLine");
     Verdict = findingsLine(this, "Verdict");
     Verdict->show();
@@ -140,7 +154,7 @@ void TSynthesisDialog::createControls()
 
 QWidget* TSynthesisDialog::createSettings()
 {
-    auto* settings = new QGroupBox(ui::SettingsGroup, this);
+    auto* settings = new QWidget(this);
     settings->setObjectName("SettingsGroup");
     auto* grid = new QGridLayout(settings);
     const SynthesisSettings& start = settings_;
@@ -182,9 +196,10 @@ QWidget* TSynthesisDialog::createSettings()
     }
     grid->setColumnMinimumWidth(3, 24);
     grid->setColumnStretch(6, 1);
-    // What the spin boxes would not take, said until the next setting taken.
-    SettingsNote = findingsLine(settings, "SettingsNote");
-    grid->addWidget(SettingsNote, 4, 0, 1, 7);
+    StructureBox = new TStructureChoice(start.formula, design_.speedCount, settings);
+    grid->addWidget(StructureBox->label(), 4, 0);
+    grid->addWidget(StructureBox, 4, 1, 1, 6);
+    grid->addWidget(StructureBox->speedsLine(), 5, 1, 1, 6);
     return settings;
 }
 
@@ -281,6 +296,7 @@ void TSynthesisDialog::connectSettings()
     for (QComboBox* list : {TargetsList, BoxList, ObjectiveList})
         connect(list, &QComboBox::currentIndexChanged, this, [this] { resynthesize(); });
     connect(SplitList, &QComboBox::currentIndexChanged, this, [this](int index) { splitChosen(index); });
+    connectDrive();
 
     connect(ToothCells, &TToothCells::teethGiven, this, &TSynthesisDialog::teethGiven);
     connect(ToothCells, &TToothCells::refused, this, [this](const QString& why) { note(TeethNote, why); });
@@ -294,6 +310,20 @@ void TSynthesisDialog::connectSettings()
     connect(&run_, &TSynthesisRun::progressed, this, [this](double share) {
         SynthesisProgress->setValue(static_cast<int>(share * SynthesisProgress->maximum()));
     });
+}
+
+void TSynthesisDialog::connectDrive()
+{
+    connect(DriveBox, &TDriveBox::changed, this, [this] {
+        // A two-speed motor makes the first group its electric one.
+        if (DriveBox->settings().twoSpeed.has_value() != settings_.drive.twoSpeed.has_value())
+            structureChanged();
+        else
+            resynthesize();
+    });
+    connect(StructureBox, &TStructureChoice::changed, this, &TSynthesisDialog::structureChanged);
+    connect(DriveBox, &TDriveBox::refused, this, [this](const QString& why) { note(SettingsNote, why); });
+    connect(StructureBox, &TStructureChoice::refused, this, [this](const QString& why) { note(SettingsNote, why); });
 }
 
 }  // namespace mirtal

@@ -34,6 +34,23 @@ inline constexpr DialogText Split{QT_TRANSLATE_NOOP("SynthesisDialog", "Расп
 // "Наименьшее число зубьев: 50 — вне пределов от 12 до 40; оставлено 18."
 inline constexpr DialogText OutOfRange{QT_TRANSLATE_NOOP("SynthesisDialog", "%1: %2 — вне пределов %3; оставлено %4.")};
 
+inline constexpr DialogText DriveGroup{QT_TRANSLATE_NOOP("SynthesisDialog", "Привод")};
+inline constexpr DialogText MotorPowerName{QT_TRANSLATE_NOOP("SynthesisDialog", "Мощность двигателя, кВт")};
+inline constexpr DialogText TwoSpeedMotor{QT_TRANSLATE_NOOP("SynthesisDialog", "двухскоростной двигатель")};
+inline constexpr DialogText LowSpeedName{QT_TRANSLATE_NOOP("SynthesisDialog", "меньшая частота, об/мин")};
+// "Большая частота — частота на входе, 2920 об/мин"
+inline constexpr DialogText HighSpeedTip{QT_TRANSLATE_NOOP("SynthesisDialog", "Большая частота — частота на входе, %1 об/мин")};
+inline constexpr DialogText Belt{QT_TRANSLATE_NOOP("SynthesisDialog", "ремённая передача")};
+inline constexpr DialogText SlipName{QT_TRANSLATE_NOOP("SynthesisDialog", "скольжение")};
+inline constexpr DialogText PulleyMinName{QT_TRANSLATE_NOOP("SynthesisDialog", "d1 не менее, мм")};
+inline constexpr DialogText PulleyMaxName{QT_TRANSLATE_NOOP("SynthesisDialog", "d2 не более, мм")};
+inline constexpr DialogText Structure{QT_TRANSLATE_NOOP("SynthesisDialog", "Структура:")};
+inline constexpr DialogText WindowStructure{QT_TRANSLATE_NOOP("SynthesisDialog", "разложение и вариант окна")};
+inline constexpr DialogText FormulaStructure{QT_TRANSLATE_NOOP("SynthesisDialog", "структурная формула")};
+inline constexpr DialogText FormulaTip{QT_TRANSLATE_NOOP("SynthesisDialog", "Группы от двигателя: 3(1)·2(3)·2(6); двухскоростной двигатель первым: 2эл(3)·3(1)·2(6)")};
+// "Структурная формула даёт 11 скоростей; число скоростей окна (12) не используется."
+inline constexpr DialogText FormulaSpeeds{QT_TRANSLATE_NOOP("SynthesisDialog", "Структурная формула даёт %1 скоростей; число скоростей окна (%2) не используется.")};
+
 inline constexpr DialogText ToothLabel{QT_TRANSLATE_NOOP("SynthesisDialog", "Синтез: числа зубьев")};
 inline constexpr DialogText SpeedsLabel{QT_TRANSLATE_NOOP("SynthesisDialog", "Синтез: частоты вращения, об/мин")};
 inline constexpr DialogText GivenToothLabel{QT_TRANSLATE_NOOP("SynthesisDialog", "Заданные числа зубьев")};

@@ -38,6 +38,7 @@ Synthesis failure(const SynthesisSettings& settings, const Text& why)
 // One run: the worker writes the answer once, under the lock; the GUI thread
 // reads it after that and joins the worker before letting the job go.
 struct TSynthesisRun::Job {
+    std::optional<RunRequest> request;  // none: the design's own synthesis
     Design design;
     SynthesisSettings settings;
     StrengthSettings strength;
@@ -63,7 +64,9 @@ struct TSynthesisRun::Job {
             SynthesisControl control;
             control.cancel = &cancel;
             control.progress = [this](double done) { share.store(done, std::memory_order_relaxed); };
-            s = shown ? *shown : synthesizeRun(design, settings, control);
+            s = shown     ? *shown
+                : request ? synthesizeRequest(*request, design, settings, control)
+                          : synthesizeRun(design, settings, control);
             z = sizeSynthesis(s, strength);
         } catch (const std::exception& e) {
             s = failure(settings, fromUtf8(e.what()));
@@ -122,10 +125,20 @@ void TSynthesisRun::start(const Design& design, const SynthesisSettings& setting
     launch(std::make_unique<Job>(design, settings, strength));
 }
 
+void TSynthesisRun::start(const RunRequest& request, const Design& design, const SynthesisSettings& settings,
+                          const StrengthSettings& strength)
+{
+    auto job = std::make_unique<Job>(design, settings, strength);
+    job->request = request;
+    launch(std::move(job));
+}
+
 void TSynthesisRun::resize(const Synthesis& shown, const StrengthSettings& strength)
 {
     if (current_ && !current_->shown) {
-        start(current_->design, current_->settings, strength);
+        auto again = std::make_unique<Job>(current_->design, current_->settings, strength);
+        again->request = current_->request;
+        launch(std::move(again));
         return;
     }
     auto job = std::make_unique<Job>(Design{}, SynthesisSettings{}, strength);

@@ -32,6 +32,11 @@ public:
     // The synthesis of the design with the settings (the weighing of their
     // teeth, when they give some), in place of the one under way.
     void start(const Design& design, const SynthesisSettings& settings, const StrengthSettings& strength = {});
+    // The same of the request itself (calc/synthesisproblem.h's
+    // synthesizeRequest): a formula's synthesis needs no decomposition nor
+    // variant, and a request without a number of speeds takes the formula's.
+    void start(const RunRequest& request, const Design& design, const SynthesisSettings& settings,
+               const StrengthSettings& strength = {});
     // The synthesis on show sized with new strength settings; while a run is
     // under way, that run again with them.
     void resize(const Synthesis& shown, const StrengthSettings& strength);
