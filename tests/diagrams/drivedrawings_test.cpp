@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace mirtal {
 namespace {
@@ -94,8 +95,11 @@ TEST_P(DriveDrawings, WriteTheMotorAndItsDrive)
     const std::vector<RecordedText> texts = chart.texts();
     const Text electric = s.twoSpeed ? Text(U", 2эл(3)") : Text();
     EXPECT_TRUE(find(texts, U"7,5 кВт" + electric));
-    EXPECT_TRUE(find(texts, s.twoSpeed ? Text(U"1460/2920") : inputSpeedText(s.inputSpeed)));
-    EXPECT_EQ(find(texts, U"ЭД") != nullptr, s.belt || s.twoSpeed);
+    // Each of the motor's speeds above its own dot.
+    EXPECT_TRUE(find(texts, inputSpeedText(s.inputSpeed)));
+    if (s.twoSpeed)
+        EXPECT_TRUE(find(texts, inputSpeedText(s.twoSpeed->low)));
+    EXPECT_TRUE(find(texts, U"ЭД"));
     auto inScheme = [&](const Text& text) {
         return std::any_of(layout->texts.begin(), layout->texts.end(), [&](const SchemeText& t) { return t.text == text; });
     };
@@ -129,11 +133,12 @@ TEST(DriveDrawings, TwoRaysMeetTheCoincidentSpeed)
     RecordingCanvas chart;
     drawSynthesisChart(chart, Large.left, Large.top, Large.height, Large.width, s);
     const std::vector<RecordedLine> lines = chart.lines();
-    std::vector<int> speedLines;
+    std::set<int> lineXs;
     int lastY = 0;
     for (const RecordedLine& l : lines)
         if (l.color == SpeedLineColor)
-            speedLines.push_back(l.x1), lastY = std::max(lastY, l.y2);
+            lineXs.insert(l.x1), lastY = std::max(lastY, l.y2);
+    const std::vector<int> speedLines(lineXs.begin(), lineXs.end());
     ASSERT_EQ(speedLines.size(), 11u);
     std::map<int, int> ends;  // rays from the shaft above, by their end
     for (const RecordedLine& l : lines)

@@ -88,16 +88,21 @@ protected:
     std::vector<RecordedText> texts;
 };
 
-TEST_F(WorkedExampleChart, NumbersTheShaftsTopDownFromTheConstantPairsZero)
+TEST_F(WorkedExampleChart, NamesTheMotorThenTheShaftsTopDownAndTheLastTheSpindle)
 {
     int above = frame.top;
-    for (const Text numeral : {U"0", U"I", U"II", U"III", U"IV"}) {
+    for (const Text numeral : {U"ЭД", U"I", U"II", U"III", U"IV"}) {
         const RecordedText* t = find(texts, numeral);
         ASSERT_TRUE(t) << toUtf8(numeral);
         EXPECT_GT(t->y, above) << toUtf8(numeral);
         above = t->y;
     }
     EXPECT_FALSE(find(texts, U"V"));
+    EXPECT_FALSE(find(texts, U"0"));
+    const RecordedText* spindle = find(texts, U"шпиндель");
+    ASSERT_TRUE(spindle);
+    EXPECT_LT(spindle->bottom(), find(texts, U"IV")->y);
+    EXPECT_GT(spindle->y, find(texts, U"III")->bottom());
 }
 
 TEST_F(WorkedExampleChart, LabelsEverySpeedLineBelowTheLastShaftLeftToRight)
@@ -128,7 +133,7 @@ TEST_F(WorkedExampleChart, LabelsEverySpeedLineBelowTheLastShaftLeftToRight)
 TEST_F(WorkedExampleChart, WritesTheInputSpeedAboveTheFirstShaft)
 {
     const RecordedText* input = find(texts, U"1450");
-    const RecordedText* first = find(texts, U"0");
+    const RecordedText* first = find(texts, U"ЭД");
     ASSERT_TRUE(input && first);
     EXPECT_LT(input->bottom(), first->y + first->h / 2);
 }
@@ -155,15 +160,15 @@ TEST_F(WorkedExampleChart, LabelsEachPairBetweenTheShaftsItJoins)
     const Text constant = toothPairText(s.constantPair->z1, s.constantPair->z2);
     const RecordedText* c = find(texts, constant);
     ASSERT_TRUE(c);
-    EXPECT_GT(c->y, mid(U"0"));
+    EXPECT_GT(c->y, mid(U"ЭД"));
     EXPECT_LT(c->bottom(), mid(U"I"));
     for (std::size_t g = 0; g < s.groups.size(); ++g)
         for (const SynthesisPair& pair : s.groups[g].pairs)
             expectBetween(pair.z1, pair.z2, static_cast<int>(g) + 1);
 }
 
-// The rays run from the input through every shaft to the speed lines: twelve
-// of them end on the last shaft, one on each line.
+// The rays run from the input through every shaft to the speed
+// lines: twelve of them end on the last shaft, one on each line.
 TEST_F(WorkedExampleChart, RaysEndOnTheLastShaftOnEverySpeedLine)
 {
     const std::vector<RecordedLine> lines = canvas.lines();
