@@ -230,7 +230,12 @@ Attempt layOut(const ChartModel& model, const Metrics& metrics, const TextBox& f
     const int firstHalf = rows > 0 ? (metrics.speeds.front() + 1) / 2 : 0;
     const int lastHalf = rows > 0 ? (metrics.speeds.back() + 1) / 2 : 0;
     const double axisLeft = (options.column ? columnRight + 3 * gap : frame.x + gap) + std::max(radius, firstHalf);
-    const double axisRight = frame.right() - gap - std::max(radius, lastHalf);
+    // Room right of the highest speeds for their values.
+    int rightmost = 0;
+    for (std::size_t k = 0; k + 1 < model.nodes.size(); ++k)
+        if (!model.nodes[k].empty() && model.nodes[k].back() == model.hi)
+            rightmost = std::max(rightmost, metrics.nodes[k].back() + radius + l.unit);
+    const double axisRight = frame.right() - gap - std::max({radius, lastHalf, rightmost});
     if (axisRight - axisLeft < 1)
         return a;
     a.axisLeft = axisLeft;
@@ -266,9 +271,11 @@ Attempt layOut(const ChartModel& model, const Metrics& metrics, const TextBox& f
         complete = placeMotorSpeeds(model, metrics, frame, gap, a) && complete;
 
     chart::Placement pl = placementOf(model, a, frame, lineHeight, gap);
+    // The speeds first, next to their dots; the ray labels have the whole
+    // band to move in.
+    chart::placeNodeSpeeds(model, metrics.nodes, pl, l);
     if (options.rays && !chart::placeRayLabels(model, metrics.pairs, pl, l))
         complete = false;
-    chart::placeNodeSpeeds(model, metrics.nodes, pl, l);
     a.complete = complete;
     return a;
 }
@@ -356,8 +363,12 @@ void sketchChart(Sketch& s, const ChartModel& model, const SynthesisChartLayout&
     s.penWidth(l.unit);
     for (const ChartRay& ray : l.rays)
         line(ray.x1, ray.y1, ray.x2, ray.y2);
-    for (const ChartLeader& leader : l.leaders)
+    // A leader ends on its ray with a dot.
+    for (const ChartLeader& leader : l.leaders) {
         line(leader.x1, leader.y1, leader.x2, leader.y2);
+        const int u = l.unit;
+        s.ellipse(n.fit(leader.x2 - u), n.fit(leader.y2 - u), n.fit(leader.x2 + u), n.fit(leader.y2 + u));
+    }
     for (const ChartNode& node : l.nodes)
         s.ellipse(n.fit(node.x - r), n.fit(node.y - r), n.fit(node.x + r), n.fit(node.y + r));
     // A speed two combinations make: a diamond about its dot on the spindle.

@@ -32,19 +32,43 @@ bool crosses(const TextBox& b, const Segment& s)
 
 namespace {
 
-double pointToSegment(double px, double py, const Segment& s)
+// Squared distances: the placement compares many and roots few.
+double pointToSegment2(double px, double py, const Segment& s)
 {
     const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
     const double len = dx * dx + dy * dy;
     const double t = len > 0 ? std::clamp(((px - s.x1) * dx + (py - s.y1) * dy) / len, 0.0, 1.0) : 0.0;
-    return std::hypot(px - (s.x1 + t * dx), py - (s.y1 + t * dy));
+    const double ex = px - (s.x1 + t * dx), ey = py - (s.y1 + t * dy);
+    return ex * ex + ey * ey;
 }
 
-double pointToBox(double px, double py, const TextBox& b)
+double pointToSegment(double px, double py, const Segment& s) { return std::sqrt(pointToSegment2(px, py, s)); }
+
+double pointToBox2(double px, double py, const TextBox& b)
 {
     const double dx = std::max({b.x - px, 0.0, px - b.right()});
     const double dy = std::max({b.y - py, 0.0, py - b.bottom()});
-    return std::hypot(dx, dy);
+    return dx * dx + dy * dy;
+}
+
+// No point of the segment is nearer the box than its bounding box is.
+double boundsToBox2(const TextBox& b, const Segment& s)
+{
+    const double dx = std::max({std::min(s.x1, s.x2) - b.right(), 0.0, b.x - std::max(s.x1, s.x2)});
+    const double dy = std::max({std::min(s.y1, s.y2) - b.bottom(), 0.0, b.y - std::max(s.y1, s.y2)});
+    return dx * dx + dy * dy;
+}
+
+double distance2(const TextBox& b, const Segment& s, double within2)
+{
+    if (boundsToBox2(b, s) >= within2)
+        return within2;
+    if (crosses(b, s))
+        return 0;
+    double d = std::min(pointToBox2(s.x1, s.y1, b), pointToBox2(s.x2, s.y2, b));
+    for (const auto& [cx, cy] : {std::pair{b.x, b.y}, {b.right(), b.y}, {b.x, b.bottom()}, {b.right(), b.bottom()}})
+        d = std::min(d, pointToSegment2(cx, cy, s));
+    return std::min(d, within2);
 }
 
 double cross(double ax, double ay, double bx, double by, double cx, double cy)
@@ -54,15 +78,7 @@ double cross(double ax, double ay, double bx, double by, double cx, double cy)
 
 }  // namespace
 
-double distance(const TextBox& b, const Segment& s)
-{
-    if (crosses(b, s))
-        return 0;
-    double d = std::min(pointToBox(s.x1, s.y1, b), pointToBox(s.x2, s.y2, b));
-    for (const auto& [cx, cy] : {std::pair{b.x, b.y}, {b.right(), b.y}, {b.x, b.bottom()}, {b.right(), b.bottom()}})
-        d = std::min(d, pointToSegment(cx, cy, s));
-    return d;
-}
+double distance(const TextBox& b, const Segment& s) { return std::sqrt(distance2(b, s, 1e300)); }
 
 bool segmentsMeet(const Segment& a, const Segment& b)
 {
@@ -93,7 +109,7 @@ constexpr std::size_t RaysTried = 16;
 // Places along the ray's height, the middle first.
 constexpr double Heights[] = {0.5, 0.3, 0.7, 0.1, 0.9, 0.4, 0.6, 0.2, 0.8, 0, 1};
 // How far a leader reaches from its ray, in text heights.
-constexpr double LeaderReaches[] = {1.5, 2.5, 4, 6};
+constexpr double LeaderReaches[] = {1.5, 2.5, 4, 6, 9, 13};
 
 // The nearest a box comes to a ray of its own pair and to one of another.
 struct Nearest {
@@ -102,11 +118,13 @@ struct Nearest {
 
 Nearest nearest(const TextBox& box, std::size_t pair, const std::vector<Segment>& segments)
 {
-    Nearest n;
+    Nearest n2;
     for (const Segment& s : segments)
-        if (s.pair != NoPair)
-            (s.pair == pair ? n.own : n.other) = std::min(s.pair == pair ? n.own : n.other, distance(box, s));
-    return n;
+        if (s.pair != NoPair) {
+            double& d = s.pair == pair ? n2.own : n2.other;
+            d = distance2(box, s, d);
+        }
+    return {std::sqrt(n2.own), std::sqrt(n2.other)};
 }
 
 struct LabelPlace {
@@ -167,33 +185,49 @@ std::optional<LabelPlace> besideItsRay(std::size_t p, int w, int topMin, int top
     return LabelPlace{best->second, std::nullopt};
 }
 
-// Away from every ray, a level leader joining it to one of its own.
+double pointTo(const Segment& s, double x, double y) { return pointToSegment(x, y, s); }
+
+// Away from every ray, a level leader joining it to one of its own: first one
+// that crosses no other ray, else one that does and ends on a dot far enough
+// from every other pair's ray to be read as its own.
 std::optional<LabelPlace> byLeader(std::size_t p, int w, int topMin, int topMax, const Placement& pl,
                                    const SynthesisChartLayout& layout)
 {
-    for (const double reach : LeaderReaches)
-        for (const Segment* own : raysTried(p, pl.segments))
-            for (const double f : Heights) {
-                const int top = topMin + static_cast<int>(std::lround(f * (topMax - topMin)));
-                const int y = top + pl.h / 2;
-                const int rx = static_cast<int>(std::lround(xAt(*own, y)));
-                const int d = static_cast<int>(std::lround(reach * pl.h));
-                for (const bool right : {true, false}) {
-                    const TextBox box{right ? rx + d : rx - d - w, top, w, pl.h};
-                    const Segment leader{static_cast<double>(rx), static_cast<double>(y),
-                                         static_cast<double>(right ? box.x - pl.unit : box.right() + pl.unit),
-                                         static_cast<double>(y), NoPair};
-                    if (!vacant(box, pl, layout) || nearest(box, p, pl.segments).other < pl.gap)
-                        continue;
-                    const bool meets = std::any_of(pl.segments.begin(), pl.segments.end(), [&](const Segment& s) {
-                        return s.pair != p && segmentsMeet(leader, s);
-                    });
-                    const bool overText = std::any_of(layout.texts.begin(), layout.texts.end(),
-                                                      [&](const ChartText& t) { return crosses(t.box, leader); });
-                    if (!meets && !overText)
-                        return LabelPlace{box, leader};
+    const double endClear = pl.dotRadius + 2.0 * pl.unit;
+    for (const bool crossing : {false, true})
+        for (const double reach : LeaderReaches)
+            for (const Segment* own : raysTried(p, pl.segments))
+                for (const double f : Heights) {
+                    const int top = topMin + static_cast<int>(std::lround(f * (topMax - topMin)));
+                    const int y = top + pl.h / 2;
+                    const int rx = static_cast<int>(std::lround(xAt(*own, y)));
+                    const int d = static_cast<int>(std::lround(reach * pl.h));
+                    for (const bool right : {true, false}) {
+                        const TextBox box{right ? rx + d : rx - d - w, top, w, pl.h};
+                        const Segment leader{static_cast<double>(rx), static_cast<double>(y),
+                                             static_cast<double>(right ? box.x - pl.unit : box.right() + pl.unit),
+                                             static_cast<double>(y), NoPair};
+                        if (!vacant(box, pl, layout) || nearest(box, p, pl.segments).other < pl.gap)
+                            continue;
+                        bool meets = false, endCrowded = false;
+                        for (const Segment& s : pl.segments) {
+                            if (s.pair == p)
+                                continue;
+                            meets = meets || segmentsMeet(leader, s);
+                            endCrowded = endCrowded || (s.pair != NoPair && pointTo(s, rx, y) < endClear);
+                        }
+                        const bool overText = std::any_of(layout.texts.begin(), layout.texts.end(),
+                                                          [&](const ChartText& t) { return crosses(t.box, leader); });
+                        if (overText || endCrowded || (meets && !crossing))
+                            continue;
+                        // A leader that crosses no shaft stays inside its band.
+                        const bool shaftMet = std::any_of(pl.segments.begin(), pl.segments.end(), [&](const Segment& s) {
+                            return s.pair == NoPair && segmentsMeet(leader, s);
+                        });
+                        if (!shaftMet)
+                            return LabelPlace{box, leader};
+                    }
                 }
-            }
     return std::nullopt;
 }
 
@@ -242,9 +276,11 @@ void placeNodeSpeeds(const ChartModel& model, const std::vector<std::vector<int>
             if (node.shown != NodeSpeed::NoRoom)
                 continue;
             const int w = widths[k][i], x = node.x, y = node.y;
-            const TextBox candidates[] = {{x + off, y - off - h, w, h}, {x - off - w, y - off - h, w, h},
-                                          {x + off, y + off, w, h},     {x - off - w, y + off, w, h},
-                                          {x - w / 2, y - off - h, w, h}, {x - w / 2, y + off, w, h}};
+            // Above the dot, then below, sliding from its right to its left.
+            std::vector<TextBox> candidates;
+            for (const int top : {y - off - h, y + off})
+                for (const int left : {x + off, x - off - w, x - w / 2, x + off - w / 4, x - off - 3 * w / 4})
+                    candidates.push_back({left, top, w, h});
             for (const TextBox& box : candidates)
                 if (within(box, pl.frame) && clearOf(box, layout.texts, pl.gap) && !crossedByAny(box, pl.segments)) {
                     layout.texts.push_back({box, node.speed, ChartTextKind::Node, firstOf[k] + i});

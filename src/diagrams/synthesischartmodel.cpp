@@ -1,6 +1,7 @@
 #include "synthesischartparts.h"
 
 #include "calc/designchecktext.h"
+#include "calc/preferred.h"
 #include "calc/drivetext.h"
 #include "calc/synthesistext.h"
 
@@ -29,6 +30,11 @@ Text nodeSpeedText(const Synthesis& s, const ChartModel& m, Extended position, E
     const long k = std::lround(position);
     if (k >= 0 && k < static_cast<long>(m.speedLabels.size()))
         return m.speedLabels[static_cast<std::size_t>(k)];
+    // Beyond the targets the series goes on: R40 values ratioSteps apart, or
+    // the request's own series.
+    const auto first = nearestR40Index(s.targets[0]);
+    if (s.targetKind == SynthesisTargets::Standard && first)
+        return targetSpeedText(r40Value(*first + static_cast<int>(k) * s.ratioSteps), s.targetKind);
     return targetSpeedText(s.targets[0] * std::pow(s.standardRatio, static_cast<Extended>(k)), s.targetKind);
 }
 

@@ -8,6 +8,7 @@
 #include "calc/synthesistext.h"
 #include "diagrams/kinematicscheme.h"
 #include "diagrams/synthesischart.h"
+#include "chartchecks.h"
 #include "support/recordingcanvas.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +82,17 @@ TEST_P(DriveDrawings, StayInsideWithoutOverlappingTexts)
         ASSERT_FALSE(scheme.lines().empty());
         expectInsideAndApart(chart, f);
         expectInsideAndApart(scheme, f);
+        const std::vector<std::string> faults = drawingFaults(chart);
+        EXPECT_TRUE(faults.empty()) << faults.size() << " faults, the first: " << faults.front();
+        const auto layout = layOutSynthesisChart(chart, f.left, f.top, f.height, f.width, s);
+        ASSERT_TRUE(layout);
+        expectRayLabelsOwned(*layout);
+        expectEveryNodeAccountedFor(*layout);
+        if (&f == &Large) {
+            expectEveryRayLabelledOnce(*layout);
+            for (const ChartNode& node : layout->nodes)
+                EXPECT_NE(node.shown, NodeSpeed::NoRoom) << toUtf8(node.speed) << " on shaft " << node.shaft;
+        }
     }
 }
 
