@@ -1168,6 +1168,10 @@ Options:
         <source>ЭД</source>
         <translation>M</translation>
     </message>
+    <message>
+        <source>шпиндель</source>
+        <translation>spindle</translation>
+    </message>
 </context>
 <context>
     <name>Drive</name>

@@ -66,7 +66,9 @@ std::optional<SchemeModel> schemeModel(const Synthesis& s)
     if (!s.built() || s.groups.empty())
         return std::nullopt;
     SchemeModel m;
-    m.firstShaft = s.constantPair ? 0 : 1;
+    // Named as the chart and the sizing name them: a coupled motor's shaft
+    // is the box's first, «ЭД»; a belt drives shaft I.
+    m.firstShaft = s.belt ? 1 : 0;
     if (s.constantPair)
         m.regions.push_back({{{s.constantPair->z1, s.constantPair->z2}}, false});
     for (const SynthesisGroup& group : s.groups) {
@@ -104,6 +106,8 @@ std::optional<SchemeModel> schemeModel(const Synthesis& s)
 
 const Phrase MotorName = TR("Diagrams", "ЭД");
 
+Text shaftName(int number) { return number == 0 ? MotorName.text() : shaftNumeral(number); }
+
 // Every text of the scheme measured at one font size.
 struct Metrics {
     int points = 0, h = 0;
@@ -123,7 +127,7 @@ Metrics measure(Canvas& canvas, const SchemeModel& m, int points)
         return canvas.textWidth(text);
     };
     for (std::size_t r = 0; r < m.rows.size(); ++r) {
-        mt.numerals.push_back(width(shaftNumeral(m.firstShaft + static_cast<int>(r))));
+        mt.numerals.push_back(width(shaftName(m.firstShaft + static_cast<int>(r))));
         mt.widestNumeral = std::max(mt.widestNumeral, mt.numerals.back());
     }
     for (const Region& region : m.regions)
@@ -358,7 +362,7 @@ KinematicSchemeLayout build(const SchemeModel& m, const Metrics& mt, const Spaci
             const int w = mt.numerals[r];
             // The motor's shaft or the belt's runs into the first shaft: its number stands above.
             const int top = r == 0 && sp.drive ? s.y - sp.h - sp.unit : s.y - sp.h / 2;
-            l.texts.push_back({{s.x1 - sp.gap - w, top, w, sp.h}, shaftNumeral(s.number)});
+            l.texts.push_back({{s.x1 - sp.gap - w, top, w, sp.h}, shaftName(s.number)});
         }
     if (sp.drive)
         placeDrive(m, mt, sp, a, ox, oy, l);

@@ -163,8 +163,10 @@ TEST(KinematicScheme, NumbersTheShaftsAsTheChartAndWritesEveryGearsTeeth)
     for (const SchemeShaft& shaft : layout->shafts)
         numbers.push_back(shaft.number);
     EXPECT_EQ(numbers, (std::vector<int>{0, 1, 2, 3, 4}));
-    for (const Text numeral : {U"0", U"I", U"II", U"III", U"IV"})
+    for (const Text numeral : {U"I", U"II", U"III", U"IV"})
         EXPECT_EQ(has(numeral), 1) << toUtf8(numeral);
+    EXPECT_EQ(has(U"ЭД"), 2);  // the motor, and its shaft coupled to the box
+    EXPECT_EQ(has(U"0"), 0);
     // Every gear's z beside it, along the shaft over its face.
     for (const SchemeGear& g : layout->gears) {
         const bool beside = std::any_of(layout->texts.begin(), layout->texts.end(), [&](const SchemeText& t) {
