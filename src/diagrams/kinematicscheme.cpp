@@ -13,11 +13,51 @@ namespace mirtal {
 
 namespace {
 
+// Where a pair's gears stand along their group, in pitches from its start.
+struct Slots {
+    int driving = 0, driven = 0;
+};
+
+// A sliding block: its pairs, in the group's order.
+struct BlockPlan {
+    std::size_t first = 0, count = 0;
+};
+
 // The constant pair or a group, between shaft rows r and r + 1.
 struct Region {
     std::vector<std::pair<int, int>> pairs;  // z1 on row r, z2 on row r + 1
     bool sliding = false;
+    std::vector<Slots> slots;  // by pair
+    std::vector<BlockPlan> blocks;
+    int span = 1;  // pitches the group takes along its shafts
 };
+
+// The driving gears slide in blocks of at most three in the order of the
+// pairs (2: one double, 4: two doubles, 5: a triple and a double, …), each
+// drawn in its first position: its first gear in mesh, the others over gaps
+// between their mates. A double block's mates stand 3 pitches apart, the
+// block shifting 2 to its second pair; a triple's mates at 0, 6 and 3, the
+// block shifting 5 and 1. So exactly one pair of a block meshes at a time.
+void planBlocks(Region& region)
+{
+    const std::size_t n = region.pairs.size();
+    region.slots.assign(n, {});
+    region.span = 1;
+    if (!region.sliding)
+        return;
+    int origin = 0;
+    for (std::size_t first = 0; first < n;) {
+        const std::size_t left = n - first, count = left == 2 || left == 4 ? 2 : 3;
+        region.blocks.push_back({first, count});
+        static constexpr int DoubleMates[] = {0, 3}, TripleMates[] = {0, 6, 3};
+        for (std::size_t j = 0; j < count; ++j)
+            region.slots[first + j] = {origin + static_cast<int>(j),
+                                       origin + (count == 2 ? DoubleMates[j] : TripleMates[j])};
+        origin += count == 2 ? 4 : 7;
+        first += count;
+    }
+    region.span = origin;
+}
 
 // The motor in modules: its shaft's height and the pulleys' radii, with
 // what is written above it.
@@ -69,8 +109,10 @@ std::optional<SchemeModel> schemeModel(const Synthesis& s)
     // Named as the chart and the sizing name them: a coupled motor's shaft
     // is the box's first, «ЭД»; a belt drives shaft I.
     m.firstShaft = s.belt ? 1 : 0;
-    if (s.constantPair)
+    if (s.constantPair) {
         m.regions.push_back({{{s.constantPair->z1, s.constantPair->z2}}, false});
+        planBlocks(m.regions.back());
+    }
     for (const SynthesisGroup& group : s.groups) {
         Region region;
         for (const SynthesisPair& pair : group.pairs) {
@@ -79,6 +121,7 @@ std::optional<SchemeModel> schemeModel(const Synthesis& s)
             region.pairs.emplace_back(pair.z1, pair.z2);
         }
         region.sliding = region.pairs.size() > 1;
+        planBlocks(region);
         m.regions.push_back(std::move(region));
     }
     m.rows.push_back(0);
@@ -173,7 +216,10 @@ Along alongAt(double scale, const Metrics& mt, const Spacing& sp)
 {
     Along a;
     a.face = std::max(1, static_cast<int>(std::lround(SchemeFaceWidth * scale)));
-    a.pitch = std::max({2 * a.face, sp.teeth ? mt.widestTeeth + sp.gap : 0, a.face + 2 * sp.gap + 3 * sp.arrowHead});
+    // Room for a block's shift arrow between its first two gears when there
+    // is room at all; a scheme squeezed into a narrow rectangle goes without.
+    a.pitch = std::max({2 * a.face, sp.teeth ? mt.widestTeeth + sp.gap : 0,
+                        sp.teeth ? a.face + 2 * sp.gap + 3 * sp.arrowHead : 0});
     a.overhang = sp.teeth ? std::max(0, (mt.widestTeeth - a.face + 1) / 2) : 0;
     const int numeral = sp.numerals ? mt.widestNumeral + sp.gap : 0;
     const int shaftEnd = 2 * sp.bearing + sp.gap + a.overhang;  // from a shaft's end to the face of its first gear
@@ -186,7 +232,7 @@ Along alongAt(double scale, const Metrics& mt, const Spacing& sp)
 
 int regionWidth(const Region& region, const Along& a)
 {
-    return static_cast<int>(region.pairs.size() - 1) * a.pitch + a.face;
+    return (region.span - 1) * a.pitch + a.face;
 }
 
 // The motor's box, "ЭД" in it.
@@ -334,18 +380,24 @@ KinematicSchemeLayout build(const SchemeModel& m, const Metrics& mt, const Spaci
         regionLeft.push_back(x);
         for (std::size_t j = 0; j < region.pairs.size(); ++j) {
             const auto [z1, z2] = region.pairs[j];
-            const int gx = x + static_cast<int>(j) * a.pitch;
+            const int gx1 = x + region.slots[j].driving * a.pitch, gx2 = x + region.slots[j].driven * a.pitch;
             const int ya = y(r), yb = y(r + 1);
             // Both bars end on one rounded point, so the gears touch and their
             // radii add up to the spacing exactly.
             const int c = static_cast<int>(std::lround(Y[r] + scale * z1 / 2));
             l.pairs.push_back({l.gears.size(), l.gears.size() + 1});
-            l.gears.push_back({r, z1, gx, gx + a.face, 2 * ya - c, c});
-            l.gears.push_back({r + 1, z2, gx, gx + a.face, c, 2 * yb - c});
+            l.gears.push_back({r, z1, gx1, gx1 + a.face, 2 * ya - c, c});
+            l.gears.push_back({r + 1, z2, gx2, gx2 + a.face, c, 2 * yb - c});
         }
         regionRight.push_back(x + regionWidth(region, a));
-        if (region.sliding)
-            l.blocks.push_back({r, regionLeft.back(), regionRight.back()});
+        for (const BlockPlan& block : region.blocks) {
+            const std::size_t firstPair = l.pairs.size() - region.pairs.size() + block.first;
+            std::vector<std::size_t> pairs;
+            for (std::size_t j = 0; j < block.count; ++j)
+                pairs.push_back(firstPair + j);
+            l.blocks.push_back({r, l.gears[l.pairs[pairs.front()].driving].x1, l.gears[l.pairs[pairs.back()].driving].x2,
+                                pairs});
+        }
         x = regionRight.back() + a.between;
     }
 

@@ -62,6 +62,7 @@ struct SchemePair {
 struct SchemeBlock {
     std::size_t shaft = 0;
     int x1 = 0, x2 = 0;
+    std::vector<std::size_t> pairs;  // indices into the pairs; the first meshes, the block in its first position
 };
 
 // A double-headed arrow along a block's shaft: it slides.

@@ -47,6 +47,44 @@ std::vector<PairTeeth> pairsOf(const Synthesis& s)
     return pairs;
 }
 
+bool meshes(const KinematicSchemeLayout& l, std::size_t pair)
+{
+    const SchemeGear &a = l.gears[l.pairs[pair].driving], &b = l.gears[l.pairs[pair].driven];
+    return a.x1 < b.x2 && b.x1 < a.x2;
+}
+
+// A block of two or three driving gears, drawn in its first position: its
+// first pair in mesh, the others over gaps; its mates spread over at least
+// 4 face widths for a double, 7 for a triple. A pair in no block meshes
+// face to face.
+void expectOnePairOfEachBlockMeshes(const KinematicSchemeLayout& l)
+{
+    std::vector<bool> inBlock(l.pairs.size(), false);
+    for (const SchemeBlock& block : l.blocks) {
+        ASSERT_GE(block.pairs.size(), 2u);
+        ASSERT_LE(block.pairs.size(), 3u);
+        int meshing = 0, from = block.x1, to = block.x2;
+        for (const std::size_t p : block.pairs) {
+            inBlock[p] = true;
+            meshing += meshes(l, p);
+            const SchemeGear &a = l.gears[l.pairs[p].driving], &b = l.gears[l.pairs[p].driven];
+            EXPECT_TRUE(block.x1 <= a.x1 && a.x2 <= block.x2) << a.teeth;
+            from = std::min(from, b.x1), to = std::max(to, b.x2);
+        }
+        EXPECT_EQ(meshing, 1);
+        EXPECT_TRUE(meshes(l, block.pairs.front()));
+        const SchemeGear& first = l.gears[l.pairs[block.pairs.front()].driving];
+        const int face = first.x2 - first.x1;
+        EXPECT_GE(to - from, (block.pairs.size() == 2 ? 4 : 7) * face);
+    }
+    for (std::size_t p = 0; p < l.pairs.size(); ++p)
+        if (!inBlock[p]) {
+            const SchemeGear &a = l.gears[l.pairs[p].driving], &b = l.gears[l.pairs[p].driven];
+            EXPECT_EQ(a.x1, b.x1);
+            EXPECT_EQ(a.x2, b.x2);
+        }
+}
+
 // Everything a scheme promises, whatever the design and the rectangle: the
 // gears at one module, meshing ones touching at their centre distance, none
 // overlapping another on its shaft, all of it inside, no text over another.
@@ -76,9 +114,8 @@ void expectSound(const Synthesis& s, const KinematicSchemeLayout& l, const Frame
         EXPECT_EQ(a.bottom, b.top);  // they touch
         EXPECT_EQ((a.bottom - a.top) / 2 + (b.bottom - b.top) / 2, yb - ya);
         EXPECT_LE(std::fabs(yb - ya - k * teeth[p].sum / 2), 1.0);  // the centre distance at one module
-        EXPECT_EQ(a.x1, b.x1);
-        EXPECT_EQ(a.x2, b.x2);
     }
+    expectOnePairOfEachBlockMeshes(l);
     std::map<std::size_t, std::vector<const SchemeGear*>> onShaft;
     for (const SchemeGear& g : l.gears)
         onShaft[g.shaft].push_back(&g);
