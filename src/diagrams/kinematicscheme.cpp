@@ -30,6 +30,8 @@ struct Region {
     std::vector<Slots> slots;  // by pair
     std::vector<BlockPlan> blocks;
     int span = 1;  // pitches the group takes along its shafts
+    double module = 1;                 // mm; 1 for every group of a box not sized
+    double face = SchemeFaceWidth;     // the gears' width b, mm
 };
 
 // The driving gears slide in blocks of at most three in the order of the
@@ -74,7 +76,8 @@ struct SchemeModel {
     std::vector<Region> regions;
     std::vector<double> rows;     // each shaft's height, the first at 0
     double top = 0, bottom = 0;  // of the gears
-    int fewestTeeth = 0;
+    double smallestRadius = 0;  // of any gear, mm
+    bool sized = false;         // every group at the module of the sizing
     DriveModel drive;
 };
 
@@ -94,14 +97,33 @@ DriveModel driveModel(const Synthesis& s, const Region& first)
     for (const auto& [z1, z2] : first.pairs)
         largest = std::max(largest, z1);
     const double larger = std::max(s.belt->d1, s.belt->d2);
-    d.pulley1 = largest / 2.0 * s.belt->d1 / larger;
-    d.pulley2 = largest / 2.0 * s.belt->d2 / larger;
+    d.pulley1 = first.module * largest / 2.0 * s.belt->d1 / larger;
+    d.pulley2 = first.module * largest / 2.0 * s.belt->d2 / larger;
     // The belt's span well beyond the two radii, so that its pulleys read as two.
     d.row = -1.6 * (d.pulley1 + d.pulley2);
     return d;
 }
 
-std::optional<SchemeModel> schemeModel(const Synthesis& s)
+// Each group at its own module and width when the whole box was sized.
+void applySizing(const Sizing* sizing, SchemeModel& m)
+{
+    if (!sizing || sizing->groups.size() != m.regions.size())
+        return;
+    // A sizing of other teeth (a stale one) is no sizing of this box.
+    for (std::size_t r = 0; r < m.regions.size(); ++r) {
+        const SizedGroup& group = sizing->groups[r];
+        const auto [z1, z2] = m.regions[r].pairs.front();
+        if (!group.sized() || !(group.module > 0) || group.width <= 0 || group.sum != z1 + z2)
+            return;
+    }
+    for (std::size_t r = 0; r < m.regions.size(); ++r) {
+        m.regions[r].module = static_cast<double>(sizing->groups[r].module);
+        m.regions[r].face = sizing->groups[r].width;
+    }
+    m.sized = true;
+}
+
+std::optional<SchemeModel> schemeModel(const Synthesis& s, const Sizing* sizing)
 {
     if (!s.built() || s.groups.empty())
         return std::nullopt;
@@ -124,20 +146,22 @@ std::optional<SchemeModel> schemeModel(const Synthesis& s)
         planBlocks(region);
         m.regions.push_back(std::move(region));
     }
+    applySizing(sizing, m);
     m.rows.push_back(0);
-    m.fewestTeeth = std::numeric_limits<int>::max();
+    m.smallestRadius = std::numeric_limits<double>::max();
     for (std::size_t r = 0; r < m.regions.size(); ++r) {
         const Region& region = m.regions[r];
         if (region.pairs.empty())
             return std::nullopt;
         const auto [z1, z2] = region.pairs.front();
-        const double y = m.rows.back(), next = y + (z1 + z2) / 2.0;
+        const double half = region.module / 2;
+        const double y = m.rows.back(), next = y + (z1 + z2) * half;
         for (const auto& [a, b] : region.pairs) {
             if (a < 1 || b < 1)
                 return std::nullopt;
-            m.top = std::min(m.top, y - a / 2.0);
-            m.bottom = std::max(m.bottom, next + b / 2.0);
-            m.fewestTeeth = std::min({m.fewestTeeth, a, b});
+            m.top = std::min(m.top, y - a * half);
+            m.bottom = std::max(m.bottom, next + b * half);
+            m.smallestRadius = std::min({m.smallestRadius, a * half, b * half});
         }
         m.rows.push_back(next);
     }
@@ -208,18 +232,23 @@ Spacing spacingOf(const Metrics& mt, bool teeth, bool numerals, bool drive)
 
 // The sizes along the shafts at one scale.
 struct Along {
-    int face = 1, pitch = 2, overhang = 0;
+    int face = 1, overhang = 0;  // the widest gear's face
+    std::vector<int> faces, pitches;  // by region
     int lead = 0, between = 0, trail = 0;  // before the first gear, between two groups, after the last
 };
 
-Along alongAt(double scale, const Metrics& mt, const Spacing& sp)
+Along alongAt(double scale, const SchemeModel& m, const Metrics& mt, const Spacing& sp)
 {
     Along a;
-    a.face = std::max(1, static_cast<int>(std::lround(SchemeFaceWidth * scale)));
-    // Room for a block's shift arrow between its first two gears when there
-    // is room at all; a scheme squeezed into a narrow rectangle goes without.
-    a.pitch = std::max({2 * a.face, sp.teeth ? mt.widestTeeth + sp.gap : 0,
-                        sp.teeth ? a.face + 2 * sp.gap + 3 * sp.arrowHead : 0});
+    for (const Region& region : m.regions) {
+        const int face = std::max(1, static_cast<int>(std::lround(region.face * scale)));
+        a.faces.push_back(face);
+        // Room for a block's shift arrow between its first two gears when
+        // there is room at all; a scheme squeezed small goes without.
+        a.pitches.push_back(std::max({2 * face, sp.teeth ? mt.widestTeeth + sp.gap : 0,
+                                      sp.teeth ? face + 2 * sp.gap + 3 * sp.arrowHead : 0}));
+        a.face = std::max(a.face, face);
+    }
     a.overhang = sp.teeth ? std::max(0, (mt.widestTeeth - a.face + 1) / 2) : 0;
     const int numeral = sp.numerals ? mt.widestNumeral + sp.gap : 0;
     const int shaftEnd = 2 * sp.bearing + sp.gap + a.overhang;  // from a shaft's end to the face of its first gear
@@ -230,9 +259,9 @@ Along alongAt(double scale, const Metrics& mt, const Spacing& sp)
     return a;
 }
 
-int regionWidth(const Region& region, const Along& a)
+int regionWidth(const Region& region, const Along& a, std::size_t r)
 {
-    return (region.span - 1) * a.pitch + a.face;
+    return (region.span - 1) * a.pitches[r] + a.faces[r];
 }
 
 // The motor's box, "ЭД" in it.
@@ -258,10 +287,10 @@ int driveLinesHeight(const SchemeModel& m, const Spacing& sp)
 
 int widthAt(double scale, const SchemeModel& m, const Metrics& mt, const Spacing& sp)
 {
-    const Along a = alongAt(scale, mt, sp);
+    const Along a = alongAt(scale, m, mt, sp);
     int width = driveWidth(m, mt, sp, a) + a.lead + a.trail + static_cast<int>(m.regions.size() - 1) * a.between;
-    for (const Region& region : m.regions)
-        width += regionWidth(region, a);
+    for (std::size_t r = 0; r < m.regions.size(); ++r)
+        width += regionWidth(m.regions[r], a, r);
     return width;
 }
 
@@ -294,7 +323,7 @@ std::optional<double> fittingScale(const SchemeModel& m, const Metrics& mt, cons
         (fits(mid) ? lo : hi) = mid;
     }
     // A gear less than a few units tall is no longer a gear.
-    if (lo * m.fewestTeeth / 2 < 2)
+    if (lo * m.smallestRadius < 2)
         return std::nullopt;
     return lo;
 }
@@ -356,13 +385,14 @@ KinematicSchemeLayout build(const SchemeModel& m, const Metrics& mt, const Spaci
 {
     KinematicSchemeLayout l;
     l.scale = scale;
+    l.sized = m.sized;
     l.points = sp.teeth || sp.numerals ? mt.points : 0;
     l.unit = sp.unit;
     l.bearing = sp.bearing;
-    const double fewestRadius = scale * m.fewestTeeth / 2;
+    const double fewestRadius = scale * m.smallestRadius;
     l.hub = std::max(sp.unit + 1, std::min(static_cast<int>(std::lround(scale * 2)), static_cast<int>(fewestRadius / 3)));
 
-    const Along a = alongAt(scale, mt, sp);
+    const Along a = alongAt(scale, m, mt, sp);
     const int width = widthAt(scale, m, mt, sp);
     const auto [top, bottom] = extentAt(scale, m, sp);
     const int ox = frame.x + (frame.w - width) / 2;
@@ -380,16 +410,17 @@ KinematicSchemeLayout build(const SchemeModel& m, const Metrics& mt, const Spaci
         regionLeft.push_back(x);
         for (std::size_t j = 0; j < region.pairs.size(); ++j) {
             const auto [z1, z2] = region.pairs[j];
-            const int gx1 = x + region.slots[j].driving * a.pitch, gx2 = x + region.slots[j].driven * a.pitch;
+            const int pitch = a.pitches[r], face = a.faces[r];
+            const int gx1 = x + region.slots[j].driving * pitch, gx2 = x + region.slots[j].driven * pitch;
             const int ya = y(r), yb = y(r + 1);
             // Both bars end on one rounded point, so the gears touch and their
             // radii add up to the spacing exactly.
-            const int c = static_cast<int>(std::lround(Y[r] + scale * z1 / 2));
+            const int c = static_cast<int>(std::lround(Y[r] + scale * region.module * z1 / 2));
             l.pairs.push_back({l.gears.size(), l.gears.size() + 1});
-            l.gears.push_back({r, z1, gx1, gx1 + a.face, 2 * ya - c, c});
-            l.gears.push_back({r + 1, z2, gx2, gx2 + a.face, c, 2 * yb - c});
+            l.gears.push_back({r, z1, gx1, gx1 + face, 2 * ya - c, c});
+            l.gears.push_back({r + 1, z2, gx2, gx2 + face, c, 2 * yb - c});
         }
-        regionRight.push_back(x + regionWidth(region, a));
+        regionRight.push_back(x + regionWidth(region, a, r));
         for (const BlockPlan& block : region.blocks) {
             const std::size_t firstPair = l.pairs.size() - region.pairs.size() + block.first;
             std::vector<std::size_t> pairs;
@@ -434,7 +465,7 @@ KinematicSchemeLayout build(const SchemeModel& m, const Metrics& mt, const Spaci
         const auto first = std::find_if(l.gears.begin(), l.gears.end(), [&](const SchemeGear& g) {
             return g.shaft == block.shaft && g.x1 == block.x1;
         });
-        const int x1 = first->x2 + sp.gap, x2 = first->x1 + a.pitch - sp.gap;
+        const int x1 = first->x2 + sp.gap, x2 = first->x1 + a.pitches[block.shaft] - sp.gap;
         if (x2 - x1 >= 3 * sp.arrowHead)
             l.arrows.push_back({x1, x2, l.shafts[block.shaft].y + l.hub + sp.gap + sp.arrowHead, sp.arrowHead});
     }
@@ -496,9 +527,9 @@ TextBox schemeExtent(const KinematicSchemeLayout& l)
 }
 
 std::optional<KinematicSchemeLayout> layOutKinematicScheme(Canvas& canvas, Int16 Left, Int16 Top, Int16 Height,
-                                                           Int16 Width, const Synthesis& synthesis)
+                                                           Int16 Width, const Synthesis& synthesis, const Sizing* sizing)
 {
-    const auto model = schemeModel(synthesis);
+    const auto model = schemeModel(synthesis, sizing);
     if (!model || Width <= 0 || Height <= 0 || Left + Width > std::numeric_limits<Int16>::max() ||
         Top + Height > std::numeric_limits<Int16>::max())
         return std::nullopt;
@@ -510,7 +541,7 @@ std::optional<KinematicSchemeLayout> layOutKinematicScheme(Canvas& canvas, Int16
         mt = measure(canvas, *model, points);
         const Spacing sp = spacingOf(mt, true, true, true);
         const auto scale = fittingScale(*model, mt, sp, W, H);
-        if (!scale || *scale * model->fewestTeeth < mt.h)
+        if (!scale || 2 * *scale * model->smallestRadius < mt.h)
             continue;
         KinematicSchemeLayout l = build(*model, mt, sp, *scale, frame);
         if (sound(l, frame))
@@ -530,10 +561,11 @@ std::optional<KinematicSchemeLayout> layOutKinematicScheme(Canvas& canvas, Int16
     return std::nullopt;
 }
 
-DiagramOutcome drawKinematicScheme(Canvas& canvas, Int16 Left, Int16 Top, Int16 Height, Int16 Width, const Synthesis& synthesis)
+DiagramOutcome drawKinematicScheme(Canvas& canvas, Int16 Left, Int16 Top, Int16 Height, Int16 Width, const Synthesis& synthesis,
+                                   const Sizing* sizing)
 {
     Sketch s;
-    const auto layout = layOutKinematicScheme(canvas, Left, Top, Height, Width, synthesis);
+    const auto layout = layOutKinematicScheme(canvas, Left, Top, Height, Width, synthesis, sizing);
     if (!layout) {
         s.reject(DiagramOutcome::TooNarrow);
         return s.drawOn(canvas);

@@ -27,6 +27,7 @@
 // as a text; when the scheme does not fit at 6 points the tooth numbers are
 // left out, then the shaft numbers (and the motor's lines with them), then the motor.
 
+#include "calc/sizing.h"
 #include "calc/synthesis.h"
 #include "diagrams.h"
 #include "platform/canvas.h"
@@ -87,7 +88,8 @@ struct SchemeDrive {
 };
 
 struct KinematicSchemeLayout {
-    double scale = 0;  // device units per module
+    double scale = 0;  // device units per mm (per module when not sized)
+    bool sized = false;  // every group at the sizing's module and width
     int points = 0;    // of every text
     int unit = 1;      // the thin pen's width
     int bearing = 2;   // half the side of a bearing's square
@@ -101,15 +103,19 @@ struct KinematicSchemeLayout {
     std::optional<SchemeDrive> drive;
 };
 
-// The scheme as it will be drawn; nothing when nothing would be.
+// The scheme as it will be drawn; nothing when nothing would be. With the
+// box's sizing every group stands at its own module and width; without it
+// (or when some group could not be sized) all at one module.
 std::optional<KinematicSchemeLayout> layOutKinematicScheme(Canvas& canvas, Int16 Left, Int16 Top, Int16 Height,
-                                                           Int16 Width, const Synthesis& synthesis);
+                                                           Int16 Width, const Synthesis& synthesis,
+                                                           const Sizing* sizing = nullptr);
 
 // The box all of the layout covers: its shafts and bearings, gears, arrows
 // and texts.
 TextBox schemeExtent(const KinematicSchemeLayout& layout);
 
 // Whether the scheme was drawn, or why not.
-DiagramOutcome drawKinematicScheme(Canvas& canvas, Int16 Left, Int16 Top, Int16 Height, Int16 Width, const Synthesis& synthesis);
+DiagramOutcome drawKinematicScheme(Canvas& canvas, Int16 Left, Int16 Top, Int16 Height, Int16 Width, const Synthesis& synthesis,
+                                   const Sizing* sizing = nullptr);
 
 }  // namespace mirtal

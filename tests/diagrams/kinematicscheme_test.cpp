@@ -1,4 +1,5 @@
 #include "diagrams/kinematicscheme.h"
+#include "calc/boxsizing.h"
 #include "calc/synthesistext.h"
 #include "support/cataloguedesigns.h"
 #include "support/recordingcanvas.h"
@@ -9,6 +10,7 @@
 #include <ostream>
 #include <cmath>
 #include <map>
+#include <set>
 
 namespace mirtal {
 namespace {
@@ -236,6 +238,40 @@ TEST(KinematicScheme, SlidesEachGroupsDrivingGearsAsOneBlock)
         }
         EXPECT_EQ(covered, static_cast<int>(s.groups[g].pairs.size()));
     }
+}
+
+// Sized at the default settings, each group stands at its own module: the
+// shafts a group joins a apart at the drawing's scale, every gear's radius
+// m·z/2, its face the group's width b; one module when not sized.
+TEST(KinematicScheme, DrawsEveryGroupAtItsOwnModuleWhenSized)
+{
+    const Synthesis& s = workedExample().synthesis;
+    const Sizing sizing = sizeSynthesis(s, StrengthSettings{});
+    ASSERT_TRUE(sizing.sized()) << toUtf8(*sizing.message);
+    RecordingCanvas canvas;
+    const auto l = layOutKinematicScheme(canvas, 0, 0, 700, 1200, s, &sizing);
+    ASSERT_TRUE(l);
+    EXPECT_TRUE(l->sized);
+    EXPECT_FALSE(laidOut(s, {0, 0, 700, 1200})->sized);
+    ASSERT_EQ(sizing.groups.size(), l->shafts.size() - 1);
+    std::set<long double> modules;
+    for (std::size_t g = 0; g < sizing.groups.size(); ++g) {
+        const SizedGroup& group = sizing.groups[g];
+        modules.insert(group.module);
+        // a = m·S/2, worked from the group's own numbers.
+        EXPECT_NEAR(static_cast<double>(group.centreDistance), static_cast<double>(group.module) * group.sum / 2, 1e-9);
+        EXPECT_LE(std::fabs(l->shafts[g + 1].y - l->shafts[g].y - l->scale * static_cast<double>(group.centreDistance)), 1.0)
+            << toUtf8(group.shafts);
+        for (const SchemeGear& gear : l->gears)
+            if (gear.shaft == g && std::any_of(l->pairs.begin(), l->pairs.end(), [&](const SchemePair& p) {
+                    return &l->gears[p.driving] == &gear;
+                })) {
+                EXPECT_LE(std::fabs((gear.bottom - gear.top) / 2.0 - l->scale * static_cast<double>(group.module) * gear.teeth / 2), 1.0);
+                EXPECT_LE(std::fabs(gear.x2 - gear.x1 - l->scale * group.width), 1.0);
+            }
+    }
+    EXPECT_GT(modules.size(), 1u);  // the slow groups carry more torque
+    expectOnePairOfEachBlockMeshes(*l);
 }
 
 TEST(KinematicScheme, DrawsNothingForASynthesisThatBuiltNothingOrARectangleTooSmall)
