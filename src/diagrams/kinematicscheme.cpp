@@ -1,5 +1,6 @@
 #include "kinematicscheme.h"
 
+#include "calc/designchecktext.h"
 #include "calc/drivetext.h"
 #include "calc/synthesistext.h"
 #include "sketch.h"
@@ -78,6 +79,7 @@ struct SchemeModel {
     double top = 0, bottom = 0;  // of the gears
     double smallestRadius = 0;  // of any gear, mm
     bool sized = false;         // every group at the module of the sizing
+    std::vector<Text> legend;   // each group's m, a and b, or that all stand at one module
     DriveModel drive;
 };
 
@@ -121,6 +123,10 @@ void applySizing(const Sizing* sizing, SchemeModel& m)
         m.regions[r].face = sizing->groups[r].width;
     }
     m.sized = true;
+    for (const SizedGroup& group : sizing->groups)
+        m.legend.push_back(format(TR("Diagrams", "%1: m = %2 мм, a = %3 мм, b = %4 мм"), group.shafts,
+                                  shortNumberText(group.module, 2), shortNumberText(group.centreDistance, 2),
+                                  intToText(group.width)));
 }
 
 std::optional<SchemeModel> schemeModel(const Synthesis& s, const Sizing* sizing)
@@ -147,6 +153,8 @@ std::optional<SchemeModel> schemeModel(const Synthesis& s, const Sizing* sizing)
         m.regions.push_back(std::move(region));
     }
     applySizing(sizing, m);
+    if (!m.sized)
+        m.legend = {TR("Diagrams", "Все группы в одном модуле: коробка не рассчитана на прочность").text()};
     m.rows.push_back(0);
     m.smallestRadius = std::numeric_limits<double>::max();
     for (std::size_t r = 0; r < m.regions.size(); ++r) {
@@ -182,6 +190,7 @@ struct Metrics {
     std::map<int, int> teeth;  // the width of each tooth number
     int widestNumeral = 0, widestTeeth = 0;
     int motorName = 0, widestDriveLine = 0;
+    std::vector<int> legend;
 };
 
 Metrics measure(Canvas& canvas, const SchemeModel& m, int points)
@@ -204,6 +213,8 @@ Metrics measure(Canvas& canvas, const SchemeModel& m, int points)
                 mt.widestTeeth = std::max(mt.widestTeeth, mt.teeth[z]);
             }
     mt.motorName = width(MotorName);
+    for (const Text& line : m.legend)
+        mt.legend.push_back(width(line));
     for (const Text& line : m.drive.lines)
         mt.widestDriveLine = std::max(mt.widestDriveLine, width(line));
     return mt;
@@ -380,6 +391,38 @@ void placeDrive(const SchemeModel& m, const Metrics& mt, const Spacing& sp, cons
     l.drive = d;
 }
 
+// The groups' modules in the rectangle's top right corner, where the
+// shafts' staircase leaves room; left out when it would touch anything.
+void placeLegend(const SchemeModel& m, const Metrics& mt, const Spacing& sp, const TextBox& frame,
+                 KinematicSchemeLayout& l)
+{
+    std::vector<TextBox> taken;
+    for (const SchemeText& t : l.texts)
+        taken.push_back(t.box);
+    for (const SchemeGear& g : l.gears)
+        taken.push_back({g.x1, g.top, g.x2 - g.x1, g.bottom - g.top});
+    for (const SchemeShaft& s : l.shafts)
+        taken.push_back({s.x1, s.y - l.bearing, s.x2 - s.x1, 2 * l.bearing});
+    for (const SchemeArrow& a : l.arrows)
+        taken.push_back({a.x1, a.y - a.head, a.x2 - a.x1, 2 * a.head});
+    if (l.drive) {
+        taken.push_back(l.drive->motor);
+        for (const TextBox& p : l.drive->pulleys)
+            taken.push_back({p.x - l.unit, p.y, p.w + 2 * l.unit, p.h});
+    }
+    std::vector<SchemeText> lines;
+    int y = frame.y + 1;
+    for (std::size_t i = 0; i < m.legend.size(); ++i) {
+        const TextBox box{frame.right() - 1 - mt.legend[i], y, mt.legend[i], sp.h};
+        if (!within(box, frame) ||
+            std::any_of(taken.begin(), taken.end(), [&](const TextBox& t) { return near(box, t, sp.gap); }))
+            return;
+        lines.push_back({box, m.legend[i]});
+        y += sp.h + sp.gap / 2;
+    }
+    l.texts.insert(l.texts.end(), lines.begin(), lines.end());
+}
+
 KinematicSchemeLayout build(const SchemeModel& m, const Metrics& mt, const Spacing& sp, double scale,
                             const TextBox& frame)
 {
@@ -469,6 +512,8 @@ KinematicSchemeLayout build(const SchemeModel& m, const Metrics& mt, const Spaci
         if (x2 - x1 >= 3 * sp.arrowHead)
             l.arrows.push_back({x1, x2, l.shafts[block.shaft].y + l.hub + sp.gap + sp.arrowHead, sp.arrowHead});
     }
+    if (sp.teeth)
+        placeLegend(m, mt, sp, frame, l);
     return l;
 }
 

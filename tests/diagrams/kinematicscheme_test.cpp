@@ -272,6 +272,14 @@ TEST(KinematicScheme, DrawsEveryGroupAtItsOwnModuleWhenSized)
     }
     EXPECT_GT(modules.size(), 1u);  // the slow groups carry more torque
     expectOnePairOfEachBlockMeshes(*l);
+    // m, a and b of each group written, or that all stand at one module.
+    const auto written = [](const KinematicSchemeLayout& layout, const Text& start) {
+        return std::count_if(layout.texts.begin(), layout.texts.end(),
+                             [&](const SchemeText& t) { return t.text.rfind(start, 0) == 0; });
+    };
+    for (const SizedGroup& group : sizing.groups)
+        EXPECT_EQ(written(*l, group.shafts + U": m = "), 1) << toUtf8(group.shafts);
+    EXPECT_EQ(written(*laidOut(s, {0, 0, 700, 1200}), U"Все группы в одном модуле"), 1);
 }
 
 TEST(KinematicScheme, DrawsNothingForASynthesisThatBuiltNothingOrARectangleTooSmall)
