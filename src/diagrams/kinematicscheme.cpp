@@ -134,9 +134,9 @@ std::optional<SchemeModel> schemeModel(const Synthesis& s, const Sizing* sizing)
     if (!s.built() || s.groups.empty())
         return std::nullopt;
     SchemeModel m;
-    // Named as the chart and the sizing name them: a coupled motor's shaft
-    // is the box's first, «ЭД»; a belt drives shaft I.
-    m.firstShaft = s.belt ? 1 : 0;
+    // Named as the chart and the sizing name them: the motor «ЭД» drives
+    // shaft I through its coupling or its belt.
+    m.firstShaft = 1;
     if (s.constantPair) {
         m.regions.push_back({{{s.constantPair->z1, s.constantPair->z2}}, false});
         planBlocks(m.regions.back());
@@ -181,7 +181,7 @@ std::optional<SchemeModel> schemeModel(const Synthesis& s, const Sizing* sizing)
 
 const Phrase MotorName = TR("Diagrams", "ЭД");
 
-Text shaftName(int number) { return number == 0 ? MotorName.text() : shaftNumeral(number); }
+Text shaftName(int number) { return shaftNumeral(number); }
 
 // Every text of the scheme measured at one font size.
 struct Metrics {

@@ -43,7 +43,7 @@ constexpr int SchemeSmallestPoints = 6;
 constexpr double SchemeFaceWidth = 6;  // of every gear, in modules
 
 struct SchemeShaft {
-    int number = 0;  // as the chart numbers it: 0 for a coupled motor's shaft «ЭД», then 1, 2, …
+    int number = 0;  // as the chart numbers it: 1, 2, … from the shaft the motor drives
     int y = 0;
     int x1 = 0, x2 = 0;  // the line's ends; a bearing sits just inside each
 };

@@ -7,8 +7,8 @@
 // rectangle cannot hold the lines.
 //
 // The shafts are horizontal lines from the motor's «ЭД» (top) down through
-// I, II, …, the last one the spindle: a coupled motor's shaft is the box's
-// first, a belt (a ray labelled d1/d2) drives shaft I below it. A vertical line
+// I, II, …, the last one the spindle; the motor drives shaft I through its
+// coupling (a vertical ray) or the belt (a ray labelled d1/d2). A vertical line
 // stands at every whole position between the lowest and the highest speed
 // any shaft reaches: the targets' lines labelled below the spindle with
 // "об/мин", the others lighter and thinner. Each node's speed is written
@@ -95,7 +95,7 @@ struct SynthesisChartLayout {
     int dotRadius = 2;
     std::vector<int> shaftYs;        // top down
     std::vector<ChartSpeedLine> speedLines;
-    std::vector<Text> pairLabels;    // by pair: the belt, the constant pair, the groups'
+    std::vector<Text> pairLabels;    // by pair: the motor's drive (empty for a coupling), the constant pair, the groups'
     std::vector<ChartRay> rays;
     std::vector<ChartLeader> leaders;
     std::vector<ChartNode> nodes;

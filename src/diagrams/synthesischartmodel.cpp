@@ -39,9 +39,9 @@ Text nodeSpeedText(const Synthesis& s, const ChartModel& m, Extended position, E
 }
 
 // Every shaft's distinct nodes, ascending, each with its speed's text; the
-// actual speeds of the motor's shaft and of the belt's, known beforehand.
+// actual speeds of the motor's shaft and of shaft I, known beforehand.
 void settleNodes(const Synthesis& s, ChartModel& m, const std::vector<std::vector<Extended>>& paths,
-                 const std::vector<Extended>& motorActual, const std::vector<Extended>& beltActual)
+                 const std::vector<Extended>& motorActual, const std::vector<Extended>& firstActual)
 {
     for (std::size_t k = 0; k < paths.size(); ++k) {
         std::vector<Extended> nodes = paths[k];
@@ -50,7 +50,7 @@ void settleNodes(const Synthesis& s, ChartModel& m, const std::vector<std::vecto
         std::vector<Text> texts;
         for (const Extended x : nodes) {
             Extended actual = 0;
-            const std::vector<Extended>* known = k == 0 ? &motorActual : k == 1 && !beltActual.empty() ? &beltActual : nullptr;
+            const std::vector<Extended>* known = k == 0 ? &motorActual : k == 1 ? &firstActual : nullptr;
             if (known)
                 for (std::size_t i = 0; i < paths[k].size(); ++i)
                     if (paths[k][i] == x)
@@ -82,9 +82,9 @@ std::optional<ChartModel> chartModel(const Synthesis& s)
         return std::nullopt;
     for (const Extended target : s.targets)
         m.speedLabels.push_back(targetSpeedText(target, s.targetKind));
-    // A coupled motor drives the box's first shaft directly: one line, «ЭД»,
-    // as the sizing names it; a belt's pulley puts shaft I below it.
-    const int boxShafts = static_cast<int>(s.groups.size()) + (s.constantPair ? 1 : 0) + (s.belt ? 1 : 0);
+    // The motor's shaft «ЭД», then shaft I coupled to it or driven by the
+    // belt, as the sizing names them.
+    const int boxShafts = static_cast<int>(s.groups.size()) + (s.constantPair ? 2 : 1);
     m.numerals.push_back(MotorShaftText.text());
     for (int k = 1; k <= boxShafts; ++k)
         m.numerals.push_back(shaftNumeral(k));
@@ -96,20 +96,17 @@ std::optional<ChartModel> chartModel(const Synthesis& s)
     std::vector<Extended> motorActual{s.inputSpeed};
     if (s.twoSpeed)
         motorActual.insert(motorActual.begin(), s.twoSpeed->low);
-    std::vector<Extended> beltActual;
-    std::vector<std::vector<Extended>> paths(1);
-    for (const Extended n : motorActual)
+    std::vector<Extended> firstActual;
+    std::vector<std::vector<Extended>> paths(2);
+    // A coupling's rays are vertical and carry no label.
+    PairRays drive{0, s.belt ? pulleysText(*s.belt) : Text(), {}};
+    for (const Extended n : motorActual) {
+        firstActual.push_back(s.belt ? n * s.belt->ratio() : n);
         paths[0].push_back(position(n));
-    if (s.belt) {
-        PairRays drive{0, pulleysText(*s.belt), {}};
-        paths.emplace_back();
-        for (std::size_t i = 0; i < motorActual.size(); ++i) {
-            beltActual.push_back(motorActual[i] * s.belt->ratio());
-            paths[1].push_back(position(beltActual.back()));
-            drive.rays.push_back({paths[0][i], paths[1][i]});
-        }
-        m.pairs.push_back(std::move(drive));
+        paths[1].push_back(position(firstActual.back()));
+        drive.rays.push_back({paths[0].back(), paths[1].back()});
     }
+    m.pairs.push_back(std::move(drive));
 
     const int top = std::accumulate(s.split.begin(), s.split.end(), 0);
     std::vector<int> ideal{top};
@@ -141,7 +138,7 @@ std::optional<ChartModel> chartModel(const Synthesis& s)
         m.powerLabel += U", 2" + electricMarker() + U"(" + intToText(s.electricCharacteristic) + U")";
     for (const int number : s.coincident)
         m.coincident.push_back(static_cast<Extended>(number - 1));
-    settleNodes(s, m, paths, motorActual, beltActual);
+    settleNodes(s, m, paths, motorActual, firstActual);
 
     m.lo = 0;
     m.hi = static_cast<Extended>(s.speeds.size() - 1);

@@ -28,7 +28,7 @@ struct ChartModel {
     std::vector<Text> numerals;                // one per shaft, top down: ЭД, I, II, …
     std::vector<std::vector<Extended>> nodes;  // the distinct speeds each shaft carries, ascending
     std::vector<std::vector<Text>> nodeSpeeds; // each node's speed written
-    std::vector<PairRays> pairs;               // the belt, the constant pair, then group by group
+    std::vector<PairRays> pairs;               // the motor's drive, the constant pair, then group by group
     std::vector<Text> speedLabels;             // one per target
     Text powerLabel;  // the motor's power, and a two-speed motor's electric group
     Extended lo = 0, hi = 0;  // the axis

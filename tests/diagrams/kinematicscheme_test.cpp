@@ -201,10 +201,10 @@ TEST(KinematicScheme, NumbersTheShaftsAsTheChartAndWritesEveryGearsTeeth)
     std::vector<int> numbers;
     for (const SchemeShaft& shaft : layout->shafts)
         numbers.push_back(shaft.number);
-    EXPECT_EQ(numbers, (std::vector<int>{0, 1, 2, 3, 4}));
-    for (const Text numeral : {U"I", U"II", U"III", U"IV"})
+    EXPECT_EQ(numbers, (std::vector<int>{1, 2, 3, 4, 5}));
+    for (const Text numeral : {U"I", U"II", U"III", U"IV", U"V"})
         EXPECT_EQ(has(numeral), 1) << toUtf8(numeral);
-    EXPECT_EQ(has(U"ЭД"), 2);  // the motor, and its shaft coupled to the box
+    EXPECT_EQ(has(U"ЭД"), 1);  // the motor
     EXPECT_EQ(has(U"0"), 0);
     // Every gear's z beside it, along the shaft over its face.
     for (const SchemeGear& g : layout->gears) {

@@ -110,18 +110,18 @@ protected:
 TEST_F(WorkedExampleChart, NamesTheMotorThenTheShaftsTopDownAndTheLastTheSpindle)
 {
     int above = frame.top;
-    for (const Text numeral : {U"ЭД", U"I", U"II", U"III", U"IV"}) {
+    for (const Text numeral : {U"ЭД", U"I", U"II", U"III", U"IV", U"V"}) {
         const RecordedText* t = find(texts, numeral);
         ASSERT_TRUE(t) << toUtf8(numeral);
         EXPECT_GT(t->y, above) << toUtf8(numeral);
         above = t->y;
     }
-    EXPECT_FALSE(find(texts, U"V"));
+    EXPECT_FALSE(find(texts, U"VI"));
     EXPECT_FALSE(find(texts, U"0"));
     const RecordedText* spindle = find(texts, U"шпиндель");
     ASSERT_TRUE(spindle);
-    EXPECT_LT(spindle->bottom(), find(texts, U"IV")->y);
-    EXPECT_GT(spindle->y, find(texts, U"III")->bottom());
+    EXPECT_LT(spindle->bottom(), find(texts, U"V")->y);
+    EXPECT_GT(spindle->y, find(texts, U"IV")->bottom());
 }
 
 TEST_F(WorkedExampleChart, LabelsEverySpeedLineBelowTheLastShaftLeftToRight)
@@ -179,11 +179,11 @@ TEST_F(WorkedExampleChart, LabelsEachPairBetweenTheShaftsItJoins)
     const Text constant = toothPairText(s.constantPair->z1, s.constantPair->z2);
     const RecordedText* c = find(texts, constant);
     ASSERT_TRUE(c);
-    EXPECT_GT(c->y, mid(U"ЭД"));
-    EXPECT_LT(c->bottom(), mid(U"I"));
+    EXPECT_GT(c->y, mid(U"I"));
+    EXPECT_LT(c->bottom(), mid(U"II"));
     for (std::size_t g = 0; g < s.groups.size(); ++g)
         for (const SynthesisPair& pair : s.groups[g].pairs)
-            expectBetween(pair.z1, pair.z2, static_cast<int>(g) + 1);
+            expectBetween(pair.z1, pair.z2, static_cast<int>(g) + 2);
 }
 
 // The rays run from the input through every shaft to the speed
@@ -203,13 +203,13 @@ TEST_F(WorkedExampleChart, RaysEndOnTheLastShaftOnEverySpeedLine)
             if (l.y2 == lastY)
                 ends.insert(l.x2);
         }
-    EXPECT_EQ(rays, 1 + 3 + 3 * 2 + 6 * 2);
+    EXPECT_EQ(rays, 1 + 1 + 3 + 3 * 2 + 6 * 2);
     EXPECT_EQ(ends, speedLines);
 }
 
-// Shaft I turns at 1450 · 54/53 ≈ 1477, which the ray diagram puts 12 steps
+// Shaft II turns at 1450 · 54/53 ≈ 1477, which the ray diagram puts 12 steps
 // above the first target: R40 index 80 + 12 · 4 = 128, 10^3,2 ≈ 1585, the
-// series' 1600. Shaft III reaches 13 steps, one beyond the spindle's 1250:
+// series' 1600. Shaft IV reaches 13 steps, one beyond the spindle's 1250:
 // index 132, 10^3,3 ≈ 1995, written 2000, on a lighter line.
 TEST_F(WorkedExampleChart, WritesEveryNodesSpeedBesideItsDot)
 {
@@ -223,8 +223,9 @@ TEST_F(WorkedExampleChart, WritesEveryNodesSpeedBesideItsDot)
                             [&](const ChartNode& n) { return n.shaft == shaft && n.speed == speed; });
     };
     EXPECT_NE(node(0, U"1450"), layout->nodes.end());
-    EXPECT_NE(node(1, U"1600"), layout->nodes.end());
-    const auto beyond = node(3, U"2000");
+    EXPECT_NE(node(1, U"1450"), layout->nodes.end());  // coupled
+    EXPECT_NE(node(2, U"1600"), layout->nodes.end());
+    const auto beyond = node(4, U"2000");
     ASSERT_NE(beyond, layout->nodes.end());
     const auto line = std::find_if(layout->speedLines.begin(), layout->speedLines.end(),
                                    [&](const ChartSpeedLine& l) { return l.x == beyond->x; });
