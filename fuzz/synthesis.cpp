@@ -1,8 +1,9 @@
 // Any six input texts and any synthesis settings: the synthesis of the run
 // terminates, and what it builds keeps every rule it promises (the least
 // teeth, one sum per group within the largest, every ratio in the box, the
-// gap of every triple block, every speed once and equal to the product of its
-// teeth, the worst deviation and the verdict as the speeds give them).
+// gap of every triple block, every combination's speed once and equal to the
+// product of its teeth, the worst deviation and the verdict as the speeds give
+// them).
 //
 // Input: the six texts of the run separated by line feeds, as fuzz_run takes
 // them (a lone NUL byte: a list without a selection), then the least teeth,
@@ -113,24 +114,38 @@ void checkBuilt(const Synthesis& s, const SynthesisProblem& problem, const Synth
     checkSpeeds(s, speeds);
 }
 
-// The speeds as the teeth make them (`speeds`, in any order), the worst
-// deviation and the verdict as the speeds give them.
+// The speeds as the teeth make them (`speeds`, one per combination of pairs,
+// in any order), the worst deviation and the verdict as the speeds give them.
+// Where the structure overlaps, a speed lists every combination's that makes
+// it, and its own is the one farthest from the target.
 void checkSpeeds(const Synthesis& s, std::vector<Extended> speeds)
 {
-    require(s.speeds.size() == speeds.size() && s.targets.size() == speeds.size(), "every speed once");
+    require(s.targets.size() == s.speeds.size(), "every speed against a target");
     std::sort(speeds.begin(), speeds.end());
-    std::vector<Extended> actual;
+    std::vector<Extended> made;
     Extended worst = 0;
     for (std::size_t m = 0; m < s.speeds.size(); ++m) {
         const SynthesisSpeed& speed = s.speeds[m];
         require(speed.number == static_cast<int>(m) + 1, "the speeds by number");
         require(speed.target == s.targets[m], "each speed against its own target");
-        actual.push_back(speed.actual);
+        if (speed.actuals.empty()) {
+            made.push_back(speed.actual);
+        } else {
+            require(speed.actuals.size() > 1, "a speed lists its combinations only when several make it");
+            require(std::find(speed.actuals.begin(), speed.actuals.end(), speed.actual) != speed.actuals.end(),
+                    "a coincident speed is one of its combinations'");
+            for (const Extended actual : speed.actuals) {
+                require(std::fabs(actual / speed.target - 1) <= std::fabs(speed.actual / speed.target - 1) + 1e-15L,
+                        "a coincident speed shows its farthest combination");
+                made.push_back(actual);
+            }
+        }
         worst = std::max(worst, std::fabs(speed.deviationPercent));
     }
-    std::sort(actual.begin(), actual.end());
-    for (std::size_t m = 0; m < actual.size(); ++m)
-        require(std::fabs(actual[m] / speeds[m] - 1) < 1e-12L, "each speed is the product of its teeth");
+    require(made.size() == speeds.size(), "every combination's speed once");
+    std::sort(made.begin(), made.end());
+    for (std::size_t m = 0; m < made.size(); ++m)
+        require(std::fabs(made[m] / speeds[m] - 1) < 1e-12L, "each speed is the product of its teeth");
     require(worst == s.worstDeviationPercent, "the worst deviation is the largest of the speeds'");
     const bool allWithin = std::all_of(s.speeds.begin(), s.speeds.end(), [](const SynthesisSpeed& x) { return x.withinLimit; });
     require(allWithin == s.withinLimit, "within the limit exactly when every speed is");

@@ -6,6 +6,7 @@
 // Run with QT_QPA_PLATFORM=offscreen:
 //   synthesisdrawings OUT_DIR [WxH [IN MIN SPEEDS RATIO DECOMPOSITION VARIANT]]
 
+#include "calc/boxsizing.h"
 #include "calc/synthesisproblem.h"
 #include "diagrams/kinematicscheme.h"
 #include "diagrams/synthesischart.h"
@@ -129,13 +130,15 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    // The scheme as the dialog draws it: sized at the default strength settings.
+    const mirtal::Sizing sizing = mirtal::sizeSynthesis(synthesis, mirtal::StrengthSettings{});
     const auto height = static_cast<mirtal::Int16>(size.height()), width = static_cast<mirtal::Int16>(size.width());
     const mirtal::SynthesisReport report{mirtal::inputsShown(design, request), settings, synthesis};
     const bool written =
         savePng(out + "/synthesis-chart.png", size, 96,
                 [&](Canvas& canvas) { mirtal::drawSynthesisChart(canvas, 0, 0, height, width, synthesis); }) &&
         savePng(out + "/synthesis-scheme.png", size, 96,
-                [&](Canvas& canvas) { mirtal::drawKinematicScheme(canvas, 0, 0, height, width, synthesis); }) &&
+                [&](Canvas& canvas) { mirtal::drawKinematicScheme(canvas, 0, 0, height, width, synthesis, &sizing); }) &&
         savePdf(out + "/synthesis-report.pdf", report) && saveReportPages(out, report);
     return written ? 0 : 1;
 }

@@ -1164,6 +1164,18 @@ Options:
         <source>ЭД</source>
         <translation>M</translation>
     </message>
+    <message>
+        <source>шпиндель</source>
+        <translation>spindle</translation>
+    </message>
+    <message>
+        <source>%1: m = %2 мм, a = %3 мм, b = %4 мм</source>
+        <translation>%1: m = %2 mm, a = %3 mm, b = %4 mm</translation>
+    </message>
+    <message>
+        <source>Все группы в одном модуле: коробка не рассчитана на прочность</source>
+        <translation>All groups at one module: the box is not sized</translation>
+    </message>
 </context>
 <context>
     <name>Drive</name>

@@ -4,6 +4,10 @@
 #include "formula.h"
 #include "giventeeth.h"
 #include "platform/convert.h"
+#include "synthesisplan.h"
+#include "synthesistext.h"
+
+#include <algorithm>
 
 namespace mirtal {
 
@@ -48,6 +52,16 @@ Synthesis synthesizeFormula(const SeriesInputs& series, const SynthesisSettings&
     if (!problem)
         return unbuilt(settings, series.in, problem.why());
     return synthesizeProblem(formulaWithDrive(*problem, settings), settings, control);
+}
+
+// Whether every combination of one pair per group makes a speed of its own.
+bool reachesEachPositionOnce(const std::vector<GroupShape>& groups)
+{
+    std::vector<int> positions;
+    for (const SpeedPath& path : speedPositions(groups))
+        positions.push_back(path.position);
+    std::sort(positions.begin(), positions.end());
+    return std::adjacent_find(positions.begin(), positions.end()) == positions.end();
 }
 
 }  // namespace
@@ -151,8 +165,13 @@ Synthesis synthesizeRun(const Design& design, const SynthesisSettings& settings,
                                formulaSpeedCountProblem(formula->speeds, intToText(design.speedCount)));
         return synthesizeFormula({design.inputSpeed, design.minimumSpeed, design.Fi}, settings, control);
     }
-    if (const auto problem = synthesisProblem(design))
+    if (const auto problem = synthesisProblem(design)) {
+        // A design's structure promises its number of speeds, each once; only
+        // a typed formula may overlap.
+        if (!reachesEachPositionOnce(problem->groups))
+            return unbuilt(settings, design.inputSpeed, speedsNotDistinctProblem(design.speedCount));
         return synthesizeProblem(withDrive(*problem, settings), settings, control);
+    }
     return synthesisWithoutProblem(settings, design.inputSpeed);
 }
 

@@ -94,6 +94,10 @@ std::optional<int> exportSynthesis(const CliRequest& request, const Answer& a, c
                                    std::FILE* err)
 {
     const Synthesis& s = a.synthesis->synthesis;
+    // The scheme stands at the modules of the strength the request asks for, or of the defaults.
+    std::optional<Sizing> sizing;
+    if (request.scheme)
+        sizing = a.synthesis->strength ? a.synthesis->sizing : sizeSynthesis(s, StrengthSettings{});
     for (const auto& [picture, kind, name] :
          {std::tuple{&request.chart, SynthesisPicture::Chart,
                      TR("Cli", "в файле %1 нет графика частот вращения синтеза: размер %2x%3 слишком мал")},
@@ -104,7 +108,8 @@ std::optional<int> exportSynthesis(const CliRequest& request, const Answer& a, c
         const PictureRequest& file = **picture;
         bool drawn = false;
         if (!written(err, file.fileName,
-                     drawing->exportSynthesisDrawing(file.fileName, file.format, file.size, kind, s, drawn)))
+                     drawing->exportSynthesisDrawing(file.fileName, file.format, file.size, kind, s,
+                                                     sizing ? &*sizing : nullptr, drawn)))
             return std::nullopt;
         if (!drawn) {
             tell(err, said(name, quoted(file.fileName), QString::number(file.size.width()),

@@ -26,7 +26,8 @@ struct DrawingModule {
     WriteOutcome (*exportDiagrams)(const QString& fileName, DiagramFormat format, QSize size, const Design& design,
                                    DiagramsPageOutcome& drawn);
     WriteOutcome (*exportSynthesisDrawing)(const QString& fileName, DiagramFormat format, QSize size,
-                                           SynthesisPicture picture, const Synthesis& synthesis, bool& drawn);
+                                           SynthesisPicture picture, const Synthesis& synthesis, const Sizing* sizing,
+                                           bool& drawn);
     WriteOutcome (*exportSynthesisReport)(const QString& fileName, const SynthesisReport& report);
     WriteOutcome (*exportDesignReport)(const QString& fileName, ReportFormat format, const DesignReport& report);
     // The module keeps the language of its texts apart from the program's:

@@ -99,13 +99,14 @@ WriteOutcome exportDiagrams(const QString& fileName, DiagramFormat format, QSize
 }
 
 WriteOutcome exportSynthesisDrawing(const QString& fileName, DiagramFormat format, QSize size,
-                                    SynthesisPicture picture, const Synthesis& synthesis, bool& drawn)
+                                    SynthesisPicture picture, const Synthesis& synthesis, const Sizing* sizing,
+                                    bool& drawn)
 {
     return exportPicture(fileName, format, size, [&](Canvas& canvas, QSize whole) {
         const auto height = static_cast<Int16>(whole.height()), width = static_cast<Int16>(whole.width());
         const DiagramOutcome outcome = picture == SynthesisPicture::Chart
                                            ? drawSynthesisChart(canvas, 0, 0, height, width, synthesis)
-                                           : drawKinematicScheme(canvas, 0, 0, height, width, synthesis);
+                                           : drawKinematicScheme(canvas, 0, 0, height, width, synthesis, sizing);
         drawn = outcome == DiagramOutcome::Drawn;
     });
 }

@@ -37,7 +37,8 @@ enum class SynthesisPicture { Chart, Scheme };
 // white, written or not as the diagrams are; `drawn` tells whether the
 // drawing found room in it.
 WriteOutcome exportSynthesisDrawing(const QString& fileName, DiagramFormat format, QSize size,
-                                    SynthesisPicture picture, const Synthesis& synthesis, bool& drawn);
+                                    SynthesisPicture picture, const Synthesis& synthesis, const Sizing* sizing,
+                                    bool& drawn);
 
 // --synthesis-report: the synthesis report as an A4 PDF at 300 units per inch.
 WriteOutcome exportSynthesisReport(const QString& fileName, const SynthesisReport& report);

@@ -1,5 +1,6 @@
 #include "kinematicscheme.h"
 
+#include "calc/designchecktext.h"
 #include "calc/drivetext.h"
 #include "calc/synthesistext.h"
 #include "sketch.h"
@@ -13,11 +14,53 @@ namespace mirtal {
 
 namespace {
 
+// Where a pair's gears stand along their group, in pitches from its start.
+struct Slots {
+    int driving = 0, driven = 0;
+};
+
+// A sliding block: its pairs, in the group's order.
+struct BlockPlan {
+    std::size_t first = 0, count = 0;
+};
+
 // The constant pair or a group, between shaft rows r and r + 1.
 struct Region {
     std::vector<std::pair<int, int>> pairs;  // z1 on row r, z2 on row r + 1
     bool sliding = false;
+    std::vector<Slots> slots;  // by pair
+    std::vector<BlockPlan> blocks;
+    int span = 1;  // pitches the group takes along its shafts
+    double module = 1;                 // mm; 1 for every group of a box not sized
+    double face = SchemeFaceWidth;     // the gears' width b, mm
 };
+
+// The driving gears slide in blocks of at most three in the order of the
+// pairs (2: one double, 4: two doubles, 5: a triple and a double, …), each
+// drawn in its first position: its first gear in mesh, the others over gaps
+// between their mates. A double block's mates stand 3 pitches apart, the
+// block shifting 2 to its second pair; a triple's mates at 0, 6 and 3, the
+// block shifting 5 and 1. So exactly one pair of a block meshes at a time.
+void planBlocks(Region& region)
+{
+    const std::size_t n = region.pairs.size();
+    region.slots.assign(n, {});
+    region.span = 1;
+    if (!region.sliding)
+        return;
+    int origin = 0;
+    for (std::size_t first = 0; first < n;) {
+        const std::size_t left = n - first, count = left == 2 || left == 4 ? 2 : 3;
+        region.blocks.push_back({first, count});
+        static constexpr int DoubleMates[] = {0, 3}, TripleMates[] = {0, 6, 3};
+        for (std::size_t j = 0; j < count; ++j)
+            region.slots[first + j] = {origin + static_cast<int>(j),
+                                       origin + (count == 2 ? DoubleMates[j] : TripleMates[j])};
+        origin += count == 2 ? 4 : 7;
+        first += count;
+    }
+    region.span = origin;
+}
 
 // The motor in modules: its shaft's height and the pulleys' radii, with
 // what is written above it.
@@ -34,7 +77,9 @@ struct SchemeModel {
     std::vector<Region> regions;
     std::vector<double> rows;     // each shaft's height, the first at 0
     double top = 0, bottom = 0;  // of the gears
-    int fewestTeeth = 0;
+    double smallestRadius = 0;  // of any gear, mm
+    bool sized = false;         // every group at the module of the sizing
+    std::vector<Text> legend;   // each group's m, a and b, or that all stand at one module
     DriveModel drive;
 };
 
@@ -54,21 +99,48 @@ DriveModel driveModel(const Synthesis& s, const Region& first)
     for (const auto& [z1, z2] : first.pairs)
         largest = std::max(largest, z1);
     const double larger = std::max(s.belt->d1, s.belt->d2);
-    d.pulley1 = largest / 2.0 * s.belt->d1 / larger;
-    d.pulley2 = largest / 2.0 * s.belt->d2 / larger;
+    d.pulley1 = first.module * largest / 2.0 * s.belt->d1 / larger;
+    d.pulley2 = first.module * largest / 2.0 * s.belt->d2 / larger;
     // The belt's span well beyond the two radii, so that its pulleys read as two.
     d.row = -1.6 * (d.pulley1 + d.pulley2);
     return d;
 }
 
-std::optional<SchemeModel> schemeModel(const Synthesis& s)
+// Each group at its own module and width when the whole box was sized.
+void applySizing(const Sizing* sizing, SchemeModel& m)
+{
+    if (!sizing || sizing->groups.size() != m.regions.size())
+        return;
+    // A sizing of other teeth (a stale one) is no sizing of this box.
+    for (std::size_t r = 0; r < m.regions.size(); ++r) {
+        const SizedGroup& group = sizing->groups[r];
+        const auto [z1, z2] = m.regions[r].pairs.front();
+        if (!group.sized() || !(group.module > 0) || group.width <= 0 || group.sum != z1 + z2)
+            return;
+    }
+    for (std::size_t r = 0; r < m.regions.size(); ++r) {
+        m.regions[r].module = static_cast<double>(sizing->groups[r].module);
+        m.regions[r].face = sizing->groups[r].width;
+    }
+    m.sized = true;
+    for (const SizedGroup& group : sizing->groups)
+        m.legend.push_back(format(TR("Diagrams", "%1: m = %2 мм, a = %3 мм, b = %4 мм"), group.shafts,
+                                  shortNumberText(group.module, 2), shortNumberText(group.centreDistance, 2),
+                                  intToText(group.width)));
+}
+
+std::optional<SchemeModel> schemeModel(const Synthesis& s, const Sizing* sizing)
 {
     if (!s.built() || s.groups.empty())
         return std::nullopt;
     SchemeModel m;
-    m.firstShaft = s.constantPair ? 0 : 1;
-    if (s.constantPair)
+    // Named as the chart and the sizing name them: the motor «ЭД» drives
+    // shaft I through its coupling or its belt.
+    m.firstShaft = 1;
+    if (s.constantPair) {
         m.regions.push_back({{{s.constantPair->z1, s.constantPair->z2}}, false});
+        planBlocks(m.regions.back());
+    }
     for (const SynthesisGroup& group : s.groups) {
         Region region;
         for (const SynthesisPair& pair : group.pairs) {
@@ -77,22 +149,27 @@ std::optional<SchemeModel> schemeModel(const Synthesis& s)
             region.pairs.emplace_back(pair.z1, pair.z2);
         }
         region.sliding = region.pairs.size() > 1;
+        planBlocks(region);
         m.regions.push_back(std::move(region));
     }
+    applySizing(sizing, m);
+    if (!m.sized)
+        m.legend = {TR("Diagrams", "Все группы в одном модуле: коробка не рассчитана на прочность").text()};
     m.rows.push_back(0);
-    m.fewestTeeth = std::numeric_limits<int>::max();
+    m.smallestRadius = std::numeric_limits<double>::max();
     for (std::size_t r = 0; r < m.regions.size(); ++r) {
         const Region& region = m.regions[r];
         if (region.pairs.empty())
             return std::nullopt;
         const auto [z1, z2] = region.pairs.front();
-        const double y = m.rows.back(), next = y + (z1 + z2) / 2.0;
+        const double half = region.module / 2;
+        const double y = m.rows.back(), next = y + (z1 + z2) * half;
         for (const auto& [a, b] : region.pairs) {
             if (a < 1 || b < 1)
                 return std::nullopt;
-            m.top = std::min(m.top, y - a / 2.0);
-            m.bottom = std::max(m.bottom, next + b / 2.0);
-            m.fewestTeeth = std::min({m.fewestTeeth, a, b});
+            m.top = std::min(m.top, y - a * half);
+            m.bottom = std::max(m.bottom, next + b * half);
+            m.smallestRadius = std::min({m.smallestRadius, a * half, b * half});
         }
         m.rows.push_back(next);
     }
@@ -104,6 +181,8 @@ std::optional<SchemeModel> schemeModel(const Synthesis& s)
 
 const Phrase MotorName = TR("Diagrams", "ЭД");
 
+Text shaftName(int number) { return shaftNumeral(number); }
+
 // Every text of the scheme measured at one font size.
 struct Metrics {
     int points = 0, h = 0;
@@ -111,6 +190,7 @@ struct Metrics {
     std::map<int, int> teeth;  // the width of each tooth number
     int widestNumeral = 0, widestTeeth = 0;
     int motorName = 0, widestDriveLine = 0;
+    std::vector<int> legend;
 };
 
 Metrics measure(Canvas& canvas, const SchemeModel& m, int points)
@@ -123,7 +203,7 @@ Metrics measure(Canvas& canvas, const SchemeModel& m, int points)
         return canvas.textWidth(text);
     };
     for (std::size_t r = 0; r < m.rows.size(); ++r) {
-        mt.numerals.push_back(width(shaftNumeral(m.firstShaft + static_cast<int>(r))));
+        mt.numerals.push_back(width(shaftName(m.firstShaft + static_cast<int>(r))));
         mt.widestNumeral = std::max(mt.widestNumeral, mt.numerals.back());
     }
     for (const Region& region : m.regions)
@@ -133,6 +213,8 @@ Metrics measure(Canvas& canvas, const SchemeModel& m, int points)
                 mt.widestTeeth = std::max(mt.widestTeeth, mt.teeth[z]);
             }
     mt.motorName = width(MotorName);
+    for (const Text& line : m.legend)
+        mt.legend.push_back(width(line));
     for (const Text& line : m.drive.lines)
         mt.widestDriveLine = std::max(mt.widestDriveLine, width(line));
     return mt;
@@ -161,15 +243,23 @@ Spacing spacingOf(const Metrics& mt, bool teeth, bool numerals, bool drive)
 
 // The sizes along the shafts at one scale.
 struct Along {
-    int face = 1, pitch = 2, overhang = 0;
+    int face = 1, overhang = 0;  // the widest gear's face
+    std::vector<int> faces, pitches;  // by region
     int lead = 0, between = 0, trail = 0;  // before the first gear, between two groups, after the last
 };
 
-Along alongAt(double scale, const Metrics& mt, const Spacing& sp)
+Along alongAt(double scale, const SchemeModel& m, const Metrics& mt, const Spacing& sp)
 {
     Along a;
-    a.face = std::max(1, static_cast<int>(std::lround(SchemeFaceWidth * scale)));
-    a.pitch = std::max({2 * a.face, sp.teeth ? mt.widestTeeth + sp.gap : 0, a.face + 2 * sp.gap + 3 * sp.arrowHead});
+    for (const Region& region : m.regions) {
+        const int face = std::max(1, static_cast<int>(std::lround(region.face * scale)));
+        a.faces.push_back(face);
+        // Room for a block's shift arrow between its first two gears when
+        // there is room at all; a scheme squeezed small goes without.
+        a.pitches.push_back(std::max({2 * face, sp.teeth ? mt.widestTeeth + sp.gap : 0,
+                                      sp.teeth ? face + 2 * sp.gap + 3 * sp.arrowHead : 0}));
+        a.face = std::max(a.face, face);
+    }
     a.overhang = sp.teeth ? std::max(0, (mt.widestTeeth - a.face + 1) / 2) : 0;
     const int numeral = sp.numerals ? mt.widestNumeral + sp.gap : 0;
     const int shaftEnd = 2 * sp.bearing + sp.gap + a.overhang;  // from a shaft's end to the face of its first gear
@@ -180,9 +270,9 @@ Along alongAt(double scale, const Metrics& mt, const Spacing& sp)
     return a;
 }
 
-int regionWidth(const Region& region, const Along& a)
+int regionWidth(const Region& region, const Along& a, std::size_t r)
 {
-    return static_cast<int>(region.pairs.size() - 1) * a.pitch + a.face;
+    return (region.span - 1) * a.pitches[r] + a.faces[r];
 }
 
 // The motor's box, "ЭД" in it.
@@ -208,10 +298,10 @@ int driveLinesHeight(const SchemeModel& m, const Spacing& sp)
 
 int widthAt(double scale, const SchemeModel& m, const Metrics& mt, const Spacing& sp)
 {
-    const Along a = alongAt(scale, mt, sp);
+    const Along a = alongAt(scale, m, mt, sp);
     int width = driveWidth(m, mt, sp, a) + a.lead + a.trail + static_cast<int>(m.regions.size() - 1) * a.between;
-    for (const Region& region : m.regions)
-        width += regionWidth(region, a);
+    for (std::size_t r = 0; r < m.regions.size(); ++r)
+        width += regionWidth(m.regions[r], a, r);
     return width;
 }
 
@@ -244,7 +334,7 @@ std::optional<double> fittingScale(const SchemeModel& m, const Metrics& mt, cons
         (fits(mid) ? lo : hi) = mid;
     }
     // A gear less than a few units tall is no longer a gear.
-    if (lo * m.fewestTeeth / 2 < 2)
+    if (lo * m.smallestRadius < 2)
         return std::nullopt;
     return lo;
 }
@@ -301,18 +391,51 @@ void placeDrive(const SchemeModel& m, const Metrics& mt, const Spacing& sp, cons
     l.drive = d;
 }
 
+// The groups' modules in the rectangle's top right corner, where the
+// shafts' staircase leaves room; left out when it would touch anything.
+void placeLegend(const SchemeModel& m, const Metrics& mt, const Spacing& sp, const TextBox& frame,
+                 KinematicSchemeLayout& l)
+{
+    std::vector<TextBox> taken;
+    for (const SchemeText& t : l.texts)
+        taken.push_back(t.box);
+    for (const SchemeGear& g : l.gears)
+        taken.push_back({g.x1, g.top, g.x2 - g.x1, g.bottom - g.top});
+    for (const SchemeShaft& s : l.shafts)
+        taken.push_back({s.x1, s.y - l.bearing, s.x2 - s.x1, 2 * l.bearing});
+    for (const SchemeArrow& a : l.arrows)
+        taken.push_back({a.x1, a.y - a.head, a.x2 - a.x1, 2 * a.head});
+    if (l.drive) {
+        taken.push_back(l.drive->motor);
+        for (const TextBox& p : l.drive->pulleys)
+            taken.push_back({p.x - l.unit, p.y, p.w + 2 * l.unit, p.h});
+    }
+    std::vector<SchemeText> lines;
+    int y = frame.y + 1;
+    for (std::size_t i = 0; i < m.legend.size(); ++i) {
+        const TextBox box{frame.right() - 1 - mt.legend[i], y, mt.legend[i], sp.h};
+        if (!within(box, frame) ||
+            std::any_of(taken.begin(), taken.end(), [&](const TextBox& t) { return near(box, t, sp.gap); }))
+            return;
+        lines.push_back({box, m.legend[i]});
+        y += sp.h + sp.gap / 2;
+    }
+    l.texts.insert(l.texts.end(), lines.begin(), lines.end());
+}
+
 KinematicSchemeLayout build(const SchemeModel& m, const Metrics& mt, const Spacing& sp, double scale,
                             const TextBox& frame)
 {
     KinematicSchemeLayout l;
     l.scale = scale;
+    l.sized = m.sized;
     l.points = sp.teeth || sp.numerals ? mt.points : 0;
     l.unit = sp.unit;
     l.bearing = sp.bearing;
-    const double fewestRadius = scale * m.fewestTeeth / 2;
+    const double fewestRadius = scale * m.smallestRadius;
     l.hub = std::max(sp.unit + 1, std::min(static_cast<int>(std::lround(scale * 2)), static_cast<int>(fewestRadius / 3)));
 
-    const Along a = alongAt(scale, mt, sp);
+    const Along a = alongAt(scale, m, mt, sp);
     const int width = widthAt(scale, m, mt, sp);
     const auto [top, bottom] = extentAt(scale, m, sp);
     const int ox = frame.x + (frame.w - width) / 2;
@@ -330,18 +453,25 @@ KinematicSchemeLayout build(const SchemeModel& m, const Metrics& mt, const Spaci
         regionLeft.push_back(x);
         for (std::size_t j = 0; j < region.pairs.size(); ++j) {
             const auto [z1, z2] = region.pairs[j];
-            const int gx = x + static_cast<int>(j) * a.pitch;
+            const int pitch = a.pitches[r], face = a.faces[r];
+            const int gx1 = x + region.slots[j].driving * pitch, gx2 = x + region.slots[j].driven * pitch;
             const int ya = y(r), yb = y(r + 1);
             // Both bars end on one rounded point, so the gears touch and their
             // radii add up to the spacing exactly.
-            const int c = static_cast<int>(std::lround(Y[r] + scale * z1 / 2));
+            const int c = static_cast<int>(std::lround(Y[r] + scale * region.module * z1 / 2));
             l.pairs.push_back({l.gears.size(), l.gears.size() + 1});
-            l.gears.push_back({r, z1, gx, gx + a.face, 2 * ya - c, c});
-            l.gears.push_back({r + 1, z2, gx, gx + a.face, c, 2 * yb - c});
+            l.gears.push_back({r, z1, gx1, gx1 + face, 2 * ya - c, c});
+            l.gears.push_back({r + 1, z2, gx2, gx2 + face, c, 2 * yb - c});
         }
-        regionRight.push_back(x + regionWidth(region, a));
-        if (region.sliding)
-            l.blocks.push_back({r, regionLeft.back(), regionRight.back()});
+        regionRight.push_back(x + regionWidth(region, a, r));
+        for (const BlockPlan& block : region.blocks) {
+            const std::size_t firstPair = l.pairs.size() - region.pairs.size() + block.first;
+            std::vector<std::size_t> pairs;
+            for (std::size_t j = 0; j < block.count; ++j)
+                pairs.push_back(firstPair + j);
+            l.blocks.push_back({r, l.gears[l.pairs[pairs.front()].driving].x1, l.gears[l.pairs[pairs.back()].driving].x2,
+                                pairs});
+        }
         x = regionRight.back() + a.between;
     }
 
@@ -358,7 +488,7 @@ KinematicSchemeLayout build(const SchemeModel& m, const Metrics& mt, const Spaci
             const int w = mt.numerals[r];
             // The motor's shaft or the belt's runs into the first shaft: its number stands above.
             const int top = r == 0 && sp.drive ? s.y - sp.h - sp.unit : s.y - sp.h / 2;
-            l.texts.push_back({{s.x1 - sp.gap - w, top, w, sp.h}, shaftNumeral(s.number)});
+            l.texts.push_back({{s.x1 - sp.gap - w, top, w, sp.h}, shaftName(s.number)});
         }
     if (sp.drive)
         placeDrive(m, mt, sp, a, ox, oy, l);
@@ -378,10 +508,12 @@ KinematicSchemeLayout build(const SchemeModel& m, const Metrics& mt, const Spaci
         const auto first = std::find_if(l.gears.begin(), l.gears.end(), [&](const SchemeGear& g) {
             return g.shaft == block.shaft && g.x1 == block.x1;
         });
-        const int x1 = first->x2 + sp.gap, x2 = first->x1 + a.pitch - sp.gap;
+        const int x1 = first->x2 + sp.gap, x2 = first->x1 + a.pitches[block.shaft] - sp.gap;
         if (x2 - x1 >= 3 * sp.arrowHead)
             l.arrows.push_back({x1, x2, l.shafts[block.shaft].y + l.hub + sp.gap + sp.arrowHead, sp.arrowHead});
     }
+    if (sp.teeth)
+        placeLegend(m, mt, sp, frame, l);
     return l;
 }
 
@@ -440,9 +572,9 @@ TextBox schemeExtent(const KinematicSchemeLayout& l)
 }
 
 std::optional<KinematicSchemeLayout> layOutKinematicScheme(Canvas& canvas, Int16 Left, Int16 Top, Int16 Height,
-                                                           Int16 Width, const Synthesis& synthesis)
+                                                           Int16 Width, const Synthesis& synthesis, const Sizing* sizing)
 {
-    const auto model = schemeModel(synthesis);
+    const auto model = schemeModel(synthesis, sizing);
     if (!model || Width <= 0 || Height <= 0 || Left + Width > std::numeric_limits<Int16>::max() ||
         Top + Height > std::numeric_limits<Int16>::max())
         return std::nullopt;
@@ -454,7 +586,7 @@ std::optional<KinematicSchemeLayout> layOutKinematicScheme(Canvas& canvas, Int16
         mt = measure(canvas, *model, points);
         const Spacing sp = spacingOf(mt, true, true, true);
         const auto scale = fittingScale(*model, mt, sp, W, H);
-        if (!scale || *scale * model->fewestTeeth < mt.h)
+        if (!scale || 2 * *scale * model->smallestRadius < mt.h)
             continue;
         KinematicSchemeLayout l = build(*model, mt, sp, *scale, frame);
         if (sound(l, frame))
@@ -474,10 +606,11 @@ std::optional<KinematicSchemeLayout> layOutKinematicScheme(Canvas& canvas, Int16
     return std::nullopt;
 }
 
-DiagramOutcome drawKinematicScheme(Canvas& canvas, Int16 Left, Int16 Top, Int16 Height, Int16 Width, const Synthesis& synthesis)
+DiagramOutcome drawKinematicScheme(Canvas& canvas, Int16 Left, Int16 Top, Int16 Height, Int16 Width, const Synthesis& synthesis,
+                                   const Sizing* sizing)
 {
     Sketch s;
-    const auto layout = layOutKinematicScheme(canvas, Left, Top, Height, Width, synthesis);
+    const auto layout = layOutKinematicScheme(canvas, Left, Top, Height, Width, synthesis, sizing);
     if (!layout) {
         s.reject(DiagramOutcome::TooNarrow);
         return s.drawOn(canvas);

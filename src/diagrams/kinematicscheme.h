@@ -27,6 +27,7 @@
 // as a text; when the scheme does not fit at 6 points the tooth numbers are
 // left out, then the shaft numbers (and the motor's lines with them), then the motor.
 
+#include "calc/sizing.h"
 #include "calc/synthesis.h"
 #include "diagrams.h"
 #include "platform/canvas.h"
@@ -42,7 +43,7 @@ constexpr int SchemeSmallestPoints = 6;
 constexpr double SchemeFaceWidth = 6;  // of every gear, in modules
 
 struct SchemeShaft {
-    int number = 0;  // as the chart numbers it: 0 for the constant pair's driving shaft, then 1, 2, …
+    int number = 0;  // as the chart numbers it: 1, 2, … from the shaft the motor drives
     int y = 0;
     int x1 = 0, x2 = 0;  // the line's ends; a bearing sits just inside each
 };
@@ -62,6 +63,7 @@ struct SchemePair {
 struct SchemeBlock {
     std::size_t shaft = 0;
     int x1 = 0, x2 = 0;
+    std::vector<std::size_t> pairs;  // indices into the pairs; the first meshes, the block in its first position
 };
 
 // A double-headed arrow along a block's shaft: it slides.
@@ -86,7 +88,8 @@ struct SchemeDrive {
 };
 
 struct KinematicSchemeLayout {
-    double scale = 0;  // device units per module
+    double scale = 0;  // device units per mm (per module when not sized)
+    bool sized = false;  // every group at the sizing's module and width
     int points = 0;    // of every text
     int unit = 1;      // the thin pen's width
     int bearing = 2;   // half the side of a bearing's square
@@ -100,15 +103,19 @@ struct KinematicSchemeLayout {
     std::optional<SchemeDrive> drive;
 };
 
-// The scheme as it will be drawn; nothing when nothing would be.
+// The scheme as it will be drawn; nothing when nothing would be. With the
+// box's sizing every group stands at its own module and width; without it
+// (or when some group could not be sized) all at one module.
 std::optional<KinematicSchemeLayout> layOutKinematicScheme(Canvas& canvas, Int16 Left, Int16 Top, Int16 Height,
-                                                           Int16 Width, const Synthesis& synthesis);
+                                                           Int16 Width, const Synthesis& synthesis,
+                                                           const Sizing* sizing = nullptr);
 
 // The box all of the layout covers: its shafts and bearings, gears, arrows
 // and texts.
 TextBox schemeExtent(const KinematicSchemeLayout& layout);
 
 // Whether the scheme was drawn, or why not.
-DiagramOutcome drawKinematicScheme(Canvas& canvas, Int16 Left, Int16 Top, Int16 Height, Int16 Width, const Synthesis& synthesis);
+DiagramOutcome drawKinematicScheme(Canvas& canvas, Int16 Left, Int16 Top, Int16 Height, Int16 Width, const Synthesis& synthesis,
+                                   const Sizing* sizing = nullptr);
 
 }  // namespace mirtal

@@ -314,7 +314,7 @@ DiagramOutcome drawChapterPicture(Canvas& canvas, ChapterPicture picture, Int16 
     case ChapterPicture::RayDiagram:
         return drawSynthesisChart(canvas, Left, Top, Height, Width, report.synthesis);
     case ChapterPicture::Scheme:
-        return drawKinematicScheme(canvas, Left, Top, Height, Width, report.synthesis);
+        return drawKinematicScheme(canvas, Left, Top, Height, Width, report.synthesis, &report.sizing);
     }
     return DiagramOutcome::OutOfRange;
 }

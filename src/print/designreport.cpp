@@ -151,7 +151,7 @@ private:
         if (kind == ChapterPicture::Scheme && fitsInt16(x, y, w, height))
             if (const auto scheme = layOutKinematicScheme(canvas_, static_cast<Int16>(x), static_cast<Int16>(y),
                                                           static_cast<Int16>(height), static_cast<Int16>(w),
-                                                          report_.synthesis)) {
+                                                          report_.synthesis, &report_.sizing)) {
                 const TextBox extent = schemeExtent(*scheme);
                 y -= extent.y - flow_.y();
                 used = extent.h;

@@ -140,7 +140,9 @@ void TSynthesisDialog::createControls()
     ChartBox->Drawing = drawSynthesisChart;
     SchemeBox = new TSynthesisPaintBox(synthesis_, Drawings);
     SchemeBox->setObjectName("SchemeBox");
-    SchemeBox->Drawing = drawKinematicScheme;
+    SchemeBox->Drawing = [this](Canvas& canvas, Int16 Left, Int16 Top, Int16 Height, Int16 Width, const Synthesis& s) {
+        drawKinematicScheme(canvas, Left, Top, Height, Width, s, &sizing_);
+    };
     for (TSynthesisPaintBox* box : {ChartBox, SchemeBox})
         box->setMinimumSize(DrawingAtLeast);
     Drawings->addTab(ChartBox, ui::ChartTab);

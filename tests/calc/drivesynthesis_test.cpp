@@ -263,5 +263,25 @@ TEST(DriveSynthesis, TheSizingIsDrivenByTheMotorAndTheBelt)
     EXPECT_FALSE(sizingInputOf(synthesize(formula(1460, 100, U"3(1)·2(3)·2(5)"), {}), 7.5L).beltRatio);
 }
 
+// A design's variant promises its number of speeds, each once: 3x3x2 as
+// 1-3-3 makes 18 combinations of only 12 positions, which a typed formula may
+// do but the window's and the catalogue's designs may not.
+TEST(DriveSynthesis, OnlyATypedFormulaMayOverlap)
+{
+    const Design design = calculate({U"1000", U"40", Text(U"18"), Text(U"1,26 - универсальные"), Text(U"3x3x2"),
+                                     Text(U"1-3-3")});
+    const Synthesis refused = synthesizeRun(design, {});
+    EXPECT_FALSE(refused.built());
+    ASSERT_TRUE(refused.message);
+    EXPECT_EQ(*refused.message, U"Структурный вариант не даёт ряда из 18 разных скоростей: синтез невозможен.");
+    SynthesisSettings typed;
+    typed.formula = Text(U"3(1)·3(3)·2(3)");
+    const Synthesis overlapping = synthesizeRun(calculate({U"1000", U"40", Text(U"12"), Text(U"1,26 - универсальные"),
+                                                           Text(U"3x2x2"), Text(U"1-3-6")}),
+                                                typed);
+    EXPECT_TRUE(overlapping.built()) << toUtf8(overlapping.message.value_or(U""));
+    EXPECT_FALSE(overlapping.coincident.empty());
+}
+
 }  // namespace
 }  // namespace mirtal

@@ -8,12 +8,14 @@
 #include "calc/synthesistext.h"
 #include "diagrams/kinematicscheme.h"
 #include "diagrams/synthesischart.h"
+#include "chartchecks.h"
 #include "support/recordingcanvas.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace mirtal {
 namespace {
@@ -80,6 +82,17 @@ TEST_P(DriveDrawings, StayInsideWithoutOverlappingTexts)
         ASSERT_FALSE(scheme.lines().empty());
         expectInsideAndApart(chart, f);
         expectInsideAndApart(scheme, f);
+        const std::vector<std::string> faults = drawingFaults(chart);
+        EXPECT_TRUE(faults.empty()) << faults.size() << " faults, the first: " << faults.front();
+        const auto layout = layOutSynthesisChart(chart, f.left, f.top, f.height, f.width, s);
+        ASSERT_TRUE(layout);
+        expectRayLabelsOwned(*layout);
+        expectEveryNodeAccountedFor(*layout);
+        if (&f == &Large) {
+            expectEveryRayLabelledOnce(*layout);
+            for (const ChartNode& node : layout->nodes)
+                EXPECT_NE(node.shown, NodeSpeed::NoRoom) << toUtf8(node.speed) << " on shaft " << node.shaft;
+        }
     }
 }
 
@@ -94,8 +107,11 @@ TEST_P(DriveDrawings, WriteTheMotorAndItsDrive)
     const std::vector<RecordedText> texts = chart.texts();
     const Text electric = s.twoSpeed ? Text(U", 2эл(3)") : Text();
     EXPECT_TRUE(find(texts, U"7,5 кВт" + electric));
-    EXPECT_TRUE(find(texts, s.twoSpeed ? Text(U"1460/2920") : inputSpeedText(s.inputSpeed)));
-    EXPECT_EQ(find(texts, U"ЭД") != nullptr, s.belt || s.twoSpeed);
+    // Each of the motor's speeds above its own dot.
+    EXPECT_TRUE(find(texts, inputSpeedText(s.inputSpeed)));
+    if (s.twoSpeed)
+        EXPECT_TRUE(find(texts, inputSpeedText(s.twoSpeed->low)));
+    EXPECT_TRUE(find(texts, U"ЭД"));
     auto inScheme = [&](const Text& text) {
         return std::any_of(layout->texts.begin(), layout->texts.end(), [&](const SchemeText& t) { return t.text == text; });
     };
@@ -129,11 +145,12 @@ TEST(DriveDrawings, TwoRaysMeetTheCoincidentSpeed)
     RecordingCanvas chart;
     drawSynthesisChart(chart, Large.left, Large.top, Large.height, Large.width, s);
     const std::vector<RecordedLine> lines = chart.lines();
-    std::vector<int> speedLines;
+    std::set<int> lineXs;
     int lastY = 0;
     for (const RecordedLine& l : lines)
         if (l.color == SpeedLineColor)
-            speedLines.push_back(l.x1), lastY = std::max(lastY, l.y2);
+            lineXs.insert(l.x1), lastY = std::max(lastY, l.y2);
+    const std::vector<int> speedLines(lineXs.begin(), lineXs.end());
     ASSERT_EQ(speedLines.size(), 11u);
     std::map<int, int> ends;  // rays from the shaft above, by their end
     for (const RecordedLine& l : lines)

@@ -1,4 +1,5 @@
 #include "diagrams/kinematicscheme.h"
+#include "calc/boxsizing.h"
 #include "calc/synthesistext.h"
 #include "support/cataloguedesigns.h"
 #include "support/recordingcanvas.h"
@@ -9,6 +10,7 @@
 #include <ostream>
 #include <cmath>
 #include <map>
+#include <set>
 
 namespace mirtal {
 namespace {
@@ -47,6 +49,44 @@ std::vector<PairTeeth> pairsOf(const Synthesis& s)
     return pairs;
 }
 
+bool meshes(const KinematicSchemeLayout& l, std::size_t pair)
+{
+    const SchemeGear &a = l.gears[l.pairs[pair].driving], &b = l.gears[l.pairs[pair].driven];
+    return a.x1 < b.x2 && b.x1 < a.x2;
+}
+
+// A block of two or three driving gears, drawn in its first position: its
+// first pair in mesh, the others over gaps; its mates spread over at least
+// 4 face widths for a double, 7 for a triple. A pair in no block meshes
+// face to face.
+void expectOnePairOfEachBlockMeshes(const KinematicSchemeLayout& l)
+{
+    std::vector<bool> inBlock(l.pairs.size(), false);
+    for (const SchemeBlock& block : l.blocks) {
+        ASSERT_GE(block.pairs.size(), 2u);
+        ASSERT_LE(block.pairs.size(), 3u);
+        int meshing = 0, from = block.x1, to = block.x2;
+        for (const std::size_t p : block.pairs) {
+            inBlock[p] = true;
+            meshing += meshes(l, p);
+            const SchemeGear &a = l.gears[l.pairs[p].driving], &b = l.gears[l.pairs[p].driven];
+            EXPECT_TRUE(block.x1 <= a.x1 && a.x2 <= block.x2) << a.teeth;
+            from = std::min(from, b.x1), to = std::max(to, b.x2);
+        }
+        EXPECT_EQ(meshing, 1);
+        EXPECT_TRUE(meshes(l, block.pairs.front()));
+        const SchemeGear& first = l.gears[l.pairs[block.pairs.front()].driving];
+        const int face = first.x2 - first.x1;
+        EXPECT_GE(to - from, (block.pairs.size() == 2 ? 4 : 7) * face);
+    }
+    for (std::size_t p = 0; p < l.pairs.size(); ++p)
+        if (!inBlock[p]) {
+            const SchemeGear &a = l.gears[l.pairs[p].driving], &b = l.gears[l.pairs[p].driven];
+            EXPECT_EQ(a.x1, b.x1);
+            EXPECT_EQ(a.x2, b.x2);
+        }
+}
+
 // Everything a scheme promises, whatever the design and the rectangle: the
 // gears at one module, meshing ones touching at their centre distance, none
 // overlapping another on its shaft, all of it inside, no text over another.
@@ -76,9 +116,8 @@ void expectSound(const Synthesis& s, const KinematicSchemeLayout& l, const Frame
         EXPECT_EQ(a.bottom, b.top);  // they touch
         EXPECT_EQ((a.bottom - a.top) / 2 + (b.bottom - b.top) / 2, yb - ya);
         EXPECT_LE(std::fabs(yb - ya - k * teeth[p].sum / 2), 1.0);  // the centre distance at one module
-        EXPECT_EQ(a.x1, b.x1);
-        EXPECT_EQ(a.x2, b.x2);
     }
+    expectOnePairOfEachBlockMeshes(l);
     std::map<std::size_t, std::vector<const SchemeGear*>> onShaft;
     for (const SchemeGear& g : l.gears)
         onShaft[g.shaft].push_back(&g);
@@ -162,9 +201,11 @@ TEST(KinematicScheme, NumbersTheShaftsAsTheChartAndWritesEveryGearsTeeth)
     std::vector<int> numbers;
     for (const SchemeShaft& shaft : layout->shafts)
         numbers.push_back(shaft.number);
-    EXPECT_EQ(numbers, (std::vector<int>{0, 1, 2, 3, 4}));
-    for (const Text numeral : {U"0", U"I", U"II", U"III", U"IV"})
+    EXPECT_EQ(numbers, (std::vector<int>{1, 2, 3, 4, 5}));
+    for (const Text numeral : {U"I", U"II", U"III", U"IV", U"V"})
         EXPECT_EQ(has(numeral), 1) << toUtf8(numeral);
+    EXPECT_EQ(has(U"ЭД"), 1);  // the motor
+    EXPECT_EQ(has(U"0"), 0);
     // Every gear's z beside it, along the shaft over its face.
     for (const SchemeGear& g : layout->gears) {
         const bool beside = std::any_of(layout->texts.begin(), layout->texts.end(), [&](const SchemeText& t) {
@@ -197,6 +238,48 @@ TEST(KinematicScheme, SlidesEachGroupsDrivingGearsAsOneBlock)
         }
         EXPECT_EQ(covered, static_cast<int>(s.groups[g].pairs.size()));
     }
+}
+
+// Sized at the default settings, each group stands at its own module: the
+// shafts a group joins a apart at the drawing's scale, every gear's radius
+// m·z/2, its face the group's width b; one module when not sized.
+TEST(KinematicScheme, DrawsEveryGroupAtItsOwnModuleWhenSized)
+{
+    const Synthesis& s = workedExample().synthesis;
+    const Sizing sizing = sizeSynthesis(s, StrengthSettings{});
+    ASSERT_TRUE(sizing.sized()) << toUtf8(*sizing.message);
+    RecordingCanvas canvas;
+    const auto l = layOutKinematicScheme(canvas, 0, 0, 700, 1200, s, &sizing);
+    ASSERT_TRUE(l);
+    EXPECT_TRUE(l->sized);
+    EXPECT_FALSE(laidOut(s, {0, 0, 700, 1200})->sized);
+    ASSERT_EQ(sizing.groups.size(), l->shafts.size() - 1);
+    std::set<long double> modules;
+    for (std::size_t g = 0; g < sizing.groups.size(); ++g) {
+        const SizedGroup& group = sizing.groups[g];
+        modules.insert(group.module);
+        // a = m·S/2, worked from the group's own numbers.
+        EXPECT_NEAR(static_cast<double>(group.centreDistance), static_cast<double>(group.module) * group.sum / 2, 1e-9);
+        EXPECT_LE(std::fabs(l->shafts[g + 1].y - l->shafts[g].y - l->scale * static_cast<double>(group.centreDistance)), 1.0)
+            << toUtf8(group.shafts);
+        for (const SchemeGear& gear : l->gears)
+            if (gear.shaft == g && std::any_of(l->pairs.begin(), l->pairs.end(), [&](const SchemePair& p) {
+                    return &l->gears[p.driving] == &gear;
+                })) {
+                EXPECT_LE(std::fabs((gear.bottom - gear.top) / 2.0 - l->scale * static_cast<double>(group.module) * gear.teeth / 2), 1.0);
+                EXPECT_LE(std::fabs(gear.x2 - gear.x1 - l->scale * group.width), 1.0);
+            }
+    }
+    EXPECT_GT(modules.size(), 1u);  // the slow groups carry more torque
+    expectOnePairOfEachBlockMeshes(*l);
+    // m, a and b of each group written, or that all stand at one module.
+    const auto written = [](const KinematicSchemeLayout& layout, const Text& start) {
+        return std::count_if(layout.texts.begin(), layout.texts.end(),
+                             [&](const SchemeText& t) { return t.text.rfind(start, 0) == 0; });
+    };
+    for (const SizedGroup& group : sizing.groups)
+        EXPECT_EQ(written(*l, group.shafts + U": m = "), 1) << toUtf8(group.shafts);
+    EXPECT_EQ(written(*laidOut(s, {0, 0, 700, 1200}), U"Все группы в одном модуле"), 1);
 }
 
 TEST(KinematicScheme, DrawsNothingForASynthesisThatBuiltNothingOrARectangleTooSmall)

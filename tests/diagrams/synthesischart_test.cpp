@@ -1,6 +1,8 @@
 #include "diagrams/synthesischart.h"
 #include "calc/synthesistext.h"
+#include "chartchecks.h"
 #include "support/cataloguedesigns.h"
+#include "support/drawingchecks.h"
 #include "support/recordingcanvas.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +26,13 @@ const RecordedText* find(const std::vector<RecordedText>& texts, const Text& tex
 {
     const auto it = std::find_if(texts.begin(), texts.end(), [&](const RecordedText& t) { return t.text == text; });
     return it == texts.end() ? nullptr : &*it;
+}
+
+std::optional<SynthesisChartLayout> laidOut(const Synthesis& synthesis, const Frame& f)
+{
+    RecordingCanvas canvas;
+    return layOutSynthesisChart(canvas, static_cast<Int16>(f.left), static_cast<Int16>(f.top),
+                                static_cast<Int16>(f.height), static_cast<Int16>(f.width), synthesis);
 }
 
 // Everything drawn stays in the rectangle and no two texts overlap: every
@@ -64,6 +73,14 @@ TEST_P(ChartOfEveryDesign, StaysInItsRectangleWithoutOverlappingTexts)
         }
         EXPECT_EQ(canvas.penColor(), Black);
         EXPECT_EQ(canvas.penWidth(), 1);
+        const std::vector<std::string> faults = drawingFaults(canvas);
+        EXPECT_TRUE(faults.empty()) << faults.size() << " faults, the first: " << faults.front();
+        const auto layout = laidOut(design.synthesis, f);
+        ASSERT_TRUE(layout);
+        expectRayLabelsOwned(*layout);
+        expectEveryNodeAccountedFor(*layout);
+        if (GetParam().everyLabel)
+            expectEveryRayLabelledOnce(*layout);
     }
     EXPECT_GE(static_cast<int>(built.size()), GetParam().leastBuilt);
 }
@@ -71,10 +88,12 @@ TEST_P(ChartOfEveryDesign, StaysInItsRectangleWithoutOverlappingTexts)
 INSTANTIATE_TEST_SUITE_P(
     Catalogue, ChartOfEveryDesign,
     ::testing::Values(SweepCase{"At126Window", U"1,26 - универсальные", U"100", {3, 5, 293, 455}, 80},
-                      SweepCase{"At126Large", U"1,26 - универсальные", U"100", {100, 40, 700, 1200}, 80},
+                      SweepCase{"At126Smallest", U"1,26 - универсальные", U"100", {0, 0, 180, 320}, 80},
+                      SweepCase{"At126Large", U"1,26 - универсальные", U"100", {100, 40, 700, 1200}, 80, true},
                       SweepCase{"At126To31Window", U"1,26 - универсальные", U"31,5", {3, 5, 293, 455}, 60},
                       SweepCase{"At106Window", U"1,06 - вспомогательное", U"31,5", {3, 5, 293, 455}, 120},
-                      SweepCase{"At106Large", U"1,06 - вспомогательное", U"31,5", {100, 40, 700, 1200}, 120}),
+                      SweepCase{"At106Smallest", U"1,06 - вспомогательное", U"31,5", {0, 0, 180, 320}, 120},
+                      SweepCase{"At106Large", U"1,06 - вспомогательное", U"31,5", {100, 40, 700, 1200}, 120, true}),
     [](const ::testing::TestParamInfo<SweepCase>& info) { return std::string(info.param.name); });
 
 // At a generous size the worked example shows every label the chart has.
@@ -88,16 +107,21 @@ protected:
     std::vector<RecordedText> texts;
 };
 
-TEST_F(WorkedExampleChart, NumbersTheShaftsTopDownFromTheConstantPairsZero)
+TEST_F(WorkedExampleChart, NamesTheMotorThenTheShaftsTopDownAndTheLastTheSpindle)
 {
     int above = frame.top;
-    for (const Text numeral : {U"0", U"I", U"II", U"III", U"IV"}) {
+    for (const Text numeral : {U"ЭД", U"I", U"II", U"III", U"IV", U"V"}) {
         const RecordedText* t = find(texts, numeral);
         ASSERT_TRUE(t) << toUtf8(numeral);
         EXPECT_GT(t->y, above) << toUtf8(numeral);
         above = t->y;
     }
-    EXPECT_FALSE(find(texts, U"V"));
+    EXPECT_FALSE(find(texts, U"VI"));
+    EXPECT_FALSE(find(texts, U"0"));
+    const RecordedText* spindle = find(texts, U"шпиндель");
+    ASSERT_TRUE(spindle);
+    EXPECT_LT(spindle->bottom(), find(texts, U"V")->y);
+    EXPECT_GT(spindle->y, find(texts, U"IV")->bottom());
 }
 
 TEST_F(WorkedExampleChart, LabelsEverySpeedLineBelowTheLastShaftLeftToRight)
@@ -128,7 +152,7 @@ TEST_F(WorkedExampleChart, LabelsEverySpeedLineBelowTheLastShaftLeftToRight)
 TEST_F(WorkedExampleChart, WritesTheInputSpeedAboveTheFirstShaft)
 {
     const RecordedText* input = find(texts, U"1450");
-    const RecordedText* first = find(texts, U"0");
+    const RecordedText* first = find(texts, U"ЭД");
     ASSERT_TRUE(input && first);
     EXPECT_LT(input->bottom(), first->y + first->h / 2);
 }
@@ -155,15 +179,15 @@ TEST_F(WorkedExampleChart, LabelsEachPairBetweenTheShaftsItJoins)
     const Text constant = toothPairText(s.constantPair->z1, s.constantPair->z2);
     const RecordedText* c = find(texts, constant);
     ASSERT_TRUE(c);
-    EXPECT_GT(c->y, mid(U"0"));
-    EXPECT_LT(c->bottom(), mid(U"I"));
+    EXPECT_GT(c->y, mid(U"I"));
+    EXPECT_LT(c->bottom(), mid(U"II"));
     for (std::size_t g = 0; g < s.groups.size(); ++g)
         for (const SynthesisPair& pair : s.groups[g].pairs)
-            expectBetween(pair.z1, pair.z2, static_cast<int>(g) + 1);
+            expectBetween(pair.z1, pair.z2, static_cast<int>(g) + 2);
 }
 
-// The rays run from the input through every shaft to the speed lines: twelve
-// of them end on the last shaft, one on each line.
+// The rays run from the input through every shaft to the speed
+// lines: twelve of them end on the last shaft, one on each line.
 TEST_F(WorkedExampleChart, RaysEndOnTheLastShaftOnEverySpeedLine)
 {
     const std::vector<RecordedLine> lines = canvas.lines();
@@ -179,8 +203,39 @@ TEST_F(WorkedExampleChart, RaysEndOnTheLastShaftOnEverySpeedLine)
             if (l.y2 == lastY)
                 ends.insert(l.x2);
         }
-    EXPECT_EQ(rays, 1 + 3 + 3 * 2 + 6 * 2);
+    EXPECT_EQ(rays, 1 + 1 + 3 + 3 * 2 + 6 * 2);
     EXPECT_EQ(ends, speedLines);
+}
+
+// Shaft II turns at 1450 · 54/53 ≈ 1477, which the ray diagram puts 12 steps
+// above the first target: R40 index 80 + 12 · 4 = 128, 10^3,2 ≈ 1585, the
+// series' 1600. Shaft IV reaches 13 steps, one beyond the spindle's 1250:
+// index 132, 10^3,3 ≈ 1995, written 2000, on a lighter line.
+TEST_F(WorkedExampleChart, WritesEveryNodesSpeedBesideItsDot)
+{
+    const auto layout = laidOut(s, frame);
+    ASSERT_TRUE(layout);
+    expectEveryNodeAccountedFor(*layout);
+    for (const ChartNode& node : layout->nodes)
+        EXPECT_NE(node.shown, NodeSpeed::NoRoom) << toUtf8(node.speed) << " on shaft " << node.shaft;
+    const auto node = [&](std::size_t shaft, const Text& speed) {
+        return std::find_if(layout->nodes.begin(), layout->nodes.end(),
+                            [&](const ChartNode& n) { return n.shaft == shaft && n.speed == speed; });
+    };
+    EXPECT_NE(node(0, U"1450"), layout->nodes.end());
+    EXPECT_NE(node(1, U"1450"), layout->nodes.end());  // coupled
+    EXPECT_NE(node(2, U"1600"), layout->nodes.end());
+    const auto beyond = node(4, U"2000");
+    ASSERT_NE(beyond, layout->nodes.end());
+    const auto line = std::find_if(layout->speedLines.begin(), layout->speedLines.end(),
+                                   [&](const ChartSpeedLine& l) { return l.x == beyond->x; });
+    ASSERT_NE(line, layout->speedLines.end());
+    EXPECT_EQ(line->position, 13);
+    EXPECT_FALSE(line->target);
+    const std::vector<RecordedLine> lines = canvas.lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const RecordedLine& l) {
+        return l.x1 == beyond->x && l.x2 == beyond->x && l.color == OtherSpeedLineColor;
+    }));
 }
 
 TEST(SynthesisChart, DrawsNothingForASynthesisThatBuiltNothing)

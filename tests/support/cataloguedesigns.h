@@ -38,6 +38,7 @@ struct SweepCase {
     const char32_t* min;
     Frame frame;
     int leastBuilt;
+    bool everyLabel = false;  // the frame is large enough for every ray label
 };
 
 inline void PrintTo(const SweepCase& sweep, std::ostream* os) { *os << sweep.name; }

@@ -99,6 +99,12 @@ private slots:
     {
         openSlow(BudgetDesign, widestTeeth());
         QVERIFY(withSynthesis([&](TSynthesisDialog& dialog) {
+            // The search the dialog started as it opened may be over by now on
+            // a busy machine: the same search once more, from here.
+            if (!progressShown(dialog)) {
+                typeNumber(*shown<QSpinBox>(dialog, "MaxSumSpin"), 199);
+                typeNumber(*shown<QSpinBox>(dialog, "MaxSumSpin"), 200);
+            }
             QTRY_VERIFY(progressShown(dialog));
             QCOMPARE(shown<QLabel>(dialog, "Verdict")->text(), QString("Идёт синтез передач…"));
             QVERIFY(!shown<QPushButton>(dialog, "PrintButton")->isEnabled());

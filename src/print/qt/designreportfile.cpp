@@ -46,7 +46,7 @@ QImage pictureImage(ChapterPicture kind, const DesignReport& report)
         QPainterCanvas canvas(painter);
         if (kind == ChapterPicture::Scheme)
             if (const auto layout = layOutKinematicScheme(canvas, 0, 0, static_cast<Int16>(height),
-                                                          static_cast<Int16>(width), report.synthesis)) {
+                                                          static_cast<Int16>(width), report.synthesis, &report.sizing)) {
                 const TextBox extent = schemeExtent(*layout);
                 covered = QRect(0, extent.y, width, extent.h).adjusted(0, -8, 0, 8) & image.rect();
             }
