@@ -1,21 +1,24 @@
 #pragma once
 // The kinematic scheme of a synthesised gearbox in the usual symbols. Data
-// flows one way: the synthesis --> the scheme in modules (every gear's pitch
-// radius z/2 at one module, every group's shaft spacing S/2) --> one scale
-// for the whole drawing, the texts measured on the canvas --> the layout
-// below --> the canvas, or nothing when the synthesis built nothing or the
-// rectangle cannot hold the gears.
+// flows one way: the synthesis and, when the box was sized, its sizing --> the
+// scheme in millimetres (each group at its own module m, its gears' pitch
+// radii m·z/2 and face widths b, its shafts a = m·S/2 apart; in modules, all
+// at one, when not sized) --> one scale for the whole drawing, the texts
+// measured on the canvas --> the layout below --> the canvas, or nothing when
+// the synthesis built nothing or the rectangle cannot hold the gears.
 //
-// The shafts are horizontal lines from the input (top) down, numbered as the
-// speed chart numbers them at their left end, with a bearing at either end.
-// Every gear is a bar of its face width across its shaft, its half-height its
-// pitch radius, its tooth number beyond its outer end; the gears of a pair
-// stand one above the other and touch. The pairs go left to right: the
-// constant pair, then the groups in order, each group's pairs slowest first,
-// its gears on the driving shaft one sliding block (a hub along the shaft and
-// a shift arrow). Each shaft runs only under the two groups it carries, so no
-// shaft crosses a gear of another. The whole is scaled to fit, aspect kept,
-// and centred.
+// The shafts are horizontal lines from the input (top) down, named I, II, …
+// as the speed chart and the sizing name them, at their left end, with a
+// bearing at either end. Every gear is a bar of its face width across its
+// shaft, its half-height its pitch radius, its tooth number beyond its outer
+// end. The groups go left to right: the constant pair, then the groups in
+// order. A group's driving gears slide in doubles and triples, each block
+// drawn in its first position with a hub along the shaft and a shift arrow:
+// its mates stand apart along the driven shaft so that exactly one pair of a
+// block meshes at a time. Each shaft runs only under the two groups it
+// carries, so no shaft crosses a gear of another. The whole is scaled to
+// fit, aspect kept, and centred; each group's m, a and b are written in the
+// top right corner, or that all stand at one module.
 //
 // Left of the first shaft stands the motor, a box "ЭД" with its power and
 // speeds written above it: coupled to the first shaft, or on a shaft of its
