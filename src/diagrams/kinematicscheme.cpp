@@ -36,6 +36,19 @@ void sketchDrive(Sketch& s, const KinematicSchemeLayout& l, const Rectangle& rec
     }
 }
 
+// The rolling bearing: a stroke along the shaft either side of it, and a
+// ball between each stroke and the shaft.
+void sketchBearing(Sketch& s, const KinematicSchemeLayout& l, const SchemeBearing& bearing)
+{
+    Checked16& n = s.n;
+    const int b = l.bearing, y = l.shafts[bearing.shaft].y, ball = std::max(1, b / 2);
+    for (const int side : {-1, 1}) {
+        s.line(n.fit(bearing.x - b), n.fit(y + side * b), n.fit(bearing.x + b), n.fit(y + side * b));
+        const int cy = y + side * (b - ball);
+        s.ellipse(n.fit(bearing.x - ball), n.fit(cy - ball), n.fit(bearing.x + ball), n.fit(cy + ball));
+    }
+}
+
 }  // namespace
 
 DiagramOutcome drawKinematicScheme(Canvas& canvas, Int16 Left, Int16 Top, Int16 Height, Int16 Width, const Synthesis& synthesis,
@@ -60,12 +73,12 @@ DiagramOutcome drawKinematicScheme(Canvas& canvas, Int16 Left, Int16 Top, Int16 
     s.penWidth(2 * l.unit);
     for (const SchemeShaft& shaft : l.shafts)
         line(shaft.x1, shaft.y, shaft.x2, shaft.y);
+    if (l.spindle)
+        line(l.spindle->x1, l.spindle->y, l.spindle->x2, l.spindle->y);
     s.penWidth(l.unit);
-    const int b = l.bearing;
-    for (const SchemeShaft& shaft : l.shafts) {
-        rectangle(shaft.x1, shaft.y - b, shaft.x1 + 2 * b, shaft.y + b);
-        rectangle(shaft.x2 - 2 * b, shaft.y - b, shaft.x2, shaft.y + b);
-    }
+    rectangle(l.housing.x, l.housing.y, l.housing.right(), l.housing.bottom());
+    for (const SchemeBearing& bearing : l.bearings)
+        sketchBearing(s, l, bearing);
     for (const SchemeGear& gear : l.gears)
         rectangle(gear.x1, gear.top, gear.x2, gear.bottom);
     for (const SchemeBlock& block : l.blocks) {

@@ -14,7 +14,8 @@ namespace {
 
 using namespace scheme;
 
-// Everything within the rectangle and no text touching another or an arrow:
+// Everything within the rectangle and no text touching another, an arrow or
+// the housing:
 // what the construction promises, checked once more before anything is drawn.
 bool sound(const KinematicSchemeLayout& l, const TextBox& frame)
 {
@@ -26,6 +27,9 @@ bool sound(const KinematicSchemeLayout& l, const TextBox& frame)
                 return false;
         for (const SchemeArrow& a : l.arrows)
             if (near(l.texts[i].box, {a.x1, a.y - a.head, a.x2 - a.x1, 2 * a.head}, 1))
+                return false;
+        for (const TextBox& edge : housingEdges(l.housing))
+            if (near(l.texts[i].box, edge, 1))
                 return false;
     }
     return true;
@@ -98,8 +102,6 @@ KinematicSchemeLayout build(const SchemeModel& m, const Metrics& mt, const Spaci
             const int top = r == 0 && sp.drive ? s.y - sp.h - sp.unit : s.y - sp.h / 2;
             l.texts.push_back({{s.x1 - sp.gap - w, top, w, sp.h}, shaftName(s.number)});
         }
-    if (sp.drive)
-        placeDrive(m, mt, sp, a, ox, oy, l);
     // Each tooth number beyond the end of its gear away from the partner:
     // above the driving gear, below the driven one.
     if (sp.teeth)
@@ -120,8 +122,13 @@ KinematicSchemeLayout build(const SchemeModel& m, const Metrics& mt, const Spaci
         if (x2 - x1 >= 3 * sp.arrowHead)
             l.arrows.push_back({x1, x2, l.shafts[block.shaft].y + l.hub + sp.gap + sp.arrowHead, sp.arrowHead});
     }
-    if (sp.teeth)
+    placeHousing(mt, sp, a, l);
+    if (sp.drive)
+        placeDrive(m, mt, sp, a, ox, oy, l);
+    if (sp.teeth) {
         placeLegend(m, mt, sp, frame, l);
+        placeLength(m, mt, sp, a, l);
+    }
     return l;
 }
 
@@ -133,6 +140,10 @@ TextBox schemeExtent(const KinematicSchemeLayout& l)
     const auto cover = [&](int left, int top, int right, int bottom) {
         x1 = std::min(x1, left), y1 = std::min(y1, top), x2 = std::max(x2, right), y2 = std::max(y2, bottom);
     };
+    if (l.housing.w > 0)
+        cover(l.housing.x, l.housing.y, l.housing.right(), l.housing.bottom());
+    if (l.spindle)
+        cover(l.spindle->x1, l.spindle->y - l.unit, l.spindle->x2, l.spindle->y + l.unit);
     for (const SchemeShaft& s : l.shafts)
         cover(s.x1, s.y - l.bearing, s.x2, s.y + l.bearing);
     for (const SchemeGear& g : l.gears)

@@ -58,6 +58,7 @@ struct SchemeModel {
 std::optional<SchemeModel> schemeModel(const Synthesis& s, const Sizing* sizing);
 
 extern const Phrase MotorName;
+Text lengthText(long millimetres);
 Text shaftName(int number);
 
 // Every text of the scheme measured at one font size.
@@ -67,6 +68,7 @@ struct Metrics {
     std::map<int, int> teeth;  // the width of each tooth number
     int widestNumeral = 0, widestTeeth = 0;
     int motorName = 0, widestDriveLine = 0;
+    int spindle = 0, length = 0;  // the spindle's name; the widest length L the box could have
     std::vector<int> legend;
 };
 
@@ -82,6 +84,9 @@ struct Along {
     int face = 1, overhang = 0;  // the widest gear's face
     std::vector<int> faces, pitches;  // by region
     int lead = 0, between = 0, trail = 0;  // before the first gear, between two groups, after the last
+    int wall = 0;  // from the housing's wall to what it encloses
+    int nose = 0;  // the spindle's length beyond the housing, with a gap after it
+    bool atScale = true;  // every group's gears 2·b apart, none spread for its texts
 };
 
 Metrics measure(Canvas& canvas, const SchemeModel& m, int points);
@@ -97,6 +102,15 @@ std::optional<double> fittingScale(const SchemeModel& m, const Metrics& mt, cons
 
 void placeDrive(const SchemeModel& m, const Metrics& mt, const Spacing& sp, const Along& a, int ox, double oy,
                 KinematicSchemeLayout& l);
+// The housing round what stands so far, the spindle out of it, the bearings.
+void placeHousing(const Metrics& mt, const Spacing& sp, const Along& a, KinematicSchemeLayout& l);
+// The box's length in the housing's bottom left corner, when sized, drawn at
+// scale along the shafts and clear of all.
+void placeLength(const SchemeModel& m, const Metrics& mt, const Spacing& sp, const Along& a, KinematicSchemeLayout& l);
+// The housing's four walls, as boxes of no width.
+std::vector<TextBox> housingEdges(const TextBox& housing);
+// What a text placed late must keep clear of.
+std::vector<TextBox> takenBoxes(const KinematicSchemeLayout& l);
 void placeLegend(const SchemeModel& m, const Metrics& mt, const Spacing& sp, const TextBox& frame,
                  KinematicSchemeLayout& l);
 

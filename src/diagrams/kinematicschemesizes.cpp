@@ -3,6 +3,7 @@
 #include "kinematicschemeparts.h"
 
 #include "calc/synthesistext.h"
+#include "synthesischart.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +13,8 @@ namespace mirtal::scheme {
 const Phrase MotorName = TR("Diagrams", "ЭД");
 
 Text shaftName(int number) { return shaftNumeral(number); }
+
+Text lengthText(long millimetres) { return format(TR("Diagrams", "L = %1 мм"), intToText(millimetres)); }
 
 Metrics measure(Canvas& canvas, const SchemeModel& m, int points)
 {
@@ -33,6 +36,9 @@ Metrics measure(Canvas& canvas, const SchemeModel& m, int points)
                 mt.widestTeeth = std::max(mt.widestTeeth, mt.teeth[z]);
             }
     mt.motorName = width(MotorName);
+    mt.spindle = width(SpindleText);
+    // Digits are as wide as each other; no box is 100 m long.
+    mt.length = m.sized ? width(lengthText(88888)) : 0;
     for (const Text& line : m.legend)
         mt.legend.push_back(width(line));
     for (const Text& line : m.drive.lines)
@@ -64,15 +70,19 @@ Along alongAt(double scale, const SchemeModel& m, const Metrics& mt, const Spaci
         // there is room at all; a scheme squeezed small goes without.
         a.pitches.push_back(std::max({2 * face, sp.teeth ? mt.widestTeeth + sp.gap : 0,
                                       sp.teeth ? face + 2 * sp.gap + 3 * sp.arrowHead : 0}));
+        a.atScale = a.atScale && a.pitches.back() == 2 * face;
         a.face = std::max(a.face, face);
     }
     a.overhang = sp.teeth ? std::max(0, (mt.widestTeeth - a.face + 1) / 2) : 0;
     const int numeral = sp.numerals ? mt.widestNumeral + sp.gap : 0;
     const int shaftEnd = 2 * sp.bearing + sp.gap + a.overhang;  // from a shaft's end to the face of its first gear
-    a.lead = numeral + shaftEnd;
+    // The housing's wall a gap clear of the motor's column and of what it holds.
+    a.wall = sp.gap + sp.unit;
+    a.lead = 2 * a.wall + numeral + shaftEnd;
     // A shaft that starts at a group stands clear of the group before it, its number included.
     a.between = a.overhang + sp.gap + numeral + shaftEnd;
-    a.trail = shaftEnd;
+    a.nose = sp.gap + std::max(sp.numerals ? mt.spindle : 0, 2 * a.face) + sp.gap;
+    a.trail = shaftEnd + a.wall + a.nose;
     return a;
 }
 
@@ -115,14 +125,18 @@ int widthAt(double scale, const SchemeModel& m, const Metrics& mt, const Spacing
 std::pair<double, double> extentAt(double scale, const SchemeModel& m, const Spacing& sp)
 {
     const double band = sp.teeth ? sp.gap + sp.h : 0;
+    const double wall = sp.gap + sp.unit;  // the housing beyond what it holds
+    // A shaft's number stands on its middle; the first one's above it when the motor's shaft runs in.
     const double half = sp.numerals ? (sp.h + 1) / 2 : 0;
-    const double reach = std::max<double>(half, sp.bearing);
+    const double firstNumeral = sp.numerals && sp.drive ? sp.h + sp.unit : half;
+    const double above = std::max<double>(firstNumeral, sp.bearing) + wall;
+    const double below = std::max<double>(half, sp.bearing) + wall;
     const double motorTop = !sp.drive ? scale * m.rows.front()
                                       : std::min(scale * m.drive.row - motorBoxHeight(sp) / 2.0,
                                                  scale * (m.drive.row - m.drive.pulley1)) -
                                             driveLinesHeight(m, sp) - sp.gap;
-    return {std::min({scale * m.top - band, scale * m.rows.front() - reach, motorTop}),
-            std::max(scale * m.bottom + band, scale * m.rows.back() + reach)};
+    return {std::min({scale * m.top - band - wall, scale * m.rows.front() - above, motorTop}),
+            std::max(scale * m.bottom + band + wall, scale * m.rows.back() + below)};
 }
 
 // The largest scale at which the scheme fits, or none.
