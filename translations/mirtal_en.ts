@@ -1176,6 +1176,10 @@ Options:
         <source>Все группы в одном модуле: коробка не рассчитана на прочность</source>
         <translation>All groups at one module: the box is not sized</translation>
     </message>
+    <message>
+        <source>L = %1 мм</source>
+        <translation>L = %1 mm</translation>
+    </message>
 </context>
 <context>
     <name>Drive</name>

@@ -1,21 +1,29 @@
 #pragma once
 // The kinematic scheme of a synthesised gearbox in the usual symbols. Data
-// flows one way: the synthesis --> the scheme in modules (every gear's pitch
-// radius z/2 at one module, every group's shaft spacing S/2) --> one scale
-// for the whole drawing, the texts measured on the canvas --> the layout
-// below --> the canvas, or nothing when the synthesis built nothing or the
-// rectangle cannot hold the gears.
+// flows one way: the synthesis and, when the box was sized, its sizing --> the
+// scheme in millimetres (each group at its own module m, its gears' pitch
+// radii m·z/2 and face widths b, its shafts a = m·S/2 apart; in modules, all
+// at one, when not sized) --> one scale for the whole drawing, the texts
+// measured on the canvas --> the layout below --> the canvas, or nothing when
+// the synthesis built nothing or the rectangle cannot hold the gears.
 //
-// The shafts are horizontal lines from the input (top) down, numbered as the
-// speed chart numbers them at their left end, with a bearing at either end.
-// Every gear is a bar of its face width across its shaft, its half-height its
-// pitch radius, its tooth number beyond its outer end; the gears of a pair
-// stand one above the other and touch. The pairs go left to right: the
-// constant pair, then the groups in order, each group's pairs slowest first,
-// its gears on the driving shaft one sliding block (a hub along the shaft and
-// a shift arrow). Each shaft runs only under the two groups it carries, so no
-// shaft crosses a gear of another. The whole is scaled to fit, aspect kept,
-// and centred.
+// The shafts are horizontal lines from the input (top) down, named I, II, …
+// as the speed chart and the sizing name them, at their left end, with a
+// rolling bearing's symbol at either end (a stroke along the shaft either
+// side of it, a ball between stroke and shaft). Every gear is a bar of its face width across its
+// shaft, its half-height its pitch radius, its tooth number beyond its outer
+// end. The groups go left to right: the constant pair, then the groups in
+// order. A group's driving gears slide in doubles and triples, each block
+// drawn in its first position with a hub along the shaft and a shift arrow:
+// its mates stand apart along the driven shaft so that exactly one pair of a
+// block meshes at a time. Each shaft runs only under the two groups it
+// carries, so no shaft crosses a gear of another. The whole is scaled to
+// fit, aspect kept, and centred. The housing is a rectangle round the
+// shafts, their gears and texts; the last shaft, the spindle, leaves it on
+// the right and is named there. Each group's m, a and b are written in the
+// housing's top right corner (or that all stand at one module), and when the
+// box was sized its axial length L, the housing's length at the drawing's
+// scale, in its bottom left one.
 //
 // Left of the first shaft stands the motor, a box "ЭД" with its power and
 // speeds written above it: coupled to the first shaft, or on a shaft of its
@@ -46,6 +54,17 @@ struct SchemeShaft {
     int number = 0;  // as the chart numbers it: 1, 2, … from the shaft the motor drives
     int y = 0;
     int x1 = 0, x2 = 0;  // the line's ends; a bearing sits just inside each
+};
+
+// A bearing's symbol centred at x on its shaft, l.bearing either way.
+struct SchemeBearing {
+    std::size_t shaft = 0;  // index into the shafts
+    int x = 0;
+};
+
+// The spindle's end beyond the housing: the last shaft carried on from x1.
+struct SchemeSpindle {
+    int x1 = 0, x2 = 0, y = 0;
 };
 
 struct SchemeGear {
@@ -92,9 +111,13 @@ struct KinematicSchemeLayout {
     bool sized = false;  // every group at the sizing's module and width
     int points = 0;    // of every text
     int unit = 1;      // the thin pen's width
-    int bearing = 2;   // half the side of a bearing's square
+    int bearing = 2;   // half a bearing's length and height
     int hub = 2;       // half the height of a block's hub
     std::vector<SchemeShaft> shafts;
+    std::vector<SchemeBearing> bearings;  // two to a shaft, at its ends
+    TextBox housing;                      // round every shaft, gear and their texts
+    std::optional<SchemeSpindle> spindle;
+    std::optional<long> length;  // the housing's length in mm, written when the box was sized
     std::vector<SchemeGear> gears;
     std::vector<SchemePair> pairs;  // the constant pair first, then group by group, slowest first
     std::vector<SchemeBlock> blocks;
@@ -110,8 +133,8 @@ std::optional<KinematicSchemeLayout> layOutKinematicScheme(Canvas& canvas, Int16
                                                            Int16 Width, const Synthesis& synthesis,
                                                            const Sizing* sizing = nullptr);
 
-// The box all of the layout covers: its shafts and bearings, gears, arrows
-// and texts.
+// The box all of the layout covers: its housing and spindle, shafts and
+// bearings, gears, arrows and texts.
 TextBox schemeExtent(const KinematicSchemeLayout& layout);
 
 // Whether the scheme was drawn, or why not.
