@@ -97,7 +97,9 @@ std::optional<SchemeModel> schemeModel(const Synthesis& s, const Sizing* sizing)
     // shaft I through its coupling or its belt.
     m.firstShaft = 1;
     if (s.constantPair) {
-        m.regions.push_back({{{s.constantPair->z1, s.constantPair->z2}}, false});
+        Region constant;
+        constant.pairs = {{s.constantPair->z1, s.constantPair->z2}};
+        m.regions.push_back(std::move(constant));
         planBlocks(m.regions.back());
     }
     for (const SynthesisGroup& group : s.groups) {

@@ -109,8 +109,9 @@ TEST_P(DriveDrawings, WriteTheMotorAndItsDrive)
     EXPECT_TRUE(find(texts, U"7,5 кВт" + electric));
     // Each of the motor's speeds above its own dot.
     EXPECT_TRUE(find(texts, inputSpeedText(s.inputSpeed)));
-    if (s.twoSpeed)
+    if (s.twoSpeed) {
         EXPECT_TRUE(find(texts, inputSpeedText(s.twoSpeed->low)));
+    }
     EXPECT_TRUE(find(texts, U"ЭД"));
     auto inScheme = [&](const Text& text) {
         return std::any_of(layout->texts.begin(), layout->texts.end(), [&](const SchemeText& t) { return t.text == text; });
@@ -162,8 +163,9 @@ TEST(DriveDrawings, TwoRaysMeetTheCoincidentSpeed)
     EXPECT_EQ(total, 12);
     EXPECT_EQ(ends[speedLines[5]], 2);
     for (std::size_t m = 0; m < speedLines.size(); ++m) {
-        if (m != 5)
+        if (m != 5) {
             EXPECT_EQ(ends[speedLines[m]], 1) << "n" << m + 1;
+        }
     }
 }
 
