@@ -25,7 +25,8 @@ struct Ended {
 // The system's fonts, but a font cache of the test's own: a program that runs
 // out of memory or file size while fontconfig renews a cache must not leave a
 // cut cache file behind for every other program on the machine (as root it
-// could write the system's).
+// could write the system's). The system's fonts.conf is not included, since
+// fontconfig writes into its cache folder too: only its folders and rules.
 QProcessEnvironment withOwnFontCache(QProcessEnvironment environment)
 {
     static const QTemporaryDir folder;
@@ -34,7 +35,8 @@ QProcessEnvironment withOwnFontCache(QProcessEnvironment environment)
         QFile file(path);
         if (file.open(QIODevice::WriteOnly))
             file.write(QString("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n"
-                               "  <cachedir>%1</cachedir>\n  <include ignore_missing=\"yes\">/etc/fonts/fonts.conf</include>\n"
+                               "  <dir>/usr/share/fonts</dir>\n  <dir>/usr/local/share/fonts</dir>\n"
+                               "  <cachedir>%1</cachedir>\n  <include ignore_missing=\"yes\">/etc/fonts/conf.d</include>\n"
                                "</fontconfig>\n")
                            .arg(folder.filePath("cache"))
                            .toUtf8());
