@@ -40,6 +40,17 @@ QProcessEnvironment withOwnFontCache(QProcessEnvironment environment)
                                "</fontconfig>\n")
                            .arg(folder.filePath("cache"))
                            .toUtf8());
+        file.close();
+        // The cache filled once by a run without limits, so that a limited
+        // run finds it whole and has nothing to write.
+        QProcessEnvironment warm = QProcessEnvironment::systemEnvironment();
+        warm.insert("FONTCONFIG_FILE", path);
+        warm.insert("XDG_CACHE_HOME", folder.filePath("xdg-cache"));
+        QProcess run;
+        run.setProcessEnvironment(warm);
+        run.start(MIRTAL_CALC, {"--in", "1450", "--min", "100", "--speeds", "12", "--ratio", "1,26", "--decomposition",
+                                "3x2x2", "--variant", "1-3-2", "--report", folder.filePath("warm.pdf")});
+        run.waitForFinished(60000);
         return path;
     }();
     environment.insert("FONTCONFIG_FILE", config);
