@@ -20,7 +20,7 @@ namespace mirtal {
 namespace {
 
 // The pictures are drawn as on a printed page 6 inches wide at the report's
-// resolution, and shown 16 cm wide; the document writer counts 96 units an inch.
+// resolution, and shown 16 cm wide; Qt's text writer counts 96 units an inch.
 constexpr int PictureDots = 6 * ReportUnitsPerInch;
 constexpr double PictureShownWidth = 16 / 2.54 * 96;
 constexpr int DotsPerMetre = static_cast<int>(ReportUnitsPerInch / 0.0254 + 0.5);
@@ -89,7 +89,7 @@ private:
         }
     }
 
-    // The first block of the document is there already; every other one is begun.
+    // A QTextDocument starts with one empty block; every later one is begun here.
     void begin(const QTextBlockFormat& format, const QTextCharFormat& chars)
     {
         if (started_)
